@@ -1,0 +1,15 @@
+#include "ByteCountFormatter.h"
+
+#include <QLocale>
+
+namespace quillora::ByteCountFormatter {
+
+QString format(std::int64_t bytes)
+{
+    // The C locale gives stable, English digits and unit names whatever the user's locale is; the
+    // rest of the interface is English too.
+    static const QLocale locale = QLocale::c();
+    return locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+} // namespace quillora::ByteCountFormatter
