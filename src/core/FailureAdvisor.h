@@ -5,8 +5,8 @@
 
 #include <QString>
 #include <array>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 namespace quillora {
 
@@ -46,8 +46,7 @@ struct Diagnosis {
 } // namespace FailureAdvisor
 
 // Raw values name the kinds in tests and diagnostics; no file stores a kind.
-template <>
-struct RawValues<FailureAdvisor::Kind> {
+template <> struct RawValues<FailureAdvisor::Kind> {
     static constexpr std::array<std::u16string_view, 11> names { u"cookiesUnreadable", u"loginRequired",
         u"geoRestricted", u"notFound", u"offline", u"drm", u"unsupportedLink", u"forbidden", u"ffmpegMissing",
         u"network", u"other" };
