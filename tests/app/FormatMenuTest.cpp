@@ -34,8 +34,8 @@ TEST(FormatMenuTest, ListsBestVideoTheHeightsAndEveryAudioFormatInOrder)
         titles.append(item.title);
     EXPECT_EQ(titles,
         QStringList({ u"Best video"_s, u"2160p"_s, u"1440p"_s, u"1080p"_s, u"720p"_s, u"480p"_s, u"360p"_s,
-            u"Audio: MP3"_s, u"Audio: M4A"_s, u"Audio: FLAC"_s, u"Audio: Opus"_s, u"Audio: WAV"_s, u"Audio: AIFF"_s,
-            u"Audio: Original"_s }));
+            u"Audio: MP3"_s, u"Audio: M4A"_s, u"Audio: FLAC"_s, u"Audio: Opus"_s, u"Audio: WAV"_s,
+            u"Audio: AIFF"_s, u"Audio: Original"_s }));
 
     EXPECT_EQ(items.at(0).selection, FormatSelection::bestVideo());
     EXPECT_EQ(items.at(4).selection, video(720));
