@@ -8,14 +8,15 @@ using namespace quillora;
 TEST(DownloadJobTest, ANewJobWaitsInTheQueue)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const DownloadJob job = DownloadJob::create(QStringLiteral("https://example.com/v"), FormatSelection::bestVideo(), now);
+    const DownloadJob job
+        = DownloadJob::create(QStringLiteral("https://example.com/v"), FormatSelection::bestVideo(), now);
     EXPECT_FALSE(job.id.isNull());
     EXPECT_EQ(job.url, u"https://example.com/v");
     EXPECT_EQ(job.state, JobState::queued);
     EXPECT_EQ(job.progress, DownloadProgress {});
     EXPECT_TRUE(job.outputFiles.isEmpty());
-    EXPECT_FALSE(job.metadata || job.errorMessage || job.errorDetail || job.startedAt || job.completedAt
-        || job.lastAttemptAt);
+    EXPECT_FALSE(
+        job.metadata || job.errorMessage || job.errorDetail || job.startedAt || job.completedAt || job.lastAttemptAt);
     EXPECT_EQ(job.createdAt, now);
     EXPECT_EQ(job.retryCount, 0);
 
@@ -60,7 +61,8 @@ TEST(DownloadJobTest, DisplayTitle)
 TEST(DownloadJobTest, ReadingBackLosesTheFractionOfASecond)
 {
     const QDateTime fractional = quillora::test::sampleTime().addMSecs(750);
-    const DownloadJob job = DownloadJob::create(QStringLiteral("https://example.com/v"), FormatSelection::bestVideo(), fractional);
+    const DownloadJob job
+        = DownloadJob::create(QStringLiteral("https://example.com/v"), FormatSelection::bestVideo(), fractional);
     const JsonResult<DownloadJob> back
         = DownloadJob::fromJson(JsonCodec::parseDocument(JsonCodec::encodeFile(toJson(job)).value()).value());
     ASSERT_TRUE(back.has_value());

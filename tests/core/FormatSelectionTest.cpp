@@ -53,7 +53,8 @@ TEST(FormatSelectionTest, AudioFormatsInMenuOrderWithTheirDownloaderValues)
 TEST(FormatSelectionTest, RawValuesMatchExactly)
 {
     for (const char16_t* text : { u"Video", u"VIDEO", u" video", u"" })
-        EXPECT_FALSE(fromRawValue<FormatSelection::Mode>(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+        EXPECT_FALSE(fromRawValue<FormatSelection::Mode>(QString::fromUtf16(text)))
+            << QString::fromUtf16(text).toStdString();
     for (const char16_t* text : { u"MP3", u"ogg", u"aac" })
         EXPECT_FALSE(fromRawValue<AudioFormat>(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
 }

@@ -9,7 +9,10 @@ using namespace quillora;
 
 namespace {
 
-QJsonValue firstElement(const char* json) { return QJsonDocument::fromJson(json).array().at(0); }
+QJsonValue firstElement(const char* json)
+{
+    return QJsonDocument::fromJson(json).array().at(0);
+}
 
 } // namespace
 
@@ -130,7 +133,8 @@ TEST(JsonCodecTest, FileEncodingSortsEveryObjectAndIndents)
 TEST(JsonCodecTest, NumbersJsonCannotHoldFailTheEncoding)
 {
     for (const double bad : { std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() }) {
-        const Expected<QByteArray, QString> encoded = JsonCodec::encodeFile(QJsonArray { QJsonObject { { QStringLiteral("x"), bad } } });
+        const Expected<QByteArray, QString> encoded
+            = JsonCodec::encodeFile(QJsonArray { QJsonObject { { QStringLiteral("x"), bad } } });
         ASSERT_FALSE(encoded.has_value());
         EXPECT_TRUE(encoded.error().endsWith(u'.'));
     }
@@ -140,8 +144,11 @@ TEST(JsonCodecTest, NumbersJsonCannotHoldFailTheEncoding)
 // at depth 1 is exactly the text it has inside the whole file.
 TEST(JsonCodecTest, FragmentsAtDepthOneJoinToTheFileBytes)
 {
-    const QJsonArray array { QJsonObject { { QStringLiteral("k"), QJsonArray { 1, 2 } }, { QStringLiteral("a"), QJsonObject { { QStringLiteral("x"), QStringLiteral("y") } } } },
-        QJsonObject {}, 7 };
+    const QJsonArray array {
+        QJsonObject { { QStringLiteral("k"), QJsonArray { 1, 2 } },
+            { QStringLiteral("a"), QJsonObject { { QStringLiteral("x"), QStringLiteral("y") } } } },
+        QJsonObject {}, 7
+    };
     QByteArray joined = "[\n";
     for (qsizetype i = 0; i < array.size(); ++i) {
         joined += "  " + JsonCodec::encodeFragment(array.at(i), 1).value();

@@ -6,7 +6,10 @@ namespace quillora::test {
 
 namespace {
 
-QString numbered(const char16_t* prefix, int seed) { return QString::fromUtf16(prefix) + QString::number(seed); }
+QString numbered(const char16_t* prefix, int seed)
+{
+    return QString::fromUtf16(prefix) + QString::number(seed);
+}
 
 } // namespace
 
@@ -56,12 +59,13 @@ MediaMetadata fullMetadata(int seed)
         .viewCount = 9'000'000'000LL,
         .lastUpdated = QStringLiteral("20240301"),
         .releaseDate = QStringLiteral("20240229"),
-        .formats = { fullMediaFormat(seed), MediaFormat { .formatId = QStringLiteral("140"),
-                                                .title = QStringLiteral("audio only"),
-                                                .sourcePreference = QStringLiteral("https"),
-                                                .ext = QStringLiteral("m4a"),
-                                                .hasVideo = false,
-                                                .hasAudio = true } },
+        .formats = { fullMediaFormat(seed),
+            MediaFormat { .formatId = QStringLiteral("140"),
+                .title = QStringLiteral("audio only"),
+                .sourcePreference = QStringLiteral("https"),
+                .ext = QStringLiteral("m4a"),
+                .hasVideo = false,
+                .hasAudio = true } },
         .subtitles = { SubtitleTrack { QStringLiteral("en"), false, QStringLiteral("vtt") },
             SubtitleTrack { QStringLiteral("de"), true, std::nullopt } },
         .thumbnail = QStringLiteral("https://i.example.com/vi/1/maxresdefault.jpg"),
@@ -173,8 +177,8 @@ AppSettings fullSettings()
     settings.defaultFormat = fullFormatSelection();
     settings.maxConcurrentDownloads = 8;
     settings.clipboardSuggestions = true;
-    settings.tools = ToolPaths { QStringLiteral("/opt/yt-dlp"), QStringLiteral("/opt/ffmpeg"),
-        QStringLiteral("/opt/ffprobe") };
+    settings.tools
+        = ToolPaths { QStringLiteral("/opt/yt-dlp"), QStringLiteral("/opt/ffmpeg"), QStringLiteral("/opt/ffprobe") };
     settings.preventSleep = false;
     settings.cookiesFromBrowser = CookieBrowser::vivaldi;
     return settings;
