@@ -1,5 +1,7 @@
 #include "YtDlpUpdater.h"
 
+#include "ProcessRunner.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,9 +20,11 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,7 +55,7 @@ struct HttpResponse {
     QByteArray body; // empty when the body went to a sink
 };
 
-using FetchResult = std::variant<HttpResponse, QString>;
+using FetchResult = Expected<HttpResponse, QString>;
 
 // One GET request, waited for on the calling thread. The updater runs on a worker thread without an event loop of its
 // own, so a private loop runs just until the reply has finished. Redirects are followed (release assets are served
@@ -60,7 +64,7 @@ using FetchResult = std::variant<HttpResponse, QString>;
 FetchResult fetch(const QUrl& url, QIODevice* sink = nullptr)
 {
     if (!YtDlpUpdater::isFetchable(url))
-        return YtDlpUpdater::UpdateError::insecureLink(url).description();
+        return Unexpected { YtDlpUpdater::UpdateError::insecureLink(url).description() };
 
     QNetworkAccessManager network;
     network.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -98,14 +102,14 @@ FetchResult fetch(const QUrl& url, QIODevice* sink = nullptr)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (refusedRedirect)
-        return YtDlpUpdater::UpdateError::insecureLink(*refusedRedirect).description();
+        return Unexpected { YtDlpUpdater::UpdateError::insecureLink(*refusedRedirect).description() };
     if (!sinkError.isEmpty())
-        return tr("Couldn't save the download from %1 (%2).").arg(url.host(), sinkError);
+        return Unexpected { tr("Couldn't save the download from %1 (%2).").arg(url.host(), sinkError) };
 
     // An HTTP answer of any status is a response, not a transport failure: its status is judged by the caller.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        return tr("Couldn't reach %1 (%2).").arg(url.host(), reply->errorString());
+        return Unexpected { tr("Couldn't reach %1 (%2).").arg(url.host(), reply->errorString()) };
     response.status = status.toInt();
     return response;
 }
@@ -144,28 +148,22 @@ std::optional<QString> checkAssetLink(const QUrl& url, const QString& domain)
     return std::nullopt;
 }
 
-bool isExecutableFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
-}
-
 // Writes the verified program beside its final place, durably and executable, so that the one rename that follows
 // can never leave a half-written program behind.
-std::optional<QString> writeStaging(const QString& staging, const QByteArray& bytes)
+YtDlpUpdater::InstallResult writeStaging(const QString& staging, const QByteArray& bytes)
 {
     QFile::remove(staging);
     QFile file(staging);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return tr("Couldn't write %1 (%2).").arg(staging, file.errorString());
+        return Unexpected { tr("Couldn't write %1 (%2).").arg(staging, file.errorString()) };
     if (file.write(bytes) != bytes.size() || !file.flush())
-        return tr("Couldn't write %1 (%2).").arg(staging, file.errorString());
+        return Unexpected { tr("Couldn't write %1 (%2).").arg(staging, file.errorString()) };
     if (::fsync(file.handle()) != 0)
-        return tr("Couldn't write %1 (%2).").arg(staging, systemErrorText(errno));
+        return Unexpected { tr("Couldn't write %1 (%2).").arg(staging, systemErrorText(errno)) };
     file.close();
     if (::chmod(QFile::encodeName(staging).constData(), 0755) != 0)
-        return tr("Couldn't make %1 executable (%2).").arg(staging, systemErrorText(errno));
-    return std::nullopt;
+        return Unexpected { tr("Couldn't make %1 executable (%2).").arg(staging, systemErrorText(errno)) };
+    return {};
 }
 
 } // namespace
@@ -236,10 +234,10 @@ YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& us
     const QString managedDirectory = m_config.managedDirectory();
     const QString managedCopy = managedDirectory + u'/' + toolName;
     QString installedCopy;
-    if (isExecutableFile(managedCopy)) {
+    if (ToolLocator::isExecutable(managedCopy)) {
         installedCopy = managedCopy;
     } else if (const std::optional<QString> helpers = m_config.helpersDirectory();
-               helpers && isExecutableFile(*helpers + u'/' + toolName)) {
+               helpers && ToolLocator::isExecutable(*helpers + u'/' + toolName)) {
         installedCopy = *helpers + u'/' + toolName;
     } else {
         return Outcome::notApplicable();
@@ -270,34 +268,36 @@ YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& us
     if (!installedVersion)
         return Outcome::failed(tr("Couldn't read the installed yt-dlp version."));
 
-    const ReleaseResult result = latestRelease();
-    if (const QString* error = std::get_if<QString>(&result))
-        return Outcome::failed(*error);
-    const Release& release = std::get<Release>(result);
+    const ReleaseResult release = latestRelease();
+    if (!release)
+        return Outcome::failed(release.error());
 
-    if (!isVersion(release.tag, *installedVersion))
+    if (!isVersion(release->tag, *installedVersion))
         return Outcome::upToDate(*installedVersion);
 
     // Always into the managed place, also when the version compared came from the helpers copy: the application
     // never writes into its own installation.
-    if (const std::optional<QString> error = install(release, managedCopy))
-        return Outcome::failed(*error);
-    return Outcome::updated(*installedVersion, release.tag);
+    if (const InstallResult installed = install(*release, managedCopy); !installed)
+        return Outcome::failed(installed.error());
+    return Outcome::updated(*installedVersion, release->tag);
 }
 
 YtDlpUpdater::ReleaseResult YtDlpUpdater::latestRelease() const
 {
-    const FetchResult fetched = fetch(m_config.releaseApi);
-    if (const QString* error = std::get_if<QString>(&fetched))
-        return *error;
-    const HttpResponse& response = std::get<HttpResponse>(fetched);
-    if (response.status != 200)
-        return UpdateError::badResponse(u"status"_s).description();
+    const auto failure = [](const QString& text) { return Unexpected { text }; };
+    const auto badResponse
+        = [](const QString& detail) { return Unexpected { UpdateError::badResponse(detail).description() }; };
+
+    const FetchResult response = fetch(m_config.releaseApi);
+    if (!response)
+        return failure(response.error());
+    if (response->status != 200)
+        return badResponse(u"status"_s);
 
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(response.body, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(response->body, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return tr("The release description from GitHub isn't valid JSON (%1).").arg(parseError.errorString());
+        return failure(tr("The release description from GitHub isn't valid JSON (%1).").arg(parseError.errorString()));
 
     const QJsonObject root = document.object();
     const QJsonValue tag = root.value("tag_name"_L1);
@@ -306,71 +306,107 @@ YtDlpUpdater::ReleaseResult YtDlpUpdater::latestRelease() const
     const bool assetsAreObjects
         = std::all_of(assets.begin(), assets.end(), [](const QJsonValue& asset) { return asset.isObject(); });
     if (!document.isObject() || !tag.isString() || !assetsValue.isArray() || !assetsAreObjects)
-        return UpdateError::badResponse(u"release JSON"_s).description();
+        return badResponse(u"release JSON"_s);
 
     const std::optional<QUrl> binaryURL = assetLink(assets, *m_config.assetName);
     const std::optional<QUrl> sumsURL = binaryURL ? assetLink(assets, sumsAssetName) : std::nullopt;
     if (!binaryURL || !sumsURL)
-        return UpdateError::badResponse(u"assets"_s).description();
+        return badResponse(u"assets"_s);
 
     for (const QUrl& link : { *binaryURL, *sumsURL }) {
         if (const std::optional<QString> error = checkAssetLink(link, m_config.downloadDomain))
-            return *error;
+            return failure(*error);
     }
     return Release { tag.toString(), *binaryURL, *sumsURL };
 }
 
-std::optional<QString> YtDlpUpdater::install(const Release& release, const QString& path) const
+YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const QString& path) const
 {
+    const auto failure = [](const QString& text) { return Unexpected { text }; };
+    const auto badResponse
+        = [](const QString& detail) { return Unexpected { UpdateError::badResponse(detail).description() }; };
     if (!m_config.assetName)
-        return UpdateError::badResponse(u"assets"_s).description();
+        return badResponse(u"assets"_s);
 
-    const FetchResult sumsFetched = fetch(release.sumsURL);
-    if (const QString* error = std::get_if<QString>(&sumsFetched))
-        return *error;
-    const HttpResponse& sums = std::get<HttpResponse>(sumsFetched);
-    if (sums.status != 200)
-        return UpdateError::badResponse(u"checksums"_s).description();
-    const std::optional<QString> expected = expectedHash(*m_config.assetName, QString::fromUtf8(sums.body));
+    const FetchResult sums = fetch(release.sumsURL);
+    if (!sums)
+        return failure(sums.error());
+    if (sums->status != 200)
+        return badResponse(u"checksums"_s);
+    const std::optional<QString> expected = expectedHash(*m_config.assetName, QString::fromUtf8(sums->body));
     if (!expected)
-        return UpdateError::badResponse(u"checksums"_s).description();
+        return badResponse(u"checksums"_s);
 
-    // The download goes to a temporary file that is removed whatever happens next.
+    // The download goes to a temporary file that is gone when this function returns, whatever happens next.
     QTemporaryFile download(QDir::tempPath() + u"/quillora-yt-dlp-XXXXXX"_s);
     if (!download.open())
-        return tr("Couldn't create a temporary file for the download (%1).").arg(download.errorString());
-    const FetchResult binaryFetched = fetch(release.binaryURL, &download);
-    if (const QString* error = std::get_if<QString>(&binaryFetched))
-        return *error;
-    if (std::get<HttpResponse>(binaryFetched).status != 200)
-        return UpdateError::badResponse(u"download"_s).description();
+        return failure(tr("Couldn't create a temporary file for the download (%1).").arg(download.errorString()));
+    const FetchResult fetched = fetch(release.binaryURL, &download);
+    if (!fetched)
+        return failure(fetched.error());
+    if (fetched->status != 200)
+        return badResponse(u"download"_s);
 
     if (!download.flush() || !download.seek(0))
-        return tr("Couldn't read the download (%1).").arg(download.errorString());
+        return failure(tr("Couldn't read the download (%1).").arg(download.errorString()));
     const QByteArray bytes = download.readAll();
     if (download.error() != QFileDevice::NoError)
-        return tr("Couldn't read the download (%1).").arg(download.errorString());
+        return failure(tr("Couldn't read the download (%1).").arg(download.errorString()));
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     if (digest != *expected)
-        return UpdateError::checksumMismatch().description();
+        return failure(UpdateError::checksumMismatch().description());
 
     const QString staging = path + u".new"_s;
-    if (const std::optional<QString> error = writeStaging(staging, bytes))
-        return error;
+    if (InstallResult written = writeStaging(staging, bytes); !written)
+        return written;
 
     const std::optional<QString> reported = version(staging);
     if (!reported || *reported != release.tag) {
         QFile::remove(staging);
-        return UpdateError::verificationFailed(
-            reported ? u"reported "_s + *reported + u", expected "_s + release.tag : u"no version"_s)
-            .description();
+        const QString detail = reported ? u"reported "_s + *reported + u", expected "_s + release.tag : u"no version"_s;
+        return failure(UpdateError::verificationFailed(detail).description());
     }
 
     // One rename: a download that is running the old program keeps it (the old file lives on until it ends), and
     // every later start finds the new one. There is never a moment without a complete program at `path`.
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(path).constData()) != 0)
-        return tr("Couldn't put the new yt-dlp in place at %1 (%2).").arg(path, systemErrorText(errno));
-    return std::nullopt;
+        return failure(tr("Couldn't put the new yt-dlp in place at %1 (%2).").arg(path, systemErrorText(errno)));
+    return {};
+}
+
+std::optional<QString> YtDlpUpdater::version(const QString& path)
+{
+    // The runner reports on threads of its own; this thread waits for the exit, which comes after the last line.
+    struct Run {
+        std::mutex mutex;
+        std::condition_variable exited;
+        QStringList lines;
+        std::optional<std::int32_t> status;
+    };
+    const auto run = std::make_shared<Run>();
+    const std::shared_ptr<ProcessRunner> runner = ProcessRunner::create(Command { path, { u"--version"_s } });
+    runner->setOnOutput([run](const ProcessRunner::Output& output) {
+        if (output.isStderr)
+            return;
+        const std::lock_guard lock(run->mutex);
+        run->lines.append(output.line);
+    });
+    runner->setOnExit([run](std::int32_t status) {
+        const std::lock_guard lock(run->mutex);
+        run->status = status;
+        run->exited.notify_all();
+    });
+    if (runner->start())
+        return std::nullopt;
+
+    std::unique_lock lock(run->mutex);
+    run->exited.wait(lock, [&] { return run->status.has_value(); });
+    if (*run->status != 0)
+        return std::nullopt;
+    const QString text = run->lines.join(u'\n').trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
 }
 
 bool YtDlpUpdater::isVersion(const QString& candidate, const QString& installed)

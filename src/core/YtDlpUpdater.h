@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Expected.h"
+#include "ToolLocator.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -7,7 +10,6 @@
 
 #include <functional>
 #include <optional>
-#include <variant>
 
 namespace quillora {
 
@@ -79,8 +81,9 @@ public:
         friend bool operator==(const Release&, const Release&) = default;
     };
 
-    // Either a release or the complete sentence that says why there is none.
-    using ReleaseResult = std::variant<Release, QString>;
+    // Failures travel as the complete sentence that ends up in Outcome::failed.
+    using ReleaseResult = Expected<Release, QString>;
+    using InstallResult = Expected<void, QString>;
 
     // Where the updater looks. The defaults are the real release service and the real folders; tests point it at a
     // server on the loopback interface and at temporary folders. Plain http is accepted only for a loopback host, so
@@ -91,8 +94,8 @@ public:
         QString downloadDomain = QStringLiteral("github.com");
         // The release asset built for this computer's processor; absent where the project publishes none.
         std::optional<QString> assetName = assetNameForCpu(currentCpuArchitecture());
-        std::function<QString()> managedDirectory = defaultManagedDirectory;
-        std::function<std::optional<QString>()> helpersDirectory = defaultHelpersDirectory;
+        std::function<QString()> managedDirectory = [] { return ToolLocator::managedDirectory(); };
+        std::function<std::optional<QString>()> helpersDirectory = [] { return ToolLocator::bundledDirectory(); };
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
 
@@ -106,9 +109,9 @@ public:
 
     [[nodiscard]] ReleaseResult latestRelease() const;
 
-    // Downloads, verifies and installs the release's program at `path`. Returns why it failed, or nothing once the
-    // verified program is in place.
-    [[nodiscard]] std::optional<QString> install(const Release& release, const QString& path) const;
+    // Downloads, verifies and installs the release's program at `path`; succeeds once the verified program is in
+    // place.
+    [[nodiscard]] InstallResult install(const Release& release, const QString& path) const;
 
     // What the program at `path` prints for "--version", trimmed; absent when it cannot run, fails or prints nothing.
     [[nodiscard]] static std::optional<QString> version(const QString& path);
@@ -130,8 +133,6 @@ public:
 
     [[nodiscard]] static QUrl defaultReleaseApi();
     [[nodiscard]] static QString currentCpuArchitecture();
-    [[nodiscard]] static QString defaultManagedDirectory();
-    [[nodiscard]] static std::optional<QString> defaultHelpersDirectory();
 
 private:
     Config m_config;

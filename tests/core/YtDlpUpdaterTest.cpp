@@ -136,6 +136,10 @@ private:
                 request.append(buffer, count);
             }
             const QByteArray path = request.split(' ').value(1);
+            if (path.isEmpty()) { // a connection the client opened ahead and closed unused
+                ::close(connection);
+                continue;
+            }
             QByteArray userAgent;
             for (const QByteArray& line : request.split('\n')) {
                 if (line.toLower().startsWith("user-agent:"))
@@ -425,7 +429,7 @@ TEST_F(YtDlpUpdaterTest, ReadsTheLatestReleaseAndChecksItsLinks)
     struct Case {
         const char* what;
         ReleaseServer::Answer answer;
-        YtDlpUpdater::ReleaseResult expected;
+        std::variant<YtDlpUpdater::Release, QString> expected;
     };
     const Case cases[] = {
         { "complete", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset }), {} },
@@ -484,7 +488,11 @@ TEST_F(YtDlpUpdaterTest, ReadsTheLatestReleaseAndChecksItsLinks)
         YtDlpUpdater::Config configuration = config();
         configuration.downloadDomain = u"github.com"_s;
         const auto result = runOffThisThread([&] { return YtDlpUpdater(configuration).latestRelease(); });
-        EXPECT_EQ(result, c.expected) << c.what;
+        if (const auto* release = std::get_if<YtDlpUpdater::Release>(&c.expected)) {
+            EXPECT_EQ(result.has_value() ? std::optional(*result) : std::nullopt, *release) << c.what;
+        } else {
+            EXPECT_EQ(result.has_value() ? QString() : result.error(), std::get<QString>(c.expected)) << c.what;
+        }
     }
 }
 
@@ -492,16 +500,15 @@ TEST_F(YtDlpUpdaterTest, PassesOnJsonAndTransportFailures)
 {
     m_server.answer(releasePath, { 200, "{\"tag_name\": ", {} });
     const auto unreadable = runOffThisThread([&] { return YtDlpUpdater(config()).latestRelease(); });
-    ASSERT_TRUE(std::holds_alternative<QString>(unreadable));
-    EXPECT_THAT(std::get<QString>(unreadable).toStdString(),
-        StartsWith("The release description from GitHub isn't valid JSON ("));
+    ASSERT_FALSE(unreadable.has_value());
+    EXPECT_THAT(unreadable.error().toStdString(), StartsWith("The release description from GitHub isn't valid JSON ("));
 
     // A port nobody listens on: the server's own port after it has been closed would race, so use port 1.
     YtDlpUpdater::Config closed = config();
     closed.releaseApi = QUrl(u"http://127.0.0.1:1/repos/yt-dlp/yt-dlp/releases/latest"_s);
     const auto unreachable = runOffThisThread([&] { return YtDlpUpdater(closed).latestRelease(); });
-    ASSERT_TRUE(std::holds_alternative<QString>(unreachable));
-    EXPECT_THAT(std::get<QString>(unreachable).toStdString(), StartsWith("Couldn't reach 127.0.0.1 ("));
+    ASSERT_FALSE(unreachable.has_value());
+    EXPECT_THAT(unreachable.error().toStdString(), StartsWith("Couldn't reach 127.0.0.1 ("));
 }
 
 TEST_F(YtDlpUpdaterTest, NeverAsksAnUnprotectedServiceElsewhere)
