@@ -2,39 +2,43 @@
 
 namespace quillora {
 
-std::function<void()> EngineEventStream::wakeupIfIdleLocked(bool wasIdle) const
+void EngineEventStream::wake()
 {
-    return wasIdle ? m_wakeup : std::function<void()> {};
+    std::lock_guard guard(m_wakeupMutex);
+    // A copy: the callback may replace itself while it runs.
+    if (const std::function<void()> wakeup = m_wakeup)
+        wakeup();
 }
 
 void EngineEventStream::yield(EngineEvent event)
 {
-    std::function<void()> wakeup;
+    bool wasIdle = false;
     {
         std::lock_guard guard(m_mutex);
         if (m_finished)
             return;
-        wakeup = wakeupIfIdleLocked(m_events.empty());
+        // The consumer only needs telling when it had run dry; otherwise it is still draining.
+        wasIdle = m_events.empty();
         m_events.push_back(std::move(event));
     }
     m_arrived.notify_one();
-    if (wakeup)
-        wakeup();
+    if (wasIdle)
+        wake();
 }
 
 void EngineEventStream::finish()
 {
-    std::function<void()> wakeup;
+    bool wasIdle = false;
     {
         std::lock_guard guard(m_mutex);
         if (m_finished)
             return;
         m_finished = true;
-        wakeup = wakeupIfIdleLocked(m_events.empty());
+        wasIdle = m_events.empty();
     }
     m_arrived.notify_all();
-    if (wakeup)
-        wakeup();
+    if (wasIdle)
+        wake();
 }
 
 std::optional<EngineEvent> EngineEventStream::next()
@@ -75,15 +79,15 @@ void EngineEventStream::close()
 
 void EngineEventStream::setWakeup(std::function<void()> wakeup)
 {
-    std::function<void()> now;
+    std::lock_guard wakeupGuard(m_wakeupMutex);
+    m_wakeup = std::move(wakeup);
+    bool somethingWaiting = false;
     {
         std::lock_guard guard(m_mutex);
-        m_wakeup = std::move(wakeup);
-        if (!m_events.empty() || m_finished)
-            now = m_wakeup;
+        somethingWaiting = !m_events.empty() || m_finished;
     }
-    if (now)
-        now();
+    if (somethingWaiting)
+        wake();
 }
 
 } // namespace quillora

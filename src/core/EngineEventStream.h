@@ -39,20 +39,24 @@ public:
     // are dropped. A consumer blocked in next() wakes up.
     void close();
 
-    // Called, on the producing thread and outside any lock, whenever the stream goes from having nothing to hand out
-    // to having something (an event, or its end). The consumer then drains with tryNext() until it returns nothing
-    // and checks isAtEnd(); the next call comes when more arrives. Called at once if something is already waiting.
-    // Must not block; typically it posts a drain task to the consumer's thread.
+    // Called, on the producing thread and outside the event lock, whenever the stream goes from having nothing to
+    // hand out to having something (an event, or its end). The consumer then drains with tryNext() until it returns
+    // nothing and checks isAtEnd(); the next call comes when more arrives. Called at once if something is already
+    // waiting. It must not block (typically it posts a drain task to the consumer's thread). Once setWakeup() has
+    // returned, the previous callback is neither running nor called again, so it may refer to things the consumer is
+    // about to destroy.
     void setWakeup(std::function<void()> wakeup);
 
 private:
-    // Notification is needed when the consumer had nothing to take before this change.
-    [[nodiscard]] std::function<void()> wakeupIfIdleLocked(bool wasIdle) const;
+    void wake();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::deque<EngineEvent> m_events;
     bool m_finished = false; // no more events will be buffered
+    // Held while the wake-up callback runs, so replacing it waits for a call in progress. Recursive so the callback
+    // itself may replace or clear it. Taken before m_mutex when both are needed, never after.
+    std::recursive_mutex m_wakeupMutex;
     std::function<void()> m_wakeup;
 };
 
