@@ -3,12 +3,12 @@
 #include "BadgeView.h"
 #include "ByteCountFormatter.h"
 #include "CapsuleProgressView.h"
-#include "ElidedLabel.h"
 #include "FileActions.h"
 #include "IconButton.h"
 #include "IconTileView.h"
 #include "LineLimitedLabel.h"
 #include "SymbolIcon.h"
+#include "ThemedLabel.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
@@ -117,11 +117,15 @@ void JobRowView::buildLayout()
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 3, 0, 0);
     texts->setSpacing(3);
-    m_titleLabel = new ElidedLabel({}, Theme::font(13, QFont::DemiBold), Theme::label());
+    m_titleLabel = new ThemedLabel;
+    m_titleLabel->setFont(Theme::font(13, QFont::DemiBold));
+    m_titleLabel->setTextColor(Theme::label());
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setElideMode(Qt::ElideRight);
     m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_subtitleLabel = new ElidedLabel({}, Theme::font(11), Theme::secondaryLabel());
+    m_subtitleLabel = new ThemedLabel;
+    m_subtitleLabel->setFont(Theme::font(11));
+    m_subtitleLabel->setTextColor(Theme::secondaryLabel());
     m_subtitleLabel->setObjectName(QStringLiteral("subtitleLabel"));
     m_subtitleLabel->setElideMode(Qt::ElideMiddle);
     m_subtitleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -163,7 +167,9 @@ void JobRowView::buildLayout()
     m_progress = new CapsuleProgressView;
     m_progress->setObjectName(QStringLiteral("progress"));
     progressRow->addWidget(m_progress, 1, Qt::AlignVCenter);
-    m_detailLabel = new ElidedLabel({}, monospacedDigits(Theme::font(11)), Theme::secondaryLabel());
+    m_detailLabel = new ThemedLabel;
+    m_detailLabel->setFont(monospacedDigits(Theme::font(11)));
+    m_detailLabel->setTextColor(Theme::secondaryLabel());
     m_detailLabel->setObjectName(QStringLiteral("detailLabel"));
     m_detailLabel->setElideMode(Qt::ElideRight);
     m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -189,26 +195,9 @@ void JobRowView::buildLayout()
     m_errorLabel = new LineLimitedLabel(3);
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
     m_errorLabel->setFont(Theme::font(11));
+    m_errorLabel->setTextColor(danger);
     errorLayout->addWidget(m_errorLabel, 1);
     footer->addWidget(m_errorBox);
-    applyErrorColor();
-}
-
-void JobRowView::applyErrorColor()
-{
-    // A label takes its colour from its palette, so the theme's red is written into it again whenever the
-    // appearance changes.
-    QPalette palette = m_errorLabel->palette();
-    palette.setColor(QPalette::WindowText, Theme::danger().resolved(this));
-    m_errorLabel->setPalette(palette);
-}
-
-void JobRowView::changeEvent(QEvent* event)
-{
-    CardView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyErrorColor();
-    }
 }
 
 JobRowView::Look JobRowView::lookOf(const DownloadJob& job)

@@ -18,7 +18,7 @@ namespace quillora {
 
 class BadgeView;
 class CapsuleProgressView;
-class ElidedLabel;
+class ThemedLabel;
 class FileActions;
 class IconButton;
 class IconTileView;
@@ -57,11 +57,11 @@ public:
     [[nodiscard]] std::unique_ptr<QMenu> makeContextMenu();
 
     [[nodiscard]] IconTileView* tile() const { return m_tile; }
-    [[nodiscard]] ElidedLabel* titleLabel() const { return m_titleLabel; }
-    [[nodiscard]] ElidedLabel* subtitleLabel() const { return m_subtitleLabel; }
+    [[nodiscard]] ThemedLabel* titleLabel() const { return m_titleLabel; }
+    [[nodiscard]] ThemedLabel* subtitleLabel() const { return m_subtitleLabel; }
     [[nodiscard]] BadgeView* badge() const { return m_badge; }
     [[nodiscard]] CapsuleProgressView* progress() const { return m_progress; }
-    [[nodiscard]] ElidedLabel* detailLabel() const { return m_detailLabel; }
+    [[nodiscard]] ThemedLabel* detailLabel() const { return m_detailLabel; }
     [[nodiscard]] QWidget* progressRow() const { return m_progressRow; }
     [[nodiscard]] CardView* errorBox() const { return m_errorBox; }
     [[nodiscard]] LineLimitedLabel* errorLabel() const { return m_errorLabel; }
@@ -85,7 +85,6 @@ Q_SIGNALS:
 protected:
     // QWidget
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Look {
@@ -97,21 +96,20 @@ private:
     [[nodiscard]] static Look lookOf(const DownloadJob& job);
 
     void buildLayout();
-    void applyErrorColor();
     void rebuildActions();
 
     DownloadJob m_job;
     FileActions& m_files;
     IconTileView* m_tile = nullptr;
-    ElidedLabel* m_titleLabel = nullptr;
-    ElidedLabel* m_subtitleLabel = nullptr;
+    ThemedLabel* m_titleLabel = nullptr;
+    ThemedLabel* m_subtitleLabel = nullptr;
     BadgeView* m_badge = nullptr;
     QWidget* m_actions = nullptr;
     QHBoxLayout* m_actionsLayout = nullptr;
     QWidget* m_footer = nullptr;
     QWidget* m_progressRow = nullptr;
     CapsuleProgressView* m_progress = nullptr;
-    ElidedLabel* m_detailLabel = nullptr;
+    ThemedLabel* m_detailLabel = nullptr;
     CardView* m_errorBox = nullptr;
     LineLimitedLabel* m_errorLabel = nullptr;
     QString m_actionsKey;

@@ -9,7 +9,7 @@
 namespace quillora {
 
 LineLimitedLabel::LineLimitedLabel(int maxLines, QWidget* parent)
-    : QLabel(parent)
+    : ThemedLabel(QString(), parent)
     , m_maxLines(std::max(1, maxLines))
 {
     setTextFormat(Qt::PlainText);
@@ -75,19 +75,19 @@ QSize LineLimitedLabel::sizeHint() const
 
 QSize LineLimitedLabel::minimumSizeHint() const
 {
-    const QSize hint = QLabel::minimumSizeHint();
+    const QSize hint = ThemedLabel::minimumSizeHint();
     return { hint.width(), std::min(hint.height(), maxHeight()) };
 }
 
 void LineLimitedLabel::resizeEvent(QResizeEvent* event)
 {
-    QLabel::resizeEvent(event);
+    ThemedLabel::resizeEvent(event);
     refit();
 }
 
 void LineLimitedLabel::changeEvent(QEvent* event)
 {
-    QLabel::changeEvent(event);
+    ThemedLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         refit();
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "ThemedLabel.h"
 
 namespace quillora {
 
-// A selectable, word-wrapping plain-text label that never grows beyond a number of lines: text that does not fit
-// ends with an ellipsis on the last line. Its accessible name is always the whole text.
-class LineLimitedLabel final : public QLabel {
+// A selectable, word-wrapping plain-text label in a theme colour that never grows beyond a number of lines: text that
+// does not fit ends with an ellipsis on the last line. Its accessible name is always the whole text.
+class LineLimitedLabel final : public ThemedLabel {
     Q_OBJECT
 
 public:

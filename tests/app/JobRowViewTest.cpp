@@ -4,11 +4,11 @@
 
 #include "BadgeView.h"
 #include "CapsuleProgressView.h"
-#include "ElidedLabel.h"
 #include "IconButton.h"
 #include "IconTileView.h"
 #include "JobRowView.h"
 #include "LineLimitedLabel.h"
+#include "ThemedLabel.h"
 
 #include <QAction>
 #include <QClipboard>
