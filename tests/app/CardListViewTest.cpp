@@ -5,6 +5,7 @@
 
 #include <QChildEvent>
 #include <QLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTest>
@@ -160,4 +161,28 @@ TEST_F(CardListViewTest, RowsKeepTheirStateWhenMoved)
     ASSERT_FALSE(guard.isNull());
     EXPECT_TRUE(card->isHovering());
     EXPECT_EQ(list.rows().first(), card);
+}
+
+namespace {
+
+// Paints itself in a colour that is not in any palette, as the window backdrop does.
+class PaintedBackdrop final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(10, 200, 30)); }
+};
+
+} // namespace
+
+TEST(CardListViewBackgroundTest, TheListIsDrawnOverWhatLiesBehindIt)
+{
+    PaintedBackdrop window;
+    window.resize(300, 200);
+    auto* list = new CardListView(&window);
+    list->setGeometry(window.rect());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    for (const QPoint point : { QPoint(5, 5), QPoint(150, 100), QPoint(290, 190) }) {
+        EXPECT_EQ(image.pixelColor(point), QColor(10, 200, 30));
+    }
 }
