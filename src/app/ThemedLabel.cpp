@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace quillora {
 
@@ -50,15 +51,17 @@ void ThemedLabel::applyColor()
 
 void ThemedLabel::paintEvent(QPaintEvent* event)
 {
-    if (m_elideMode == Qt::ElideNone || wordWrap() || textFormat() == Qt::RichText) {
+    const bool plainLine = !wordWrap() && !text().isEmpty()
+        && (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+    if (!plainLine) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
+    drawFrame(&painter);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QString shown = fontMetrics().elidedText(text(), m_elideMode, area.width());
-    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-        isEnabled(), shown, foregroundRole());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    m_text.paint(painter, area, text(), font(), QStyle::visualAlignment(layoutDirection(), alignment()), m_elideMode);
 }
 
 void ThemedLabel::changeEvent(QEvent* event)
