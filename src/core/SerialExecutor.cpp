@@ -1,0 +1,49 @@
+#include "SerialExecutor.h"
+
+namespace quillora {
+
+SerialExecutor::SerialExecutor()
+    : m_thread([this] { run(); })
+{ }
+
+SerialExecutor::~SerialExecutor()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+bool SerialExecutor::post(std::function<void()> task)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return false;
+        m_tasks.push_back(std::move(task));
+    }
+    m_wake.notify_one();
+    return true;
+}
+
+void SerialExecutor::run()
+{
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            if (m_tasks.empty())
+                return; // stopping and drained
+            task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+        }
+        // The lock is released while the task runs, so a task may post further work (it runs after this one).
+        if (task)
+            task();
+    }
+}
+
+} // namespace quillora
