@@ -1,0 +1,62 @@
+#include "AppSettings.h"
+
+#include <QDir>
+
+namespace quillora {
+
+QString AppSettings::defaultOutputDirectory()
+{
+    return QDir::cleanPath(QDir::homePath() + u"/Downloads");
+}
+
+QJsonObject toJson(const ToolPaths& tools)
+{
+    JsonObjectWriter writer;
+    writer.put(u"ytDlp", tools.ytDlp);
+    writer.put(u"ffmpeg", tools.ffmpeg);
+    writer.put(u"ffprobe", tools.ffprobe);
+    return writer.take();
+}
+
+JsonResult<ToolPaths> ToolPaths::fromJson(const QJsonValue& value)
+{
+    JsonObjectReader reader(value);
+    ToolPaths tools;
+    reader.optional(u"ytDlp", tools.ytDlp);
+    reader.optional(u"ffmpeg", tools.ffmpeg);
+    reader.optional(u"ffprobe", tools.ffprobe);
+    return reader.finish(std::move(tools));
+}
+
+QJsonObject toJson(const AppSettings& settings)
+{
+    JsonObjectWriter writer;
+    writer.put(u"schemaVersion", settings.schemaVersion);
+    writer.put(u"outputDirectory", settings.outputDirectory);
+    writer.put(u"organizeBySite", settings.organizeBySite);
+    writer.put(u"defaultFormat", settings.defaultFormat);
+    writer.put(u"maxConcurrentDownloads", settings.maxConcurrentDownloads);
+    writer.put(u"clipboardSuggestions", settings.clipboardSuggestions);
+    writer.put(u"tools", settings.tools);
+    writer.put(u"preventSleep", settings.preventSleep);
+    writer.put(u"cookiesFromBrowser", settings.cookiesFromBrowser);
+    return writer.take();
+}
+
+JsonResult<AppSettings> AppSettings::fromJson(const QJsonValue& value)
+{
+    JsonObjectReader reader(value);
+    AppSettings settings;
+    reader.required(u"schemaVersion", settings.schemaVersion);
+    reader.required(u"outputDirectory", settings.outputDirectory);
+    reader.required(u"organizeBySite", settings.organizeBySite);
+    reader.required(u"defaultFormat", settings.defaultFormat);
+    reader.required(u"maxConcurrentDownloads", settings.maxConcurrentDownloads);
+    reader.required(u"clipboardSuggestions", settings.clipboardSuggestions);
+    reader.required(u"tools", settings.tools);
+    reader.required(u"preventSleep", settings.preventSleep);
+    reader.optional(u"cookiesFromBrowser", settings.cookiesFromBrowser);
+    return reader.finish(std::move(settings));
+}
+
+} // namespace quillora

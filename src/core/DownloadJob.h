@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DownloadProgress.h"
+#include "FormatSelection.h"
+#include "JobState.h"
+#include "JsonCodec.h"
+#include "MediaMetadata.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <optional>
+
+namespace quillora {
+
+// One link's download request and everything known about it while it waits, runs and after it ends.
+// Lists of jobs use `id` as the identity; equality compares every field.
+struct DownloadJob {
+    QUuid id;
+    QString url; // as enqueued; normalised only when a command line is built
+    std::optional<MediaMetadata> metadata;
+    FormatSelection format;
+    JobState state = JobState::queued;
+    DownloadProgress progress;
+    QStringList outputFiles; // full paths of the files the download produced
+    std::optional<QString> errorMessage; // plain-language explanation of the last failure
+    std::optional<QString> errorDetail; // the downloader's raw error output for it
+    QDateTime createdAt; // sub-second in memory; files keep whole seconds
+    std::optional<QDateTime> startedAt;
+    std::optional<QDateTime> completedAt;
+    int retryCount = 0;
+    std::optional<QDateTime> lastAttemptAt;
+
+    // A new queued job: random id, waiting progress, created `now`.
+    [[nodiscard]] static DownloadJob create(
+        const QString& url, const FormatSelection& format, const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+    // The metadata title when there is one (even an empty one), else the link's host, else "Unknown title".
+    [[nodiscard]] QString displayTitle() const;
+
+    [[nodiscard]] static JsonResult<DownloadJob> fromJson(const QJsonValue& value);
+
+    bool operator==(const DownloadJob&) const = default;
+};
+
+[[nodiscard]] QJsonObject toJson(const DownloadJob& job);
+
+} // namespace quillora

@@ -1,0 +1,151 @@
+// The shared web-site fixture: the engine, queue, advisor and window tests all lean on these routes behaving as
+// documented, so they are checked here once, over plain HTTP and through the real downloader.
+#include "LocalMediaServer.h"
+#include "ToolRun.h"
+
+#include <QFile>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace quillora::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct Response {
+    int status = 0;
+    QByteArray headers;
+    QByteArray body;
+};
+
+// A blocking HTTP/1.0 GET: enough for checking the fixture without an event loop.
+Response get(const LocalMediaServer& server, const QByteArray& path, const QByteArray& range = {})
+{
+    QTcpSocket socket;
+    socket.connectToHost(u"127.0.0.1"_s, server.port());
+    if (!socket.waitForConnected(10'000))
+        return {};
+    QByteArray request = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
+    if (!range.isEmpty())
+        request += "Range: " + range + "\r\n";
+    socket.write(request + "\r\n");
+    QByteArray raw;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(10'000))
+        raw += socket.readAll();
+    raw += socket.readAll();
+
+    Response response;
+    const qsizetype split = raw.indexOf("\r\n\r\n");
+    response.headers = raw.left(split);
+    response.body = split < 0 ? QByteArray() : raw.mid(split + 4);
+    const QList<QByteArray> statusLine = response.headers.left(response.headers.indexOf("\r\n")).split(' ');
+    response.status = statusLine.size() > 1 ? statusLine[1].toInt() : 0;
+    return response;
+}
+
+QByteArray mediaBytes(const QString& name)
+{
+    QFile file(LocalMediaServer::mediaDirectory() + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class LocalMediaServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.isRunning()) << server.errorString().toStdString(); }
+    LocalMediaServer server;
+};
+
+TEST_F(LocalMediaServerTest, ServesEachRoute)
+{
+    const QByteArray video = mediaBytes(u"video.mp4"_s);
+    ASSERT_GT(video.size(), 1000);
+    EXPECT_EQ(LocalMediaServer::videoSize(), video.size());
+
+    struct Case {
+        QByteArray path;
+        int status;
+        QByteArray contentType;
+    };
+    const Case cases[] = {
+        { "/video.mp4", 200, "video/mp4" },
+        { "/thumb.jpg", 200, "image/jpeg" },
+        { "/page.html", 200, "text/html" },
+        { "/plain.html", 200, "text/html" },
+        { "/hls/stream.m3u8", 200, "application/vnd.apple.mpegurl" },
+        { "/hls/seg0.ts", 200, "video/mp2t" },
+        { "/slow/video.mp4?chunk=8192&interval=1", 200, "video/mp4" },
+        { "/missing", 404, "" },
+        { "/hls/../video.mp4", 404, "" },
+        { "/page.html/../../etc/passwd", 404, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Response response = get(server, c.path);
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_TRUE(response.headers.contains(QByteArray("Content-Type: " + c.contentType)));
+    }
+
+    EXPECT_EQ(get(server, "/video.mp4").body, video);
+    EXPECT_EQ(get(server, "/slow/video.mp4?chunk=8192&interval=1").body, video);
+
+    const QByteArray page = get(server, "/page.html").body;
+    EXPECT_TRUE(page.contains(QByteArray("\"contentUrl\": \"" + server.videoUrl().toUtf8() + '"')))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QByteArray("\"thumbnailUrl\": \"" + server.thumbnailUrl().toUtf8() + '"')));
+    EXPECT_FALSE(get(server, "/plain.html").body.contains("ld+json"));
+    EXPECT_GE(get(server, "/hls/stream.m3u8").body.count(".ts\n"), 2) << "a fragmented stream needs several segments";
+}
+
+TEST_F(LocalMediaServerTest, HonoursRangesAndLogsRequests)
+{
+    const QByteArray video = mediaBytes(u"video.mp4"_s);
+    const QByteArray total = QByteArray::number(video.size());
+
+    const Response tail = get(server, "/slow/video.mp4?chunk=4096&interval=0", "bytes=100-");
+    EXPECT_EQ(tail.status, 206);
+    EXPECT_TRUE(tail.headers.contains(
+        QByteArray("Content-Range: bytes 100-" + QByteArray::number(video.size() - 1) + "/" + total)));
+    EXPECT_EQ(tail.body, video.mid(100));
+
+    EXPECT_EQ(get(server, "/video.mp4", "bytes=10-19").body, video.mid(10, 10));
+    EXPECT_EQ(get(server, "/video.mp4", "bytes=-5").body, video.right(5));
+    EXPECT_EQ(get(server, "/video.mp4", "bytes=" + total + '-').status, 416);
+
+    const QStringList log = server.requests();
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log[0], u"GET /slow/video.mp4?chunk=4096&interval=0 range=bytes=100-"_s);
+    EXPECT_EQ(log[3], u"GET /video.mp4 range=bytes="_s + QString::fromLatin1(total) + u'-');
+}
+
+TEST_F(LocalMediaServerTest, SharesOneMediaFolderAcrossServers)
+{
+    LocalMediaServer second;
+    ASSERT_TRUE(second.isRunning()) << second.errorString().toStdString();
+    EXPECT_NE(second.port(), server.port());
+    EXPECT_EQ(get(second, "/thumb.jpg").body, mediaBytes(u"thumb.jpg"_s));
+    EXPECT_TRUE(second.requests().size() == 1 && server.requests().isEmpty());
+}
+
+// What the other tests build on: the downloader reads the page's JSON-LD, fails on the plain page and on the 404.
+TEST_F(LocalMediaServerTest, IsUnderstoodByTheDownloader)
+{
+    const ToolRun page = runTool(u"yt-dlp"_s,
+        { u"--simulate"_s, u"--no-warnings"_s, u"--print"_s, u"%(url)s|%(thumbnail)s|%(title)s"_s, u"--"_s,
+            server.videoPageUrl() });
+    ASSERT_EQ(page.exitCode, 0) << page.transcript();
+    EXPECT_EQ(
+        page.outputLines, QStringList { server.videoUrl() + u'|' + server.thumbnailUrl() + u"|Test Pattern Clip"_s })
+        << page.transcript();
+
+    const ToolRun plain = runTool(u"yt-dlp"_s, { u"--simulate"_s, u"--"_s, server.unsupportedPageUrl() });
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_TRUE(plain.errorOutput.contains(u"Unsupported URL"_s)) << plain.transcript();
+
+    const ToolRun missing = runTool(u"yt-dlp"_s, { u"--simulate"_s, u"--"_s, server.missingUrl() });
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.errorOutput.contains(u"HTTP Error 404"_s)) << missing.transcript();
+}
+
+} // namespace
+} // namespace quillora::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace quillora::test {
+
+// The outcome of one finished run of an outside program.
+struct ToolRun {
+    bool started = false;
+    bool crashed = false; // ended by a signal
+    int exitCode = -1;
+    QStringList outputLines; // standard output split at line feeds, without them
+    QString errorOutput; // standard error as one text
+
+    // Everything the run said, for assertion messages.
+    [[nodiscard]] std::string transcript() const;
+};
+
+// The environment a download child gets: the test's own, with TZ removed and LC_ALL "C.UTF-8", so the downloader's
+// messages are in English and its file names UTF-8.
+[[nodiscard]] QProcessEnvironment childEnvironment();
+
+// Runs `program` with `arguments` in childEnvironment() and waits for it to end (at most `limitMs`; a run that takes
+// longer is killed and reported as crashed, which keeps a hung downloader from hanging the test).
+[[nodiscard]] ToolRun runTool(const QString& program, const QStringList& arguments, int limitMs = 120'000);
+
+} // namespace quillora::test

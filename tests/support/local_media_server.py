@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""A small web site on 127.0.0.1 that the downloader can be pointed at in tests.
+
+Media is made by ffmpeg on first use into the folder given with --media and reused after that.
+Routes:
+  /video.mp4           a 2-second 160x120 H.264 clip with a 440 Hz AAC track
+  /thumb.jpg           a still frame of that clip
+  /page.html           an HTML page whose JSON-LD VideoObject names /video.mp4 and /thumb.jpg
+  /hls/stream.m3u8     the same clip as an HLS stream of several segments
+  /plain.html          an HTML page with no media at all
+  /missing             always 404
+  /slow/<file>         any media file above, sent in small chunks with a pause between them;
+                       query parameters chunk (bytes, default 1024) and interval (ms, default 100)
+Every media route honours single "Range: bytes=a-b" requests, so an interrupted download resumes.
+
+Once listening, the script prints "PORT <n>" on its own line of standard output. It stops when its
+standard input reaches end-of-file, so it never outlives the process that started it.
+With --log FILE, one line per request ("GET /path range=<Range header or ->") is appended and flushed
+before the response is sent.
+"""
+
+import argparse
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import threading
+import time
+import urllib.parse
+
+CONTENT_TYPES = {
+    ".mp4": "video/mp4",
+    ".jpg": "image/jpeg",
+    ".m3u8": "application/vnd.apple.mpegurl",
+    ".ts": "video/mp2t",
+    ".html": "text/html; charset=utf-8",
+}
+
+READY_MARKER = ".complete"
+
+
+def run_ffmpeg(ffmpeg, args, cwd):
+    subprocess.run([ffmpeg, "-hide_banner", "-loglevel", "error", "-nostdin", "-y", *args], cwd=cwd, check=True)
+
+
+def generate_media(folder, ffmpeg):
+    """Makes the media once; a marker file written last tells later runs that the folder is complete."""
+    if os.path.exists(os.path.join(folder, READY_MARKER)):
+        return
+    os.makedirs(os.path.join(folder, "hls"), exist_ok=True)
+    # A key frame every 8 frames (about 0.5 s) lets the HLS muxer cut the clip into several segments,
+    # which is what makes the downloader treat it as a fragmented download.
+    run_ffmpeg(ffmpeg, [
+        "-f", "lavfi", "-i", "testsrc=size=160x120:rate=15:duration=2",
+        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=2",
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "8",
+        "-c:a", "aac", "-b:a", "64k", "-shortest", "-movflags", "+faststart", "video.mp4",
+    ], folder)
+    run_ffmpeg(ffmpeg, ["-i", "video.mp4", "-frames:v", "1", "thumb.jpg"], folder)
+    run_ffmpeg(ffmpeg, [
+        "-i", "../video.mp4", "-c", "copy", "-f", "hls", "-hls_time", "0.5", "-hls_playlist_type", "vod",
+        "-hls_segment_filename", "seg%d.ts", "stream.m3u8",
+    ], os.path.join(folder, "hls"))
+    with open(os.path.join(folder, READY_MARKER), "w") as marker:
+        marker.write("ok\n")
+
+
+PLAIN_PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Nothing to see</title></head>
+<body><h1>Nothing to see</h1><p>This page has text and no media.</p></body></html>
+"""
+
+
+def video_page(base):
+    info = {
+        "@context": "https://schema.org",
+        "@type": "VideoObject",
+        "name": "Test Pattern Clip",
+        "description": "A two-second test pattern with a sine tone.",
+        "uploadDate": "2024-03-05T14:07:09Z",
+        "duration": "PT2S",
+        "contentUrl": base + "/video.mp4",
+        "thumbnailUrl": base + "/thumb.jpg",
+    }
+    return """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Test Pattern Clip</title>
+<script type="application/ld+json">%s</script>
+</head><body><h1>Test Pattern Clip</h1></body></html>
+""" % json.dumps(info)
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    server_version = "LocalMediaServer/1"
+
+    def log_message(self, format, *args):  # noqa: A002 - the base class's name
+        pass  # the request log below replaces the noisy default on standard error
+
+    def record(self):
+        log = self.server.request_log
+        if log is None:
+            return
+        line = "%s %s range=%s\n" % (self.command, self.path, self.headers.get("Range", "-"))
+        with self.server.log_lock:
+            log.write(line)
+            log.flush()
+
+    def do_HEAD(self):
+        self.handle_request(send_body=False)
+
+    def do_GET(self):
+        self.handle_request(send_body=True)
+
+    def handle_request(self, send_body):
+        self.record()
+        parsed = urllib.parse.urlsplit(self.path)
+        path = urllib.parse.unquote(parsed.path)
+        query = urllib.parse.parse_qs(parsed.query)
+        if path == "/page.html":
+            base = "http://127.0.0.1:%d" % self.server.server_address[1]
+            return self.send_text(video_page(base), send_body)
+        if path == "/plain.html":
+            return self.send_text(PLAIN_PAGE, send_body)
+        if path.startswith("/slow/"):
+            chunk = max(1, int(query.get("chunk", ["1024"])[0]))
+            interval = max(0.0, float(query.get("interval", ["100"])[0]) / 1000.0)
+            return self.send_file(path[len("/slow"):], send_body, chunk, interval)
+        return self.send_file(path, send_body, None, 0.0)
+
+    def send_text(self, text, send_body):
+        body = text.encode("utf-8")
+        self.send_response(200)
+        self.send_header("Content-Type", CONTENT_TYPES[".html"])
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if send_body:
+            self.wfile.write(body)
+
+    def media_path(self, path):
+        """Maps a URL path onto a file in the media folder, refusing anything that would leave it."""
+        if path == "/missing" or ".." in path.split("/"):
+            return None
+        ext = os.path.splitext(path)[1]
+        if ext not in CONTENT_TYPES or ext == ".html":
+            return None
+        full = os.path.join(self.server.media_folder, path.lstrip("/"))
+        return full if os.path.isfile(full) else None
+
+    def send_file(self, path, send_body, chunk, interval):
+        full = self.media_path(path)
+        if full is None:
+            self.send_error(404, "Not Found")
+            return
+        size = os.path.getsize(full)
+        start, end = 0, size - 1
+        status = 200
+        match = re.fullmatch(r"bytes=(\d*)-(\d*)", self.headers.get("Range", "").strip())
+        if match and (match.group(1) or match.group(2)):
+            if match.group(1):
+                start = int(match.group(1))
+                end = min(int(match.group(2)), size - 1) if match.group(2) else size - 1
+            else:  # a suffix range: the last n bytes
+                start = max(0, size - int(match.group(2)))
+            if start >= size or start > end:
+                self.send_response(416)
+                self.send_header("Content-Range", "bytes */%d" % size)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            status = 206
+        self.send_response(status)
+        self.send_header("Content-Type", CONTENT_TYPES[os.path.splitext(full)[1]])
+        self.send_header("Accept-Ranges", "bytes")
+        self.send_header("Content-Length", str(end - start + 1))
+        if status == 206:
+            self.send_header("Content-Range", "bytes %d-%d/%d" % (start, end, size))
+        self.end_headers()
+        if not send_body:
+            return
+        with open(full, "rb") as media:
+            media.seek(start)
+            remaining = end - start + 1
+            step = chunk or remaining
+            try:
+                while remaining > 0:
+                    data = media.read(min(step, remaining))
+                    if not data:
+                        break
+                    self.wfile.write(data)
+                    self.wfile.flush()
+                    remaining -= len(data)
+                    if chunk and remaining > 0:
+                        time.sleep(interval)
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # the client went away, e.g. a cancelled download
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--media", required=True, help="folder for the generated media")
+    parser.add_argument("--ffmpeg", default=shutil.which("ffmpeg") or "ffmpeg")
+    parser.add_argument("--generate-only", action="store_true", help="make the media and exit")
+    parser.add_argument("--log", help="file that receives one line per request")
+    options = parser.parse_args()
+
+    generate_media(options.media, options.ffmpeg)
+    if options.generate_only:
+        return 0
+
+    server = Server(("127.0.0.1", 0), Handler)
+    server.media_folder = options.media
+    server.request_log = open(options.log, "a", encoding="utf-8") if options.log else None
+    server.log_lock = threading.Lock()
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print("PORT %d" % server.server_address[1], flush=True)
+
+    # Block until whoever started us closes our standard input (or dies).
+    while sys.stdin.buffer.read(4096):
+        pass
+    server.shutdown()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
