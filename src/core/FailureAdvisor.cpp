@@ -1,0 +1,168 @@
+#include "FailureAdvisor.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <array>
+#include <initializer_list>
+
+namespace quillora::FailureAdvisor {
+
+namespace {
+
+struct PatternGroup {
+    Kind kind;
+    // The cookie group is only meaningful when the run asked the downloader to read cookies: without that,
+    // words like "keychain" or "operation not permitted" point elsewhere.
+    bool onlyWithCookies;
+    std::initializer_list<QStringView> patterns;
+};
+
+// Tested in this order, first match wins. The order is the tie-break: "ffmpeg not found" must be an FFmpeg
+// failure before "not found" can call it a missing video, a text naming DRM anywhere is DRM even when it
+// also asks for a sign-in, and a sign-in request beats region and not-found wording.
+// The Linux additions: Chrome-based browsers keep their cookie key in GNOME Keyring or KWallet, and the
+// Linux resolver and socket errors stand where macOS prints "nodename nor servname".
+const std::array<PatternGroup, 10> groups { {
+    { Kind::cookiesUnreadable, true,
+        { u"cookies database", u"could not find firefox", u"could not find chrome", u"failed to decrypt",
+            u"cannot extract cookies", u"failed to load cookies", u"keychain", u"operation not permitted", u"keyring",
+            u"secretstorage", u"kwallet" } },
+    { Kind::ffmpegMissing, false,
+        { u"ffmpeg is not installed", u"ffmpeg not found", u"ffprobe and ffmpeg not found",
+            u"ffmpeg could not be found" } },
+    { Kind::drm, false, { u"drm" } },
+    { Kind::loginRequired, false,
+        { u"--cookies-from-browser", u"only works when logged-in", u"sign in to confirm", u"login required",
+            u"login_required", u"requires authentication", u"account authentication is required",
+            u"only available for registered users", u"private video", u"members-only", u"join this channel" } },
+    { Kind::geoRestricted, false,
+        { u"geo-restricted", u"geo restricted", u"not available in your country", u"not available in your region",
+            u"blocked it in your country" } },
+    { Kind::offline, false,
+        { u"is offline", u"currently offline", u"not currently live", u"is not live", u"stream is offline",
+            u"has not started", u"will begin in", u"premieres in" } },
+    { Kind::unsupportedLink, false, { u"unsupported url" } },
+    { Kind::notFound, false,
+        { u"video unavailable", u"this video is unavailable", u"does not exist", u"has been removed",
+            u"no video could be found", u"http error 404", u"not found" } },
+    { Kind::forbidden, false, { u"http error 403", u"403: forbidden" } },
+    { Kind::network, false,
+        { u"timed out", u"nodename nor servname", u"network is unreachable",
+            u"internet connection appears to be offline", u"connection refused",
+            u"temporary failure in name resolution", u"connection reset", u"name or service not known",
+            u"no route to host", u"failed to resolve" } },
+} };
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FailureAdvisor", text);
+}
+
+QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
+{
+    const QString browser = cookies ? displayName(*cookies) : QString();
+    switch (kind) {
+    case Kind::cookiesUnreadable:
+        return tr("Quillora couldn't read %1's cookies. Check that %1 is installed and has been opened at least "
+                  "once, unlock your keyring if your desktop asks, or pick another browser in Settings.")
+            .arg(browser);
+    case Kind::ffmpegMissing:
+        return tr("FFmpeg is needed to finish this download. Install it with your package manager (for example: "
+                  "sudo apt install ffmpeg) or set its location in Settings.");
+    case Kind::drm:
+        return tr("This video is protected by DRM, so it can't be downloaded.");
+    case Kind::loginRequired:
+        if (cookies)
+            return tr("This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press "
+                      "Retry.")
+                .arg(browser);
+        return tr("This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose "
+                  "that browser under Settings › Use cookies from, then press Retry.");
+    case Kind::geoRestricted:
+        return tr("This video isn't available in your region.");
+    case Kind::offline:
+        return tr("The stream isn't live right now. Press Retry once it has started.");
+    case Kind::unsupportedLink:
+        return tr("Quillora couldn't find a video at this link. Try the link of the video's own page.");
+    case Kind::notFound:
+        return tr("The video couldn't be found. It may have been removed or made private, or the link may be "
+                  "incomplete.");
+    case Kind::forbidden:
+        return tr("The site refused the download (HTTP 403). Some sites only allow playback inside their own pages.");
+    case Kind::network:
+        return tr("Couldn't reach the site. Check your internet connection, then press Retry.");
+    case Kind::other:
+        break;
+    }
+    return QString();
+}
+
+// Spaces and tabs only: the summary is one line, and a line break inside it would be the caller's business.
+QString trimmedBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+constexpr qsizetype maxPrefixLength = 39;
+
+} // namespace
+
+Diagnosis diagnose(const QString& text, std::optional<CookieBrowser> cookies)
+{
+    const QString lowered = text.toLower();
+    for (const PatternGroup& group : groups) {
+        if (group.onlyWithCookies && !cookies)
+            continue;
+        for (QStringView pattern : group.patterns) {
+            if (lowered.contains(pattern))
+                return { group.kind, message(group.kind, cookies) };
+        }
+    }
+    return { Kind::other, cleaned(text) };
+}
+
+QString cleaned(const QString& text)
+{
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    // A text of nothing but line feeds has no line to summarise; it reads as the generic sentence below.
+    QString result;
+    if (!lines.isEmpty()) {
+        result = lines.last();
+        for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+            if (line->startsWith(u"ERROR:")) {
+                result = *line;
+                break;
+            }
+        }
+    }
+
+    if (result.startsWith(u"ERROR: "))
+        result.remove(0, 7);
+
+    // "[youtube] abc123: Video unavailable": the extractor in brackets and the short id before the first colon
+    // mean nothing to the user. A longer or spaced part before the colon is message text and stays.
+    if (result.startsWith(u'[')) {
+        if (const qsizetype bracket = result.indexOf(u']'); bracket >= 0) {
+            result = trimmedBlanks(QStringView(result).sliced(bracket + 1));
+            if (const qsizetype colon = result.indexOf(u':');
+                colon >= 0 && colon <= maxPrefixLength && !QStringView(result).first(colon).contains(u' '))
+                result = trimmedBlanks(QStringView(result).sliced(colon + 1));
+        }
+    }
+
+    if (const qsizetype cause = result.indexOf(u" (caused by"); cause >= 0)
+        result.truncate(cause);
+
+    if (result.isEmpty())
+        return QCoreApplication::translate("FailureAdvisor", "The download failed.");
+    return result;
+}
+
+} // namespace quillora::FailureAdvisor

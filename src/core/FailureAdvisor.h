@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CookieBrowser.h"
+#include "RawValueEnum.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace quillora {
+
+// Turns the failure text of a download run into a kind and one plain sentence for the user. The queue shows
+// the sentence on the job and keys its one cookie-less retry on the kind.
+namespace FailureAdvisor {
+
+enum class Kind {
+    cookiesUnreadable,
+    loginRequired,
+    geoRestricted,
+    notFound,
+    offline,
+    drm,
+    unsupportedLink,
+    forbidden,
+    ffmpegMissing,
+    network,
+    other,
+};
+
+struct Diagnosis {
+    Kind kind = Kind::other;
+    QString message;
+
+    friend bool operator==(const Diagnosis&, const Diagnosis&) = default;
+};
+
+// `text` is the run's failure text; `cookies` is the browser the run read cookies from, or nothing when it
+// read none (including the cookie-less retry). Total: every text, the empty one included, gives a diagnosis.
+[[nodiscard]] Diagnosis diagnose(const QString& text, std::optional<CookieBrowser> cookies);
+
+// The one-line summary of a raw failure text that the kind `other` shows: the downloader's last "ERROR:" line
+// without its "ERROR: [extractor] id:" prefix and without the "(caused by ...)" tail.
+[[nodiscard]] QString cleaned(const QString& text);
+
+} // namespace FailureAdvisor
+
+// Raw values name the kinds in tests and diagnostics; no file stores a kind.
+template <> struct RawValues<FailureAdvisor::Kind> {
+    static constexpr std::array<std::u16string_view, 11> names { u"cookiesUnreadable", u"loginRequired",
+        u"geoRestricted", u"notFound", u"offline", u"drm", u"unsupportedLink", u"forbidden", u"ffmpegMissing",
+        u"network", u"other" };
+};
+
+} // namespace quillora

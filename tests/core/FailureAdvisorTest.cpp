@@ -1,0 +1,344 @@
+#include "FailureAdvisor.h"
+
+#include "TestPaths.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace quillora;
+using namespace Qt::StringLiterals;
+using FailureAdvisor::Diagnosis;
+using FailureAdvisor::Kind;
+
+namespace quillora::FailureAdvisor {
+void PrintTo(const Diagnosis& d, std::ostream* os)
+{
+    *os << rawValue(d.kind).toStdString() << ": \"" << d.message.toStdString() << '"';
+}
+} // namespace quillora::FailureAdvisor
+
+namespace {
+
+const QString notFoundMessage
+    = u"The video couldn't be found. It may have been removed or made private, or the link may be incomplete."_s;
+const QString networkMessage = u"Couldn't reach the site. Check your internet connection, then press Retry."_s;
+const QString ffmpegMessage = u"FFmpeg is needed to finish this download. Install it with your package manager (for "
+                              u"example: sudo apt install ffmpeg) or set its location in Settings."_s;
+const QString drmMessage = u"This video is protected by DRM, so it can't be downloaded."_s;
+const QString regionMessage = u"This video isn't available in your region."_s;
+const QString offlineMessage = u"The stream isn't live right now. Press Retry once it has started."_s;
+const QString forbiddenMessage
+    = u"The site refused the download (HTTP 403). Some sites only allow playback inside their own pages."_s;
+const QString signInWithoutBrowser = u"This site only shows the video to a signed-in visitor. Sign in to it in your "
+                                     u"browser, choose that browser under Settings › Use cookies from, then press "
+                                     u"Retry."_s;
+
+QString signInWith(const QString& browser)
+{
+    return u"This site only shows the video to a signed-in visitor. Sign in to the site in "_s + browser
+        + u", then press Retry."_s;
+}
+
+QString cookiesUnreadableFor(const QString& browser)
+{
+    return u"Quillora couldn't read "_s + browser + u"'s cookies. Check that "_s + browser
+        + u" is installed and has been opened at least once, unlock your keyring if your desktop asks, or pick "
+          u"another browser in Settings."_s;
+}
+
+// ---- Real output of the downloader -------------------------------------------------------------------------
+
+// A captured run: header lines ("cookies:", "kind:", "message:", "#" comments), a blank line, then the
+// downloader's standard error exactly as it printed it.
+struct Capture {
+    std::optional<CookieBrowser> cookies;
+    Kind kind = Kind::other;
+    QString message;
+    QString standardError;
+};
+
+Capture loadCapture(const QString& name)
+{
+    QFile file(quillora::test::testSourceDir() + u"/core/fixtures/advisor/"_s + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QString content = QString::fromUtf8(file.readAll());
+    const qsizetype split = content.indexOf(u"\n\n"_s);
+    EXPECT_GT(split, 0) << name.toStdString() << " has no header";
+
+    Capture capture;
+    capture.standardError = content.mid(split + 2);
+    for (const QString& line : content.left(split).split(u'\n')) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QString key = line.section(u": "_s, 0, 0);
+        const QString value = line.section(u": "_s, 1);
+        if (key == u"cookies") {
+            capture.cookies = fromRawValue<CookieBrowser>(value);
+            EXPECT_TRUE(value == u"none" || capture.cookies) << name.toStdString() << ": " << value.toStdString();
+        } else if (key == u"kind") {
+            const auto kind = fromRawValue<Kind>(value);
+            EXPECT_TRUE(kind) << name.toStdString() << ": " << value.toStdString();
+            capture.kind = kind.value_or(Kind::other);
+        } else if (key == u"message") {
+            capture.message = value;
+        } else {
+            ADD_FAILURE() << name.toStdString() << ": unknown header " << line.toStdString();
+        }
+    }
+    return capture;
+}
+
+// What the download engine hands over for a failed run: the standard-error lines trimmed, empty ones dropped,
+// joined by line feeds; beyond 500 characters, the first 200 and the last 297 around an ellipsis line, so that
+// the last line of a long traceback (the one that names the cause) survives. The captures are ASCII, so
+// characters and UTF-16 units agree here.
+QString engineFailureText(const QString& standardError)
+{
+    QStringList lines;
+    for (const QString& line : standardError.split(u'\n')) {
+        if (const QString trimmed = line.trimmed(); !trimmed.isEmpty())
+            lines << trimmed;
+    }
+    const QString joined = lines.join(u'\n').trimmed();
+    if (joined.size() <= 500)
+        return joined;
+    return joined.first(200) + u"\n…\n"_s + joined.last(297);
+}
+
+enum class Form { asPrinted, asHandedOverByEngine };
+
+struct CaptureCase {
+    const char* file;
+    Form form;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* os)
+{
+    *os << c.file << (c.form == Form::asPrinted ? " as printed" : " as handed over");
+}
+
+class RealOutputTest : public testing::TestWithParam<CaptureCase> { };
+
+TEST_P(RealOutputTest, GivesTheRecordedDiagnosis)
+{
+    const Capture capture = loadCapture(QString::fromUtf8(GetParam().file));
+    ASSERT_FALSE(capture.standardError.trimmed().isEmpty());
+    const QString text
+        = GetParam().form == Form::asPrinted ? capture.standardError : engineFailureText(capture.standardError);
+    EXPECT_EQ(FailureAdvisor::diagnose(text, capture.cookies), (Diagnosis { capture.kind, capture.message }));
+}
+
+const char* const captures[] = {
+    "http-404.txt",
+    "http-403.txt",
+    "http-500.txt",
+    "connection-refused.txt",
+    "unknown-host.txt",
+    "unsupported-page.txt",
+    "ffmpeg-location-missing.txt",
+    "ffmpeg-not-on-path.txt",
+    "firefox-no-profile.txt",
+    "chrome-no-profile.txt",
+    "chrome-kwallet-missing.txt",
+    "chrome-secretstorage-missing.txt",
+};
+
+std::vector<CaptureCase> captureCases()
+{
+    std::vector<CaptureCase> cases;
+    for (const char* file : captures) {
+        cases.push_back({ file, Form::asPrinted });
+        cases.push_back({ file, Form::asHandedOverByEngine });
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Downloader, RealOutputTest, testing::ValuesIn(captureCases()));
+
+// The cookie tracebacks are the reason the engine keeps the tail of long output: make sure the captures are
+// long enough that the handed-over rows above really test the shortened form.
+TEST(RealOutputTest, CookieTracebacksAreShortenedByTheEngine)
+{
+    for (const char* file : { "firefox-no-profile.txt", "chrome-no-profile.txt" }) {
+        const QString handedOver = engineFailureText(loadCapture(QString::fromUtf8(file)).standardError);
+        EXPECT_TRUE(handedOver.contains(u"\n…\n"_s)) << file;
+        EXPECT_FALSE(handedOver.contains(u"YoutubeDL.py"_s)) << file << ": the traceback middle should be cut";
+    }
+}
+
+// ---- Patterns, their groups and their order ----------------------------------------------------------------
+
+struct DiagnoseCase {
+    const char* why;
+    QString text;
+    std::optional<CookieBrowser> cookies;
+    Diagnosis expected;
+};
+
+void PrintTo(const DiagnoseCase& c, std::ostream* os)
+{
+    *os << c.why;
+}
+
+class DiagnoseTest : public testing::TestWithParam<DiagnoseCase> { };
+
+TEST_P(DiagnoseTest, Diagnoses)
+{
+    EXPECT_EQ(FailureAdvisor::diagnose(GetParam().text, GetParam().cookies), GetParam().expected);
+}
+
+const DiagnoseCase diagnoseCases[] = {
+    { "empty text", u""_s, std::nullopt, { Kind::other, u"The download failed."_s } },
+    { "only line feeds", u"\n\n\n"_s, CookieBrowser::firefox, { Kind::other, u"The download failed."_s } },
+    { "engine exit text comes back unchanged", u"engine exited with status 1"_s, std::nullopt,
+        { Kind::other, u"engine exited with status 1"_s } },
+    { "engine exit text without a status", u"engine exited with status ?"_s, CookieBrowser::chrome,
+        { Kind::other, u"engine exited with status ?"_s } },
+
+    // The cookie group is tested only when cookies were read, and then wins over everything.
+    { "keychain with a browser", u"ERROR: cannot access the Keychain"_s, CookieBrowser::edge,
+        { Kind::cookiesUnreadable, cookiesUnreadableFor(u"Microsoft Edge"_s) } },
+    { "keychain without a browser", u"ERROR: cannot access the Keychain"_s, std::nullopt,
+        { Kind::other, u"cannot access the Keychain"_s } },
+    { "operation not permitted with a browser", u"ERROR: [Errno 1] Operation not permitted: '/x/Cookies'"_s,
+        CookieBrowser::safari, { Kind::cookiesUnreadable, cookiesUnreadableFor(u"Safari"_s) } },
+    { "operation not permitted without a browser", u"ERROR: [Errno 1] Operation not permitted: '/x/Cookies'"_s,
+        std::nullopt, { Kind::other, u"Operation not permitted: '/x/Cookies'"_s } },
+    { "GNOME Keyring locked", u"ERROR: failed to read from keyring"_s, CookieBrowser::chromium,
+        { Kind::cookiesUnreadable, cookiesUnreadableFor(u"Chromium"_s) } },
+    { "GNOME Keyring text without a browser", u"ERROR: failed to read from keyring"_s, std::nullopt,
+        { Kind::other, u"failed to read from keyring"_s } },
+    { "secretstorage missing", u"ERROR: secretstorage not available as the `secretstorage` module is not installed."_s,
+        CookieBrowser::brave, { Kind::cookiesUnreadable, cookiesUnreadableFor(u"Brave"_s) } },
+    { "kwallet-query missing",
+        u"ERROR: kwallet-query command not found. KWallet and kwallet-query must be installed to read from KWallet."_s,
+        CookieBrowser::vivaldi, { Kind::cookiesUnreadable, cookiesUnreadableFor(u"Vivaldi"_s) } },
+    { "cookie failure wins over every later group",
+        u"DRM. Sign in to confirm. ffmpeg not found. Could not find opera cookies database"_s, CookieBrowser::opera,
+        { Kind::cookiesUnreadable, cookiesUnreadableFor(u"Opera"_s) } },
+    { "with cookies but no cookie pattern, later groups decide", u"ERROR: ffmpeg not found"_s, CookieBrowser::chrome,
+        { Kind::ffmpegMissing, ffmpegMessage } },
+
+    // FFmpeg before not-found; DRM before sign-in; sign-in before region and not-found.
+    { "ffmpeg not found is no missing video", u"ERROR: ffmpeg not found. Please install"_s, std::nullopt,
+        { Kind::ffmpegMissing, ffmpegMessage } },
+    { "FFmpeg could not be found", u"FFmpeg could not be found"_s, std::nullopt,
+        { Kind::ffmpegMissing, ffmpegMessage } },
+    { "drm anywhere wins over a sign-in", u"ERROR: [site] 1: This video is DRM protected; sign in to confirm"_s,
+        CookieBrowser::firefox, { Kind::drm, drmMessage } },
+    { "sign-in with the browser that was used",
+        u"ERROR: [site] 123: Sign in to confirm you're not a bot. Use --cookies-from-browser or --cookies for the "
+        u"authentication."_s,
+        CookieBrowser::firefox, { Kind::loginRequired, signInWith(u"Firefox"_s) } },
+    { "sign-in without cookies", u"ERROR: [site] 123: Sign in to confirm you're not a bot."_s, std::nullopt,
+        { Kind::loginRequired, signInWithoutBrowser } },
+    { "sign-in wins over region and not-found",
+        u"Private video. This video is not available in your country or was not found"_s, std::nullopt,
+        { Kind::loginRequired, signInWithoutBrowser } },
+    { "members-only", u"ERROR: Join this channel to get access to members-only content"_s, std::nullopt,
+        { Kind::loginRequired, signInWithoutBrowser } },
+
+    { "upper-case input matches", u"ERROR: GEO RESTRICTED"_s, std::nullopt, { Kind::geoRestricted, regionMessage } },
+    { "region wins over not-found", u"Video unavailable. This video is not available in your region"_s, std::nullopt,
+        { Kind::geoRestricted, regionMessage } },
+    { "stream not live", u"ERROR: [twitch:stream] somebody: The channel is not currently live"_s, std::nullopt,
+        { Kind::offline, offlineMessage } },
+    { "premiere", u"ERROR: [youtube] x: Premieres in 3 hours"_s, std::nullopt, { Kind::offline, offlineMessage } },
+    { "unsupported beats not-found", u"ERROR: Unsupported URL: https://example.com/x\nvideo not found"_s, std::nullopt,
+        { Kind::unsupportedLink,
+            u"Quillora couldn't find a video at this link. Try the link of the video's own page."_s } },
+    { "404", u"HTTP Error 404: Not Found"_s, std::nullopt, { Kind::notFound, notFoundMessage } },
+    { "video unavailable", u"ERROR: [youtube] abc: Video unavailable"_s, std::nullopt,
+        { Kind::notFound, notFoundMessage } },
+    { "403", u"HTTP Error 403: Forbidden"_s, std::nullopt, { Kind::forbidden, forbiddenMessage } },
+    { "403 and not found: not-found is earlier", u"HTTP Error 403: Forbidden\nfragment not found"_s, std::nullopt,
+        { Kind::notFound, notFoundMessage } },
+
+    { "read timed out", u"ERROR: Read timed out."_s, std::nullopt, { Kind::network, networkMessage } },
+    { "resolver without network", u"[Errno -3] Temporary failure in name resolution"_s, std::nullopt,
+        { Kind::network, networkMessage } },
+    { "Linux: no route to host", u"<urlopen error [Errno 113] No route to host>"_s, std::nullopt,
+        { Kind::network, networkMessage } },
+    { "Linux: failed to resolve", u"Failed to resolve 'example.com'"_s, std::nullopt,
+        { Kind::network, networkMessage } },
+    { "connection reset", u"ERROR: [Errno 104] Connection reset by peer"_s, std::nullopt,
+        { Kind::network, networkMessage } },
+
+    { "unknown failure is summarised", u"WARNING: slow\nERROR: [site] abc: Something odd (caused by X)"_s, std::nullopt,
+        { Kind::other, u"Something odd"_s } },
+    { "summary keeps the original case", u"ERROR: Weird THING happened"_s, std::nullopt,
+        { Kind::other, u"Weird THING happened"_s } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Patterns, DiagnoseTest, testing::ValuesIn(diagnoseCases));
+
+// ---- The one-line summary ----------------------------------------------------------------------------------
+
+struct CleanedCase {
+    const char* why;
+    QString text;
+    QString expected;
+};
+
+void PrintTo(const CleanedCase& c, std::ostream* os)
+{
+    *os << c.why;
+}
+
+class CleanedTest : public testing::TestWithParam<CleanedCase> { };
+
+TEST_P(CleanedTest, Summarises)
+{
+    EXPECT_EQ(FailureAdvisor::cleaned(GetParam().text), GetParam().expected);
+}
+
+const CleanedCase cleanedCases[] = {
+    { "extractor and id go", u"WARNING: retrying\nERROR: [site] abc123: Video unavailable. This video is private"_s,
+        u"Video unavailable. This video is private"_s },
+    { "caused-by tail goes",
+        u"ERROR: unable to download video data: HTTP Error 416: Requested range not satisfiable (caused by a reset)"_s,
+        u"unable to download video data: HTTP Error 416: Requested range not satisfiable"_s },
+    { "last ERROR line wins even with lines after it", u"ERROR: first\nERROR: second\nWARNING: later\nnote"_s,
+        u"second"_s },
+    { "no ERROR line: the last line", u"one\ntwo\n"_s, u"two"_s },
+    { "empty lines are dropped", u"ERROR: real\n\n\n"_s, u"real"_s },
+    { "whole text when there is only one line", u"just this"_s, u"just this"_s },
+    { "empty", u""_s, u"The download failed."_s },
+    { "ERROR with nothing after it", u"ERROR: "_s, u"The download failed."_s },
+    { "nothing after the id", u"ERROR: [site] id:"_s, u"The download failed."_s },
+    { "no space after ERROR: keeps the line", u"ERROR:[site] x: y"_s, u"ERROR:[site] x: y"_s },
+    { "space before the colon keeps the text", u"[site] a b: message"_s, u"a b: message"_s },
+    { "prefix of 39 characters goes", u"[site] "_s + QString(39, u'x') + u": message"_s, u"message"_s },
+    { "prefix of 40 characters stays", u"[site] "_s + QString(40, u'x') + u": message"_s,
+        QString(40, u'x') + u": message"_s },
+    { "no colon after the bracket", u"ERROR: [site] plain words"_s, u"plain words"_s },
+    { "spaces and tabs are trimmed around the parts", u"ERROR: [site] \t id:\t message \t"_s, u"message"_s },
+    { "unclosed bracket is left alone", u"[site x: y"_s, u"[site x: y"_s },
+    { "bracket not at the start is left alone", u"WARNING: [site] x: y"_s, u"WARNING: [site] x: y"_s },
+    { "caused-by is case-sensitive", u"ERROR: broken (Caused by X)"_s, u"broken (Caused by X)"_s },
+    { "cut at the first caused-by, nothing trimmed after", u"ERROR: a  (caused by b) (caused by c)"_s, u"a "_s },
+    { "real 500 from the downloader",
+        u"ERROR: [generic] None: Unable to download webpage: HTTP Error 500: Internal Server Error (caused by "
+        u"<HTTPError 500: 'Internal Server Error'>); please report this issue on  https://github.com/yt-dlp/yt-dlp"_s,
+        u"Unable to download webpage: HTTP Error 500: Internal Server Error"_s },
+    { "traceback: its last line", u"Traceback (most recent call last):\n  File \"x\", line 1\nValueError: bad"_s,
+        u"ValueError: bad"_s },
+};
+
+INSTANTIATE_TEST_SUITE_P(Summaries, CleanedTest, testing::ValuesIn(cleanedCases));
+
+TEST(FailureKindTest, RawValuesRoundTripAndUnknownTextIsNoKind)
+{
+    for (const Kind kind : allCases<Kind>())
+        EXPECT_EQ(fromRawValue<Kind>(rawValue(kind)), kind);
+    EXPECT_EQ(rawValue(Kind::cookiesUnreadable), u"cookiesUnreadable"_s);
+    EXPECT_EQ(rawValue(Kind::other), u"other"_s);
+    EXPECT_EQ(fromRawValue<Kind>(u"Other"), std::nullopt);
+    EXPECT_EQ(fromRawValue<Kind>(u""), std::nullopt);
+}
+
+} // namespace
