@@ -12,9 +12,9 @@ namespace quillora {
 
 // Paths the user chose for the tools, used instead of the ones found automatically.
 struct ToolPaths {
-    std::optional<QString> ytDlp;
-    std::optional<QString> ffmpeg;
-    std::optional<QString> ffprobe;
+    std::optional<QString> ytDlp {};
+    std::optional<QString> ffmpeg {};
+    std::optional<QString> ffprobe {};
 
     [[nodiscard]] static JsonResult<ToolPaths> fromJson(const QJsonValue& value);
 
@@ -30,9 +30,9 @@ struct AppSettings {
     FormatSelection defaultFormat = FormatSelection::bestVideo();
     int maxConcurrentDownloads = 2;
     bool clipboardSuggestions = false;
-    ToolPaths tools;
+    ToolPaths tools {};
     bool preventSleep = true;
-    std::optional<CookieBrowser> cookiesFromBrowser; // absent: the downloader reads no cookies
+    std::optional<CookieBrowser> cookiesFromBrowser {}; // absent: the downloader reads no cookies
 
     // The user's home folder with "Downloads" appended, without a trailing separator.
     [[nodiscard]] static QString defaultOutputDirectory();

@@ -18,20 +18,20 @@ namespace quillora {
 // One link's download request and everything known about it while it waits, runs and after it ends.
 // Lists of jobs use `id` as the identity; equality compares every field.
 struct DownloadJob {
-    QUuid id;
-    QString url; // as enqueued; normalised only when a command line is built
-    std::optional<MediaMetadata> metadata;
-    FormatSelection format;
+    QUuid id {};
+    QString url {}; // as enqueued; normalised only when a command line is built
+    std::optional<MediaMetadata> metadata {};
+    FormatSelection format {};
     JobState state = JobState::queued;
-    DownloadProgress progress;
-    QStringList outputFiles; // full paths of the files the download produced
-    std::optional<QString> errorMessage; // plain-language explanation of the last failure
-    std::optional<QString> errorDetail; // the downloader's raw error output for it
-    QDateTime createdAt; // sub-second in memory; files keep whole seconds
-    std::optional<QDateTime> startedAt;
-    std::optional<QDateTime> completedAt;
+    DownloadProgress progress {};
+    QStringList outputFiles {}; // full paths of the files the download produced
+    std::optional<QString> errorMessage {}; // plain-language explanation of the last failure
+    std::optional<QString> errorDetail {}; // the downloader's raw error output for it
+    QDateTime createdAt {}; // sub-second in memory; files keep whole seconds
+    std::optional<QDateTime> startedAt {};
+    std::optional<QDateTime> completedAt {};
     int retryCount = 0;
-    std::optional<QDateTime> lastAttemptAt;
+    std::optional<QDateTime> lastAttemptAt {};
 
     // A new queued job: random id, waiting progress, created `now`.
     [[nodiscard]] static DownloadJob create(

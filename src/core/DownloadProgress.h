@@ -13,14 +13,14 @@ namespace quillora {
 // progress of a job waiting in the queue. Fields are stored as reported, never checked against each other.
 struct DownloadProgress {
     std::int64_t downloadedBytes = 0;
-    std::optional<std::int64_t> totalBytes;
-    std::optional<std::int64_t> totalBytesEstimate; // used for the fraction when no exact total is known
-    std::optional<double> speedBytesPerSecond;
-    std::optional<std::int64_t> estimatedSecondsRemaining;
+    std::optional<std::int64_t> totalBytes {};
+    std::optional<std::int64_t> totalBytesEstimate {}; // used for the fraction when no exact total is known
+    std::optional<double> speedBytesPerSecond {};
+    std::optional<std::int64_t> estimatedSecondsRemaining {};
     QString stage = QStringLiteral("Queued"); // short label of the current phase, shown to the user
-    std::optional<std::int64_t> elapsedSeconds;
+    std::optional<std::int64_t> elapsedSeconds {};
     bool isLive = false; // recording a live stream: totals and a fraction mean nothing
-    std::optional<QString> finalExtension;
+    std::optional<QString> finalExtension {};
     bool processing = false; // post-processing is under way
 
     // Share done, 0 to 1, for a progress bar; absent when live, when no positive total is known or when

@@ -30,9 +30,9 @@ struct FormatSelection {
     enum class Mode { video, audio };
 
     Mode mode = Mode::video;
-    std::optional<int> maxVideoHeight; // pixels; absent means no cap
-    std::optional<AudioFormat> audioFormat; // absent means no explicit target
-    QStringList subtitleCodes; // empty means no subtitles
+    std::optional<int> maxVideoHeight {}; // pixels; absent means no cap
+    std::optional<AudioFormat> audioFormat {}; // absent means no explicit target
+    QStringList subtitleCodes {}; // empty means no subtitles
     bool convertSubtitlesToSrt = true;
     bool embedMetadata = true;
     bool embedThumbnail = true;

@@ -131,20 +131,18 @@ JsonResult<QString> readString(const QJsonValue& value)
 
 JsonResult<std::int64_t> readInt64(const QJsonValue& value)
 {
-    if (!value.isDouble())
-        return Unexpected { failure(u"must be a whole number") };
-    // The parser keeps integers that fit in 64 bits exactly; everything else arrives as a double.
+    // The parser reads an integer literal that fits in 64 bits exactly and keeps any other whole number within
+    // the range as an integer too ("3.0", "1e3"); fractions and numbers beyond the range stay doubles, and
+    // fail here rather than being rounded or clamped.
     const QCborValue exact = QCborValue::fromJsonValue(value);
     if (exact.isInteger())
         return static_cast<std::int64_t>(exact.toInteger());
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number)
+    if (!value.isDouble())
         return Unexpected { failure(u"must be a whole number") };
-    // 2^63 is exactly representable as a double and already out of range.
-    constexpr double limit = 9223372036854775808.0;
-    if (number < -limit || number >= limit)
+    const double number = value.toDouble();
+    if (std::isfinite(number) && std::trunc(number) == number)
         return Unexpected { failure(u"is out of range") };
-    return static_cast<std::int64_t>(number);
+    return Unexpected { failure(u"must be a whole number") };
 }
 
 JsonResult<int> readInt(const QJsonValue& value)

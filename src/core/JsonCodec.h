@@ -54,7 +54,7 @@ namespace JsonCodec {
 
 [[nodiscard]] JsonResult<bool> readBool(const QJsonValue& value);
 [[nodiscard]] JsonResult<QString> readString(const QJsonValue& value);
-// Integers must be whole numbers within range: 2.5 or 1e30 fail rather than being rounded or clamped.
+// Integers must be whole numbers within range: 2.5 or 2^63 fail rather than being rounded or clamped.
 [[nodiscard]] JsonResult<std::int64_t> readInt64(const QJsonValue& value);
 [[nodiscard]] JsonResult<int> readInt(const QJsonValue& value);
 [[nodiscard]] JsonResult<double> readDouble(const QJsonValue& value);

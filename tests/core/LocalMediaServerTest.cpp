@@ -3,8 +3,12 @@
 #include "LocalMediaServer.h"
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,48 @@ TEST_F(LocalMediaServerTest, IsUnderstoodByTheDownloader)
     const ToolRun missing = runTool(u"yt-dlp"_s, { u"--simulate"_s, u"--"_s, server.missingUrl() });
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.errorOutput.contains(u"HTTP Error 404"_s)) << missing.transcript();
+}
+
+// The slow route lets a test stop a download part-way; a second run then asks only for the missing bytes.
+TEST_F(LocalMediaServerTest, LetsAStoppedDownloadResume)
+{
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    const QStringList options = { u"--newline"_s, u"--progress-template"_s,
+        u"download:BRPROG|%(progress.downloaded_bytes)s"_s, u"-P"_s, output.path(), u"--"_s };
+
+    QProcess first;
+    first.setProcessEnvironment(childEnvironment());
+    first.start(u"yt-dlp"_s, options + QStringList { server.slowVideoUrl(1024, 100) });
+    // The downloader writes through an 8 KiB buffer: stopping it after 16 KiB leaves bytes in the partial file.
+    qint64 received = 0;
+    while (received < 16384 && first.waitForReadyRead(60'000)) {
+        while (first.canReadLine()) {
+            const QByteArray line = first.readLine().trimmed();
+            if (line.startsWith("BRPROG|"))
+                received = line.mid(7).toLongLong();
+        }
+    }
+    ASSERT_GE(received, 16384) << "the first run did not get far enough";
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(30'000));
+    const QStringList partial = QDir(output.path()).entryList({ u"*.part"_s }, QDir::Files);
+    ASSERT_EQ(partial.size(), 1);
+    const qint64 kept = QFileInfo(output.filePath(partial[0])).size();
+    ASSERT_GT(kept, 0);
+
+    const ToolRun second = runTool(u"yt-dlp"_s, options + QStringList { server.slowVideoUrl(65536, 0) });
+    ASSERT_EQ(second.exitCode, 0) << second.transcript();
+    const QStringList files = QDir(output.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(u", "_s).toStdString();
+    QFile done(output.filePath(files[0]));
+    ASSERT_TRUE(done.open(QIODevice::ReadOnly));
+    EXPECT_EQ(done.readAll(), mediaBytes(u"video.mp4"_s));
+
+    const QStringList resumed = server.requests().filter(u"range=bytes="_s);
+    ASSERT_EQ(resumed.size(), 1) << server.requests().join(u'\n').toStdString();
+    const qint64 from = resumed[0].section(u"range=bytes="_s, 1).section(u'-', 0, 0).toLongLong();
+    EXPECT_EQ(from, kept);
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+#include "JsonCodec.h"
+
+#include <QJsonDocument>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace quillora;
+
+namespace {
+
+QJsonValue firstElement(const char* json)
+{
+    return QJsonDocument::fromJson(json).array().at(0);
+}
+
+} // namespace
+
+TEST(JsonCodecTest, TimestampsParseOnlyDatesWithTimeAndZone)
+{
+    const QDateTime reference(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
+    struct Case {
+        const char16_t* text;
+        std::optional<QDateTime> expected;
+    };
+    const Case cases[] = {
+        { u"2024-03-05T14:07:09Z", reference },
+        { u"2024-03-05T16:07:09+02:00", reference },
+        { u"2024-03-05T09:37:09-04:30", reference },
+        { u"2024-03-05T14:07:09.750Z", reference.addMSecs(750) },
+        { u"2024-03-05", std::nullopt },
+        { u"2024-03-05T14:07:09", std::nullopt }, // no zone: which local time would it be?
+        { u"2024-03-05 14:07:09Z", std::nullopt },
+        { u"2024-02-30T14:07:09Z", std::nullopt },
+        { u"2024-03-05T24:00:00Z", std::nullopt },
+        { u"2024-03-05T14:07:09+25:00", std::nullopt },
+        { u" 2024-03-05T14:07:09Z", std::nullopt },
+        { u"1709647629", std::nullopt },
+        { u"", std::nullopt },
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(JsonCodec::parseTimestamp(text), c.expected);
+    }
+}
+
+TEST(JsonCodecTest, TimestampsAreWrittenInUtcWithTheFractionDropped)
+{
+    const QDateTime berlin
+        = QDateTime(QDate(2024, 3, 5), QTime(15, 7, 9, 750), QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+    EXPECT_EQ(JsonCodec::timestampText(berlin), u"2024-03-05T14:07:09Z");
+    // Before 1970 the fraction is still dropped towards the earlier second, as everywhere else.
+    const QDateTime early = QDateTime(QDate(1969, 12, 31), QTime(23, 59, 58, 250), Qt::UTC);
+    EXPECT_EQ(JsonCodec::timestampText(early), u"1969-12-31T23:59:58Z");
+    EXPECT_EQ(JsonCodec::parseTimestamp(JsonCodec::timestampText(berlin)), JsonCodec::wholeSeconds(berlin));
+    EXPECT_NE(JsonCodec::wholeSeconds(berlin), berlin);
+}
+
+TEST(JsonCodecTest, UuidsAreUpperCaseCanonicalText)
+{
+    const QUuid id = QUuid::fromString(u"1f0e3c5a-8b2d-4c6e-9a7b-2d4e6f8a0b1c");
+    EXPECT_EQ(JsonCodec::uuidText(id), u"1F0E3C5A-8B2D-4C6E-9A7B-2D4E6F8A0B1C");
+    EXPECT_EQ(JsonCodec::parseUuid(u"1f0e3c5a-8b2d-4c6e-9a7b-2d4e6f8a0b1c"), id);
+    EXPECT_EQ(JsonCodec::parseUuid(u"1F0E3C5A-8B2D-4C6E-9A7B-2D4E6F8A0B1C"), id);
+    for (const char16_t* bad : { u"{1F0E3C5A-8B2D-4C6E-9A7B-2D4E6F8A0B1C}", u"1F0E3C5A8B2D4C6E9A7B2D4E6F8A0B1C",
+             u"1F0E3C5A-8B2D-4C6E-9A7B-2D4E6F8A0B1", u"1F0E3C5A-8B2D-4C6E-9A7B-2D4E6F8A0B1G", u"" }) {
+        EXPECT_EQ(JsonCodec::parseUuid(QString::fromUtf16(bad)), std::nullopt) << QString::fromUtf16(bad).toStdString();
+    }
+}
+
+TEST(JsonCodecTest, IntegersReadExactlyOverTheSigned64BitRange)
+{
+    struct Case {
+        const char* json;
+        std::optional<std::int64_t> expected;
+    };
+    const Case cases[] = {
+        { "[9223372036854775807]", std::numeric_limits<std::int64_t>::max() },
+        { "[-9223372036854775808]", std::numeric_limits<std::int64_t>::min() },
+        { "[9007199254740993]", 9007199254740993LL }, // not representable as a double
+        { "[0]", 0 },
+        { "[3.0]", 3 },
+        { "[1e3]", 1000 },
+        { "[9223372036854775808]", std::nullopt },
+        { "[-9223372036854775810000]", std::nullopt },
+        { "[1e30]", std::nullopt },
+        { "[2.5]", std::nullopt },
+        { "[\"7\"]", std::nullopt },
+        { "[true]", std::nullopt },
+        { "[null]", std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const JsonResult<std::int64_t> read = JsonCodec::readInt64(firstElement(c.json));
+        ASSERT_EQ(read.has_value(), c.expected.has_value());
+        if (c.expected) {
+            EXPECT_EQ(*read, *c.expected);
+        }
+    }
+    EXPECT_FALSE(JsonCodec::readInt(firstElement("[2147483648]")).has_value());
+    EXPECT_EQ(JsonCodec::readInt(firstElement("[-2147483648]")).value_or(0), std::numeric_limits<int>::min());
+}
+
+TEST(JsonCodecTest, FileEncodingSortsEveryObjectAndIndents)
+{
+    QJsonObject inner;
+    inner.insert(u"zeta", 1);
+    inner.insert(u"Alpha", QJsonArray { 1.5, QJsonObject {}, QJsonArray {} });
+    QJsonObject outer;
+    outer.insert(u"b", inner);
+    outer.insert(u"a", QStringLiteral("https://example.com/a \"q\" \\ \n\t\u0001 \u00E9\u263A"));
+    outer.insert(u"c", static_cast<qint64>(std::numeric_limits<std::int64_t>::min()));
+
+    const Expected<QByteArray, QString> encoded = JsonCodec::encodeFile(outer);
+    ASSERT_TRUE(encoded.has_value());
+    EXPECT_EQ(*encoded,
+        QByteArray("{\n"
+                   "  \"a\": \"https://example.com/a \\\"q\\\" \\\\ \\n\\t\\u0001 \xC3\xA9\xE2\x98\xBA\",\n"
+                   "  \"b\": {\n"
+                   "    \"Alpha\": [\n"
+                   "      1.5,\n"
+                   "      {},\n"
+                   "      []\n"
+                   "    ],\n"
+                   "    \"zeta\": 1\n"
+                   "  },\n"
+                   "  \"c\": -9223372036854775808\n"
+                   "}\n"));
+    EXPECT_EQ(JsonCodec::parseDocument(*encoded), QJsonValue(outer));
+}
+
+TEST(JsonCodecTest, NumbersJsonCannotHoldFailTheEncoding)
+{
+    for (const double bad : { std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() }) {
+        const Expected<QByteArray, QString> encoded
+            = JsonCodec::encodeFile(QJsonArray { QJsonObject { { QStringLiteral("x"), bad } } });
+        ASSERT_FALSE(encoded.has_value());
+        EXPECT_TRUE(encoded.error().endsWith(u'.'));
+    }
+}
+
+// The job store may cache the bytes of unchanged elements; that only works if an element encoded on its own
+// at depth 1 is exactly the text it has inside the whole file.
+TEST(JsonCodecTest, FragmentsAtDepthOneJoinToTheFileBytes)
+{
+    const QJsonArray array {
+        QJsonObject { { QStringLiteral("k"), QJsonArray { 1, 2 } },
+            { QStringLiteral("a"), QJsonObject { { QStringLiteral("x"), QStringLiteral("y") } } } },
+        QJsonObject {}, 7
+    };
+    QByteArray joined = "[\n";
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        joined += "  " + JsonCodec::encodeFragment(array.at(i), 1).value();
+        joined += i + 1 < array.size() ? ",\n" : "\n";
+    }
+    joined += "]\n";
+    EXPECT_EQ(JsonCodec::encodeFile(array).value(), joined);
+}
+
+TEST(JsonCodecTest, DocumentsMustBeJsonObjectsOrArrays)
+{
+    EXPECT_TRUE(JsonCodec::parseDocument("[]").has_value());
+    EXPECT_TRUE(JsonCodec::parseDocument("{\"a\": \"x\\/y\"}").has_value());
+    for (const char* bad : { "", "not json", "[1,", "{\"a\":1} trailing", "42", "\"text\"" })
+        EXPECT_FALSE(JsonCodec::parseDocument(bad).has_value()) << bad;
+}
