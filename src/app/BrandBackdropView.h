@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -22,6 +23,13 @@ protected:
     // QWidget
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    [[nodiscard]] QImage renderBackdrop(QSize pixels, qreal ratio) const;
+
+    QImage m_cache;
+    QRgb m_cachedWindow = 0;
+    std::array<QRgb, 3> m_cachedGlow {};
 };
 
 } // namespace quillora

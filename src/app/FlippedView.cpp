@@ -20,10 +20,11 @@ FlippedView::FlippedView(QWidget* content, QWidget* parent)
 FlippedView* setVerticalListContent(QScrollArea* scrollArea, QWidget* content)
 {
     auto* document = new FlippedView(content);
-    document->setAutoFillBackground(false);
     scrollArea->setWidgetResizable(true);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidget(document);
+    // QScrollArea makes its document opaque; lists are drawn over whatever lies behind the scroll area.
+    document->setAutoFillBackground(false);
     return document;
 }
 

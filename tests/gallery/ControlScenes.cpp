@@ -1,0 +1,390 @@
+// Pictures of the theme's controls and list building blocks in each of their states.
+#include "BadgeView.h"
+#include "CapsuleProgressView.h"
+#include "CardListView.h"
+#include "CardView.h"
+#include "EmptyStateView.h"
+#include "GalleryPanel.h"
+#include "GalleryScene.h"
+#include "GradientButton.h"
+#include "IconButton.h"
+#include "IconTileView.h"
+#include "KeycapView.h"
+#include "SymbolIcon.h"
+#include "ThemedLabel.h"
+#include "ToggleSwitch.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace quillora::gallery {
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QStringList allSymbols()
+{
+    QStringList names = QDir(QStringLiteral(":/icons")).entryList({ QStringLiteral("*.svg") });
+    for (QString& name : names) {
+        name.chop(4);
+    }
+    return names;
+}
+
+GradientButton* gradientButton(const QString& title, const QString& symbol, bool hover, bool down, bool enabled)
+{
+    auto* button = new GradientButton(title, symbol);
+    button->setHovering(hover);
+    button->setDown(down);
+    button->setEnabled(enabled);
+    return button;
+}
+
+IconButton* iconButton(const QString& symbol, bool hover, bool down)
+{
+    auto* button = new IconButton(symbol, symbol);
+    button->setHovering(hover);
+    button->setDown(down);
+    return button;
+}
+
+QWidget* buttonsScene()
+{
+    auto* panel = new GalleryPanel(s("Buttons and switches"));
+    panel->addRow(s("Gradient button"),
+        {
+            { s("normal"), gradientButton(s("Download"), s("arrow.down"), false, false, true) },
+            { s("hover"), gradientButton(s("Download"), s("arrow.down"), true, false, true) },
+            { s("pressed"), gradientButton(s("Download"), s("arrow.down"), true, true, true) },
+            { s("disabled"), gradientButton(s("Download"), s("arrow.down"), false, false, false) },
+            { s("no symbol"), gradientButton(s("Download"), {}, false, false, true) },
+        });
+    QList<GalleryPanel::Specimen> normal;
+    for (const char* symbol : { "gearshape", "folder", "play.fill", "stop.fill", "arrow.clockwise", "xmark" }) {
+        normal.append({ s(symbol), iconButton(s(symbol), false, false) });
+    }
+    panel->addRow(s("Icon button"), normal);
+    auto* tinted = iconButton(s("stop.fill"), false, false);
+    tinted->setTint(Theme::danger());
+    auto* disabled = iconButton(s("folder"), false, false);
+    disabled->setEnabled(false);
+    panel->addRow(s("Icon button states"),
+        {
+            { s("normal"), iconButton(s("gearshape"), false, false) },
+            { s("hover"), iconButton(s("gearshape"), true, false) },
+            { s("pressed"), iconButton(s("gearshape"), true, true) },
+            { s("danger tint"), tinted },
+            { s("disabled"), disabled },
+        });
+    auto* on = new ToggleSwitch;
+    on->setChecked(true);
+    auto* offDisabled = new ToggleSwitch;
+    offDisabled->setEnabled(false);
+    auto* onDisabled = new ToggleSwitch;
+    onDisabled->setChecked(true);
+    onDisabled->setEnabled(false);
+    auto* focused = new ToggleSwitch;
+    focused->setObjectName(s("focused"));
+    auto* pressed = new ToggleSwitch;
+    pressed->setDown(true);
+    panel->addRow(s("Toggle switch"),
+        {
+            { s("off"), new ToggleSwitch },
+            { s("on"), on },
+            { s("pressed"), pressed },
+            { s("off, disabled"), offDisabled },
+            { s("on, disabled"), onDisabled },
+            { s("keyboard focus"), focused },
+        });
+    return panel;
+}
+
+void focusSwitch(QWidget* root)
+{
+    if (auto* focused = root->findChild<ToggleSwitch*>(s("focused"))) {
+        focused->setFocus(Qt::TabFocusReason);
+    }
+}
+
+CardView* card(int width, int height)
+{
+    auto* view = new CardView;
+    view->setFixedSize(width, height);
+    return view;
+}
+
+QWidget* cardsScene()
+{
+    auto* panel = new GalleryPanel(s("Cards and key caps"));
+    auto* hoverable = card(150, 80);
+    hoverable->setHoverFill(Theme::cardFillHover());
+    auto* hovering = card(150, 80);
+    hovering->setHoverFill(Theme::cardFillHover());
+    hovering->setHovering(true);
+    auto* shadowed = card(220, 58);
+    shadowed->setRadius(16);
+    shadowed->setShowsShadow(true);
+    auto* recessed = card(120, 30);
+    recessed->setRadius(9);
+    recessed->setFill(Theme::recessed());
+    panel->addRow(s("Card"),
+        {
+            { s("plain"), card(150, 80) },
+            { s("hoverable, resting"), hoverable },
+            { s("hovering"), hovering },
+            { s("radius 16, shadow"), shadowed },
+            { s("recessed, radius 9"), recessed },
+        });
+    QList<GalleryPanel::Specimen> caps;
+    for (const char* key : { "↩", "V", "Ctrl", "Shift", "Return", "Esc" }) {
+        caps.append({ s(key), new KeycapView(s(key)) });
+    }
+    panel->addRow(s("Key cap"), caps);
+    return panel;
+}
+
+BadgeView* badge(const char* text, const ThemeColor& color, bool pulsing)
+{
+    auto* view = new BadgeView;
+    view->configure(s(text), color, pulsing);
+    return view;
+}
+
+QWidget* badgesScene()
+{
+    auto* panel = new GalleryPanel(s("Badges and progress"));
+    panel->addRow(s("Badge"),
+        {
+            { s("success"), badge("Completed", Theme::success(), false) },
+            { s("danger"), badge("Failed", Theme::danger(), false) },
+            { s("warning"), badge("Interrupted", Theme::warning(), false) },
+            { s("info"), badge("Merging", Theme::info(), false) },
+            { s("neutral"), badge("Queued", Theme::neutral(), false) },
+            { s("accent"), badge("Live", Theme::accent(), false) },
+        });
+    auto* dim = badge("Downloading", Theme::success(), true);
+    dim->setObjectName(s("dim"));
+    panel->addRow(s("Pulsing badge"),
+        {
+            { s("dot bright"), badge("Downloading", Theme::success(), true) },
+            { s("dot at its faintest"), dim },
+        });
+    QList<GalleryPanel::Specimen> bars;
+    for (const auto& [caption, fraction] : std::initializer_list<std::pair<const char*, std::optional<qreal>>> {
+             { "0", 0.0 }, { "0.25", 0.25 }, { "0.5", 0.5 }, { "1", 1.0 } }) {
+        auto* bar = new CapsuleProgressView;
+        bar->setFixedWidth(140);
+        bar->setFraction(fraction);
+        bars.append({ s(caption), bar });
+    }
+    panel->addRow(s("Capsule progress"), bars);
+    QList<GalleryPanel::Specimen> sweeps;
+    for (const auto& [caption, name] :
+        std::initializer_list<std::pair<const char*, const char*>> { { "indeterminate, entering", "sweep-0.15" },
+            { "indeterminate, middle", "sweep-0.5" }, { "indeterminate, leaving", "sweep-0.85" } }) {
+        auto* bar = new CapsuleProgressView;
+        bar->setFixedWidth(200);
+        bar->setObjectName(s(name));
+        sweeps.append({ s(caption), bar });
+    }
+    panel->addRow(s("Capsule progress"), sweeps);
+    return panel;
+}
+
+void settleAnimations(QWidget* root)
+{
+    if (auto* dim = root->findChild<BadgeView*>(s("dim"))) {
+        dim->findChild<QVariantAnimation*>()->setCurrentTime(900);
+    }
+    for (auto* bar : root->findChildren<CapsuleProgressView*>()) {
+        if (bar->objectName().startsWith(s("sweep-"))) {
+            // Find the time at which the eased sweep has the band where the caption says.
+            const qreal target = bar->objectName().mid(6).toDouble();
+            auto* sweep = bar->findChild<QVariantAnimation*>();
+            if (sweep == nullptr) {
+                continue; // a bar with a fraction does not sweep
+            }
+            int time = 0;
+            while (time < sweep->duration()
+                && sweep->easingCurve().valueForProgress(qreal(time) / sweep->duration()) < target) {
+                ++time;
+            }
+            sweep->setCurrentTime(time);
+        }
+    }
+}
+
+IconTileView* tile(int size, const char* symbol, const ThemeColor& color, bool filled)
+{
+    auto* view = new IconTileView(size);
+    view->configure(s(symbol), color, filled);
+    return view;
+}
+
+QWidget* tilesScene()
+{
+    auto* panel = new GalleryPanel(s("Icon tiles"));
+    panel->addRow(s("Tinted, 38"),
+        {
+            { s("success"), tile(38, "checkmark", Theme::success(), false) },
+            { s("danger"), tile(38, "exclamationmark", Theme::danger(), false) },
+            { s("warning"), tile(38, "pause.fill", Theme::warning(), false) },
+            { s("info"), tile(38, "sparkles", Theme::info(), false) },
+            { s("neutral"), tile(38, "clock", Theme::neutral(), false) },
+            { s("accent"), tile(38, "music.note", Theme::accent(), false) },
+        });
+    panel->addRow(s("Filled"),
+        {
+            { s("38, accent"), tile(38, "play.rectangle.fill", Theme::accent(), true) },
+            { s("42, accent"), tile(42, "arrow.down", Theme::accent(), true) },
+            { s("42, danger colour"), tile(42, "exclamationmark.triangle.fill", Theme::danger(), true) },
+            { s("72, accent"), tile(72, "arrow.down", Theme::accent(), true) },
+        });
+    return panel;
+}
+
+// Every symbol at the sizes the controls draw it, in the label colour and the accent.
+class SymbolSheet final : public QWidget {
+public:
+    SymbolSheet()
+    {
+        m_names = allSymbols();
+        setFixedSize(columns * cellWidth + 40, int((m_names.size() + columns - 1) / columns) * cellHeight + 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(Theme::font(10));
+        for (int i = 0; i < m_names.size(); ++i) {
+            const QPointF origin(20 + (i % columns) * cellWidth, 20 + (i / columns) * cellHeight);
+            qreal x = origin.x();
+            for (const int side : { 13, 15, 20, 32 }) {
+                SymbolIcon::paint(
+                    painter, QRectF(x, origin.y() + 32 - side, side, side), m_names[i], Theme::label().resolved(this));
+                x += side + 8;
+            }
+            SymbolIcon::paint(painter, QRectF(x, origin.y(), 32, 32), m_names[i], Theme::accent().resolved(this));
+            painter.setPen(Theme::secondaryLabel().resolved(this));
+            painter.drawText(QRectF(origin.x(), origin.y() + 38, cellWidth - 10, 16), Qt::AlignLeft, m_names[i]);
+        }
+    }
+
+private:
+    static constexpr int columns = 4;
+    static constexpr int cellWidth = 200;
+    static constexpr int cellHeight = 70;
+    QStringList m_names;
+};
+
+QWidget* emptyStateScene(bool hints)
+{
+    auto* backdrop = new BrandBackdropView;
+    backdrop->resize(640, 420);
+    auto* layout = new QVBoxLayout(backdrop);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (hints) {
+        layout->addWidget(new EmptyStateView(s("arrow.down"), s("Nothing in the queue"),
+            s("Paste a video or stream link above and press Download. Several links at once work too."),
+            { { { s("Ctrl"), s("V") }, s("Paste a link") }, { { s("↩") }, s("Download") } }));
+    } else {
+        layout->addWidget(new EmptyStateView(s("clock"), s("No downloads yet"),
+            s("Finished downloads appear here. History stays on this computer and can be cleared in Settings."), {}));
+    }
+    return backdrop;
+}
+
+// A row like the queue's, built from the controls alone.
+CardView* sampleRow(const char* symbol, const char* title, const char* detail, const char* state,
+    const ThemeColor& color, std::optional<qreal> fraction, bool hovering)
+{
+    auto* row = new CardView;
+    row->setHoverFill(Theme::cardFillHover());
+    row->setHovering(hovering);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(14, 12, 12, 12);
+    layout->setSpacing(12);
+    auto* icon = new IconTileView(38);
+    icon->configure(s(symbol), color, false);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(4);
+    auto* titleLabel = new ThemedLabel(s(title));
+    titleLabel->setFont(Theme::font(13, QFont::DemiBold));
+    titleLabel->setElideMode(Qt::ElideRight);
+    auto* detailLabel = new ThemedLabel(s(detail));
+    detailLabel->setFont(Theme::font(11));
+    detailLabel->setTextColor(Theme::secondaryLabel());
+    detailLabel->setElideMode(Qt::ElideMiddle);
+    text->addWidget(titleLabel);
+    text->addWidget(detailLabel);
+    if (fraction || color == Theme::info()) {
+        auto* bar = new CapsuleProgressView;
+        bar->setFraction(fraction);
+        bar->setObjectName(QStringLiteral("sweep-0.5"));
+        text->addSpacing(4);
+        text->addWidget(bar);
+    }
+    layout->addLayout(text, 1);
+    auto* badgeView = new BadgeView;
+    badgeView->configure(s(state), color, fraction.has_value());
+    layout->addWidget(badgeView, 0, Qt::AlignTop);
+    layout->addWidget(new IconButton(s("xmark"), s("Remove")), 0, Qt::AlignTop);
+    return row;
+}
+
+QWidget* cardListScene()
+{
+    auto* backdrop = new BrandBackdropView;
+    backdrop->resize(700, 460);
+    auto* layout = new QVBoxLayout(backdrop);
+    layout->setContentsMargins(0, 16, 0, 0);
+    auto* list = new CardListView;
+    list->setRows({
+        sampleRow("arrow.down", "A very long video title that does not fit the row and has to be shortened",
+            "42.1 MB of 118.0 MB · 3.2 MB/s · 24 s left", "Downloading", Theme::success(), 0.36, false),
+        sampleRow("sparkles", "Concert recording", "Merging formats…", "Merging", Theme::info(), std::nullopt, false),
+        sampleRow("checkmark", "Podcast episode 112", "/home/me/Downloads/Podcast episode 112.m4a", "Completed",
+            Theme::success(), std::nullopt, true),
+        sampleRow("exclamationmark", "Private video",
+            "This video is private. Sign in with a browser that can see it and pick it in Settings.", "Failed",
+            Theme::danger(), std::nullopt, false),
+        sampleRow(
+            "clock", "Queued link", "https://example.com/watch?v=abc", "Queued", Theme::neutral(), std::nullopt, false),
+    });
+    layout->addWidget(list);
+    return backdrop;
+}
+
+QWidget* backdropScene()
+{
+    auto* backdrop = new BrandBackdropView;
+    backdrop->resize(860, 620);
+    return backdrop;
+}
+
+const bool registered = registerScenes({
+    { QStringLiteral("buttons"), buttonsScene, focusSwitch },
+    { QStringLiteral("cards"), cardsScene, {} },
+    { QStringLiteral("badges-progress"), badgesScene, settleAnimations },
+    { QStringLiteral("tiles"), tilesScene, {} },
+    { QStringLiteral("symbols"), [] { return static_cast<QWidget*>(new SymbolSheet); }, {} },
+    { QStringLiteral("empty-state"), [] { return emptyStateScene(true); }, {} },
+    { QStringLiteral("empty-state-no-hints"), [] { return emptyStateScene(false); }, {} },
+    { QStringLiteral("card-list"), cardListScene, settleAnimations },
+    { QStringLiteral("backdrop"), backdropScene, {} },
+});
+
+} // namespace
+
+} // namespace quillora::gallery
