@@ -1,6 +1,7 @@
 #include "DownloadQueue.h"
 
 #include "DownloadEngine.h"
+#include "EngineEventStream.h"
 #include "FailureAdvisor.h"
 #include "HistoryEntry.h"
 #include "HistoryStore.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <thread>
 
 namespace quillora {
 
@@ -288,8 +288,9 @@ void DownloadQueue::schedule()
 
 void DownloadQueue::stopConsuming(const QUuid& id)
 {
-    if (const auto run = m_runs.constFind(id); run != m_runs.cend() && run->stopConsuming)
-        *run->stopConsuming = true;
+    // Events already buffered are still handed over (and ignored, as the run is no longer current); nothing after.
+    if (const auto run = m_runs.constFind(id); run != m_runs.cend() && run->events)
+        run->events->close();
 }
 
 bool DownloadQueue::isCurrentRun(const QUuid& id, std::uint64_t runId) const
@@ -316,11 +317,27 @@ void DownloadQueue::startJob(const QUuid& id)
     storeJob(job);
     persistAndNotify();
 
-    auto engine = std::make_shared<DownloadEngine>(buildCommand(job));
-    Run run { ++m_lastRunId, engine, std::make_shared<std::atomic<bool>>(false) };
+    Run run;
+    run.id = ++m_lastRunId;
+    run.engine = DownloadEngine::create(buildCommand(job));
+    run.events = run.engine->start();
+    // The stream says when it has something; the queue then drains it on its own executor. The callback holds the
+    // queue and the stream weakly: a queue that is gone, or a run it has dropped, simply hears nothing more.
+    run.events->setWakeup([link = std::weak_ptr<Link>(m_link), events = std::weak_ptr<EngineEventStream>(run.events),
+                              id, runId = run.id] {
+        const auto shared = link.lock();
+        if (!shared)
+            return;
+        std::lock_guard lock(shared->mutex);
+        if (DownloadQueue* queue = shared->queue) {
+            queue->post([queue, events, id, runId] {
+                if (const auto stream = events.lock())
+                    queue->drain(stream, id, runId);
+            });
+        }
+    });
     // A newer run replaces whatever an earlier run of this job left registered; that run's end is then ignored.
-    m_runs.insert(id, run);
-    std::thread(consume, std::weak_ptr<Link>(m_link), std::move(engine), id, run.id, run.stopConsuming).detach();
+    m_runs.insert(id, std::move(run));
 }
 
 Command DownloadQueue::buildCommand(const DownloadJob& job) const
@@ -332,26 +349,13 @@ Command DownloadQueue::buildCommand(const DownloadJob& job) const
         ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg));
 }
 
-void DownloadQueue::consume(std::weak_ptr<Link> link, std::shared_ptr<DownloadEngine> engine, QUuid id,
-    std::uint64_t runId, std::shared_ptr<std::atomic<bool>> stopped)
+void DownloadQueue::drain(const std::shared_ptr<EngineEventStream>& events, const QUuid& id, std::uint64_t runId)
 {
-    // Holding the engine keeps its process callbacks alive until the stream ends, also after a cancel or remove has
-    // dropped it from the queue; otherwise the stream would never end and this thread would wait forever.
-    auto handOver = [&](std::function<void(DownloadQueue&)> step) {
-        const auto shared = link.lock();
-        if (!shared)
-            return;
-        std::lock_guard lock(shared->mutex);
-        if (DownloadQueue* queue = shared->queue)
-            queue->post([queue, step = std::move(step)] { step(*queue); });
-    };
-    auto stream = engine->start();
-    while (std::optional<EngineEvent> event = stream->next()) {
-        if (*stopped)
-            continue; // drain to the end so the engine finishes, but hand nothing over
-        handOver([event = std::move(*event), id, runId](DownloadQueue& queue) { queue.handleEvent(event, id, runId); });
-    }
-    handOver([id, runId](DownloadQueue& queue) { queue.finishJob(id, runId); });
+    while (std::optional<EngineEvent> event = events->tryNext())
+        handleEvent(*event, id, runId);
+    // finishJob ignores a run that is no longer current, so a second drain that also sees the end does nothing.
+    if (events->isAtEnd())
+        finishJob(id, runId);
 }
 
 void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId)
@@ -361,22 +365,24 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
     if (!found || isTerminal(found->job.state) || !isCurrentRun(id, runId))
         return;
     DownloadJob job = found->job;
-    switch (event.kind) {
+    switch (event.kind()) {
     case EngineEvent::Kind::status:
         if (job.state == JobState::preparing)
             job.state = JobState::downloading;
         break;
-    case EngineEvent::Kind::progress:
-        job.progress = event.progress;
-        job.state = event.progress.isLive ? JobState::recording : JobState::downloading;
+    case EngineEvent::Kind::progress: {
+        const DownloadProgress& progress = std::get<EngineEvent::Progress>(event.value).progress;
+        job.progress = progress;
+        job.state = progress.isLive ? JobState::recording : JobState::downloading;
         break;
+    }
     case EngineEvent::Kind::finished:
         job.state = JobState::completed;
         job.completedAt = QDateTime::currentDateTimeUtc();
-        job.outputFiles = event.files;
+        job.outputFiles = std::get<EngineEvent::Finished>(event.value).files;
         break;
     case EngineEvent::Kind::failed:
-        applyFailure(job, event.text);
+        applyFailure(job, std::get<EngineEvent::Failed>(event.value).message);
         break;
     }
     storeJob(job);

@@ -25,10 +25,15 @@
 namespace quillora {
 
 class DownloadEngine;
+class EngineEventStream;
 class HistoryStore;
 class JobStore;
 class SettingsStore;
 struct EngineEvent;
+
+namespace test {
+    class DownloadQueueProbe;
+}
 
 // The single owner of all download jobs. It keeps every job's record, starts the oldest queued jobs while fewer
 // than the configured number are active, runs each through a DownloadEngine, applies the user's cancel, retry and
@@ -73,6 +78,9 @@ public:
     [[nodiscard]] static QStringList identifyOutputFiles(const DownloadJob& job, const QString& directory);
 
 private:
+    // Tests and the benchmark deliver events of chosen runs at chosen moments through it.
+    friend class test::DownloadQueueProbe;
+
     // One job as the queue keeps it: the record and its bytes as they stand in jobs.json, so a change re-encodes
     // only the job that changed and the file is still byte for byte what encoding the whole list gives.
     struct Entry {
@@ -91,7 +99,7 @@ private:
     struct Run {
         std::uint64_t id = 0;
         std::shared_ptr<DownloadEngine> engine;
-        std::shared_ptr<std::atomic<bool>> stopConsuming; // set to stop handing this run's events over
+        std::shared_ptr<EngineEventStream> events;
     };
 
     void post(std::function<void()> task);
@@ -115,10 +123,8 @@ private:
     [[nodiscard]] bool isCurrentRun(const QUuid& id, std::uint64_t runId) const;
     [[nodiscard]] QString expandedOutputDirectory() const;
 
-    // Runs on a thread of its own per run: waits for the engine's events and moves each onto the executor in order,
-    // then the end of the run.
-    static void consume(std::weak_ptr<Link> link, std::shared_ptr<DownloadEngine> engine, QUuid id,
-        std::uint64_t runId, std::shared_ptr<std::atomic<bool>> stopped);
+    // Hands the events the run has buffered so far to handleEvent, in order, and ends the run once its stream is done.
+    void drain(const std::shared_ptr<EngineEventStream>& events, const QUuid& id, std::uint64_t runId);
 
     const Dependencies m_deps;
 
