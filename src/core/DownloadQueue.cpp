@@ -22,40 +22,40 @@ namespace quillora {
 
 namespace {
 
-    // The extension as the file manager sees it: the text after the last dot of the name, where a leading dot (a
-    // hidden file such as ".cache") and a trailing dot do not make one.
-    QString fileExtension(const QString& path)
-    {
-        const QString name = QFileInfo(path).fileName();
-        const qsizetype dot = name.lastIndexOf(u'.');
-        if (dot <= 0 || dot == name.size() - 1)
-            return {};
-        return name.mid(dot + 1);
-    }
+// The extension as the file manager sees it: the text after the last dot of the name, where a leading dot (a
+// hidden file such as ".cache") and a trailing dot do not make one.
+QString fileExtension(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0 || dot == name.size() - 1)
+        return {};
+    return name.mid(dot + 1);
+}
 
-    QString expandTilde(const QString& path)
-    {
-        if (path == u"~")
-            return QDir::homePath();
-        if (path.startsWith(u"~/"))
-            return QDir::homePath() + path.mid(1);
-        return path;
-    }
+QString expandTilde(const QString& path)
+{
+    if (path == u"~")
+        return QDir::homePath();
+    if (path.startsWith(u"~/"))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
 
-    std::optional<QByteArray> encodeElement(const DownloadJob& job)
-    {
-        // Depth 1: how the job stands as an element of the top-level array of jobs.json.
-        auto encoded = JsonCodec::encodeFragment(toJson(job), 1);
-        if (!encoded)
-            return std::nullopt;
-        return std::move(*encoded);
-    }
+std::optional<QByteArray> encodeElement(const DownloadJob& job)
+{
+    // Depth 1: how the job stands as an element of the top-level array of jobs.json.
+    auto encoded = JsonCodec::encodeFragment(toJson(job), 1);
+    if (!encoded)
+        return std::nullopt;
+    return std::move(*encoded);
+}
 
-    void sortOldestFirst(std::vector<DownloadJob>& jobs)
-    {
-        std::stable_sort(jobs.begin(), jobs.end(),
-            [](const DownloadJob& a, const DownloadJob& b) { return a.createdAt < b.createdAt; });
-    }
+void sortOldestFirst(std::vector<DownloadJob>& jobs)
+{
+    std::stable_sort(
+        jobs.begin(), jobs.end(), [](const DownloadJob& a, const DownloadJob& b) { return a.createdAt < b.createdAt; });
+}
 
 } // namespace
 
@@ -270,8 +270,8 @@ void DownloadQueue::schedule()
 {
     if (m_closing)
         return;
-    const auto active = std::count_if(
-        m_jobs.begin(), m_jobs.end(), [](const Entry& each) { return isActive(each.job.state); });
+    const auto active
+        = std::count_if(m_jobs.begin(), m_jobs.end(), [](const Entry& each) { return isActive(each.job.state); });
     const std::ptrdiff_t freeSlots = std::ptrdiff_t(m_settings.maxConcurrentDownloads) - active;
     if (freeSlots <= 0)
         return;
@@ -344,9 +344,8 @@ Command DownloadQueue::buildCommand(const DownloadJob& job) const
 {
     const std::optional<CookieBrowser> cookies
         = m_cookielessRetries.contains(job.id) ? std::nullopt : m_settings.cookiesFromBrowser;
-    return YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format,
-        expandedOutputDirectory(), m_settings.tools.ytDlp, cookies,
-        ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg));
+    return YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, expandedOutputDirectory(),
+        m_settings.tools.ytDlp, cookies, ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg));
 }
 
 void DownloadQueue::drain(const std::shared_ptr<EngineEventStream>& events, const QUuid& id, std::uint64_t runId)
@@ -433,16 +432,20 @@ void DownloadQueue::finishJob(const QUuid& id, std::uint64_t runId)
 
 QStringList DownloadQueue::identifyOutputFiles(const DownloadJob& job, const QString& directory)
 {
-    const QDateTime since = job.startedAt.value_or(job.createdAt);
+    // File times come from the file system's coarse clock and can read a few milliseconds earlier than the clock
+    // that stamped the start, so a file written right after the start would be missed. Counting from the start's
+    // whole second keeps such files; a file written in that same second just before the start is the price.
+    QDateTime since = job.startedAt.value_or(job.createdAt);
+    since.setTime(QTime(since.time().hour(), since.time().minute(), since.time().second()));
     const QDir root(directory);
     QStringList found;
-    QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         if (!info.exists() || info.isDir() || fileExtension(info.fileName()).isEmpty())
             continue;
-        const QDateTime modified = info.lastModified(QTimeZone::UTC);
+        const QDateTime modified = info.lastModified();
         if (!modified.isValid() || modified < since)
             continue;
         found.append(QDir::cleanPath(directory + u'/' + root.relativeFilePath(info.filePath())));

@@ -32,7 +32,7 @@ class SettingsStore;
 struct EngineEvent;
 
 namespace test {
-    class DownloadQueueProbe;
+class DownloadQueueProbe;
 }
 
 // The single owner of all download jobs. It keeps every job's record, starts the oldest queued jobs while fewer
@@ -71,7 +71,8 @@ public:
     void retry(QUuid id, std::function<void()> done = {});
     void snapshot(std::function<void(std::vector<DownloadJob>)> done); // oldest createdAt first, stable
     void updateSettings(std::function<void()> done = {});
-    void setUpdateHandler(std::function<void()> handler, std::function<void()> done = {}); // handler runs on the executor
+    void setUpdateHandler(
+        std::function<void()> handler, std::function<void()> done = {}); // handler runs on the executor
 
     // The files in `directory` (recursively, hidden ones included) that have an extension and were modified at or
     // after the job's run started, as sorted full paths. Stands in for the downloader's report when it gave none.

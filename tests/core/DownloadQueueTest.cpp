@@ -30,6 +30,12 @@
 #include <mutex>
 #include <vector>
 
+// Readable failure messages for Qt's texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 using namespace quillora;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -37,7 +43,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // Only reached when something is broken; a failing assertion then beats a hung test.
-constexpr auto patience = 120s;
+constexpr auto patience = 20s;
 
 // Waits for a process to end without polling: a pidfd becomes readable when its process has exited. A process that
 // is already gone (and reaped) counts as ended.
@@ -92,7 +98,7 @@ const DownloadJob* findJob(const std::vector<DownloadJob>& jobs, const QString& 
 
 ino_t inodeOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
@@ -126,8 +132,8 @@ protected:
     void startQueue()
     {
         ASSERT_TRUE(settingsStore.save(settings));
-        queue = std::make_unique<DownloadQueue>(
-            DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore });
+        queue
+            = std::make_unique<DownloadQueue>(DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore });
         await([&](auto done) {
             queue->setUpdateHandler(
                 [this] {
@@ -319,9 +325,13 @@ TEST_F(ScriptedDownloadTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAndSave
         EXPECT_EQ(savedSoFar().size(), notificationsBefore) << each.name;
     }
 
+    // Removing the waiting job first keeps the cancel's scheduling pass from starting another child.
+    await([&](auto done) { queue->remove(queued.id, done); });
     await([&](auto done) { queue->cancel(active, done); });
-    for (pid_t pid : startedProcesses())
-        EXPECT_TRUE(waitForExit(pid));
+    EXPECT_EQ(snapshot().size(), 2u);
+    const std::vector<pid_t> pids = startedProcesses();
+    ASSERT_EQ(pids.size(), 1u);
+    EXPECT_TRUE(waitForExit(pids[0]));
 }
 
 // Cancel and an immediate retry start a second run while the first one is still ending. The first run's late
@@ -375,6 +385,7 @@ TEST_F(ScriptedDownloadTest, ARunWithoutAFileReportIsCompletedWithTheNewFilesOfT
         QFile old(out.filePath(u"old.mp4"_s));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
+        old.flush(); // a later flush would stamp the file with the current time again
         ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
@@ -432,7 +443,8 @@ TEST_F(RealDownloadTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAndEndI
     QStringList startOrder;
     QStringList completionOrder;
     for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
-        const auto active = std::count_if(jobs.begin(), jobs.end(), [](const DownloadJob& j) { return isActive(j.state); });
+        const auto active
+            = std::count_if(jobs.begin(), jobs.end(), [](const DownloadJob& j) { return isActive(j.state); });
         EXPECT_LE(active, 2);
         for (const DownloadJob& job : jobs) {
             if (job.state != JobState::queued && !startOrder.contains(job.url))
@@ -445,7 +457,8 @@ TEST_F(RealDownloadTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAndEndI
 
     const std::vector<DownloadJob> jobs = snapshot();
     for (const DownloadJob& job : jobs) {
-        EXPECT_EQ(job.state, JobState::completed) << job.url.toStdString() << " " << job.errorDetail.value_or(u""_s).toStdString();
+        EXPECT_EQ(job.state, JobState::completed)
+            << job.url.toStdString() << " " << job.errorDetail.value_or(u""_s).toStdString();
         ASSERT_EQ(job.outputFiles.size(), 1);
         EXPECT_TRUE(QFileInfo(job.outputFiles[0]).isFile());
         EXPECT_EQ(QFileInfo(job.outputFiles[0]).absolutePath(), output.path());
@@ -533,12 +546,17 @@ TEST_F(RealDownloadTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesThePart
 {
     settings.maxConcurrentDownloads = 1;
     startQueue();
+    // Nothing embedded, so the finished file is the served file byte for byte.
+    FormatSelection plain = FormatSelection::bestVideo();
+    plain.embedMetadata = false;
+    plain.embedThumbnail = false;
     const QString slow = server.slowVideoUrl(2048, 100);
     const QString next = server.url(u"/hls/seg0.ts"_s);
-    await([&](auto done) { queue->enqueue({ slow, next }, FormatSelection::bestVideo(), done); });
+    await([&](auto done) { queue->enqueue({ slow, next }, plain, done); });
+    // The downloader writes through an 8 KiB buffer: past 16 KiB the partial file surely holds bytes.
     ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
         const DownloadJob* job = findJob(jobs, slow);
-        return job && job->state == JobState::downloading && job->progress.downloadedBytes > 0;
+        return job && job->state == JobState::downloading && job->progress.downloadedBytes >= 16384;
     }));
     const std::vector<pid_t> runProcesses = processesMentioning(slow);
     ASSERT_FALSE(runProcesses.empty());
@@ -554,10 +572,13 @@ TEST_F(RealDownloadTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesThePart
     // Whatever the cancelled run still said afterwards was not applied.
     for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
         const DownloadJob* seen = findJob(jobs, slow);
-        if (seen->state != JobState::cancelled)
-            continue;
-        EXPECT_EQ(*seen, cancelled);
+        if (seen->state == JobState::cancelled) {
+            EXPECT_EQ(*seen, cancelled);
+        }
     }
+    const QStringList partial = QDir(output.path()).entryList({ u"*.part"_s }, QDir::Files);
+    ASSERT_EQ(partial.size(), 1);
+    const qint64 kept = QFileInfo(QDir(output.path()).filePath(partial[0])).size();
 
     await([&](auto done) { queue->retry(id, done); });
     ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
@@ -567,13 +588,13 @@ TEST_F(RealDownloadTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesThePart
     const DownloadJob resumed = *findJob(snapshot(), slow);
     ASSERT_EQ(resumed.state, JobState::completed) << resumed.errorDetail.value_or(u""_s).toStdString();
     ASSERT_EQ(resumed.outputFiles.size(), 1);
-    EXPECT_EQ(QFileInfo(resumed.outputFiles[0]).size(), test::LocalMediaServer::videoSize());
-    const QStringList requests = server.requests();
-    const bool resumedFromPartial = std::any_of(requests.begin(), requests.end(), [](const QString& line) {
-        return line.startsWith(u"GET /slow/video.mp4"_s) && line.contains(u"range=bytes="_s)
-            && !line.contains(u"range=bytes=0-"_s);
-    });
-    EXPECT_TRUE(resumedFromPartial) << requests.join(u'\n').toStdString();
+    QFile served(QDir(test::LocalMediaServer::mediaDirectory()).filePath(u"video.mp4"_s));
+    QFile downloaded(resumed.outputFiles[0]);
+    ASSERT_TRUE(served.open(QIODevice::ReadOnly) && downloaded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(downloaded.readAll(), served.readAll());
+    const QStringList ranges = server.requests().filter(u"range=bytes="_s);
+    ASSERT_EQ(ranges.size(), 1) << server.requests().join(u'\n').toStdString();
+    EXPECT_EQ(ranges[0].section(u"range=bytes="_s, 1).section(u'-', 0, 0).toLongLong(), kept);
 }
 
 TEST_F(RealDownloadTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRunsItToTheEnd)

@@ -17,8 +17,7 @@ class DownloadQueueProbe final {
 public:
     explicit DownloadQueueProbe(DownloadQueue& queue)
         : m_queue(queue)
-    {
-    }
+    { }
 
     // Runs `step` on the queue's executor and returns its result once it has run.
     template <typename Step> auto onExecutor(Step step)
