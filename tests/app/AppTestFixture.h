@@ -5,6 +5,7 @@
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "QtApplicationEnvironment.h"
+#include "QtPrinters.h"
 #include "SettingsStore.h"
 
 #include <QDeadlineTimer>

@@ -68,12 +68,12 @@ protected:
         ASSERT_TRUE(waitForChange());
     }
 
-    void typeAndPressReturn(const QString& text)
+    // Links arrive in the field by pasting (a typed tab would move the focus on), then Return.
+    void pasteAndPressReturn(const QString& text)
     {
         QLineEdit* field = view().urlField();
         field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, text);
+        field->setText(text);
         QTest::keyClick(field, Qt::Key_Return);
     }
 
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, AddClickedSplitsTheFieldIntoLinksAndShowsWhatTheModelDid)
     };
     QStringList expected;
     for (const Case& c : cases) {
-        typeAndPressReturn(c.typed);
+        pasteAndPressReturn(c.typed);
         EXPECT_EQ(view().statusLabel()->text(), c.status) << c.name;
         EXPECT_TRUE(view().urlField()->text().isEmpty()) << c.name;
         expected += c.added;
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, ABlankFieldAsksForALinkAndCallsNothing)
 {
     writeSettingsWithLimit(0);
     openWindow();
-    typeAndPressReturn(u" ,, ,\t"_s);
+    pasteAndPressReturn(u" ,, ,\t"_s);
     EXPECT_EQ(view().statusLabel()->text(), u"Paste a link to download."_s);
     EXPECT_TRUE(view().urlField()->hasFocus());
     EXPECT_FALSE(model().statusMessage().has_value()) << "the model was not called";
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, AddingFromTheHistoryPaneSwitchesBackToTheQueue)
     EXPECT_TRUE(view().historyPane()->isVisible());
     EXPECT_FALSE(view().queuePane()->isVisible());
 
-    typeAndPressReturn(u"https://e.test/1"_s);
+    pasteAndPressReturn(u"https://e.test/1"_s);
     EXPECT_TRUE(view().showingQueue());
     EXPECT_EQ(view().tabs()->selectedIndex(), 0);
     EXPECT_TRUE(view().queuePane()->isVisible());
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, TheFormatOfADownloadBecomesTheSavedDefault)
     EXPECT_EQ(popup->currentIndex(), 0) << "the default settings download the best video";
 
     popup->setCurrentIndex(4); // 720p, chosen without the pop-up's own notification
-    typeAndPressReturn(u"https://f.test/1"_s);
+    pasteAndPressReturn(u"https://f.test/1"_s);
     EXPECT_EQ(model().settings().defaultFormat.maxVideoHeight, 720);
     EXPECT_EQ(settingsStore().load().defaultFormat.maxVideoHeight, 720);
     ASSERT_TRUE(waitForModel([&] { return model().jobs().size() == 1; }));
