@@ -92,7 +92,7 @@ JobRowView::JobRowView(const DownloadJob& job, FileActions& files, QWidget* pare
     setHoverFill(Theme::cardFillHover());
     setShowsShadow(false);
     buildLayout();
-    update(job);
+    display(job);
 }
 
 JobRowView::~JobRowView() = default;
@@ -235,14 +235,28 @@ JobRowView::Look JobRowView::lookOf(const DownloadJob& job)
 
 void JobRowView::update(const DownloadJob& job)
 {
+    // The whole queue is reloaded after every progress event of any job; most rows have nothing new to show.
+    if (job != m_job) {
+        display(job);
+    }
+}
+
+void JobRowView::display(const DownloadJob& job)
+{
     m_job = job;
     const Look look = lookOf(job);
     const bool active = isActive(job.state);
 
     m_titleLabel->setText(job.displayTitle());
     m_subtitleLabel->setText(subtitle(job));
-    m_tile->configure(look.symbol, look.color, look.filled);
-    m_badge->configure(look.label, look.color, job.state == JobState::recording);
+    // Progress ticks arrive many times a second; configuring the badge again would restart its pulse each time.
+    if (m_tile->symbol() != look.symbol || m_tile->color() != look.color || m_tile->isFilled() != look.filled) {
+        m_tile->configure(look.symbol, look.color, look.filled);
+    }
+    const bool pulsing = job.state == JobState::recording;
+    if (m_badge->text() != look.label || m_badge->color() != look.color || m_badge->isPulsing() != pulsing) {
+        m_badge->configure(look.label, look.color, pulsing);
+    }
 
     m_progressRow->setVisible(active);
     if (active) {

@@ -96,6 +96,7 @@ private:
     [[nodiscard]] static Look lookOf(const DownloadJob& job);
 
     void buildLayout();
+    void display(const DownloadJob& job);
     void rebuildActions();
 
     DownloadJob m_job;

@@ -248,8 +248,11 @@ YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& us
     if (!force) {
         const QFileInfo markerInfo(marker);
         const QDateTime lastCheck = markerInfo.exists() ? markerInfo.lastModified() : QDateTime();
-        // A marker from the future counts as a check just made, so a clock set back cannot cause a check per launch.
-        if (lastCheck.isValid() && lastCheck.msecsTo(now) < checkIntervalSeconds * 1000)
+        // A marker from the future cannot be trusted: it was stamped while the clock was wrong, and honouring it would
+        // hold off every check until that date, possibly for years. The check runs and stamps the marker afresh, so
+        // this costs at most one extra check.
+        const qint64 elapsedMs = lastCheck.isValid() ? lastCheck.msecsTo(now) : -1;
+        if (elapsedMs >= 0 && elapsedMs < checkIntervalSeconds * 1000)
             return Outcome::notDue();
     }
 

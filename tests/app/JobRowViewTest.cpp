@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <cmath>
 #include <limits>
@@ -236,6 +237,16 @@ TEST(JobRowViewTest, TheBarIsHalfFullForHalfTheBytesAndSweepsWhileLive)
     EXPECT_TRUE(row.progress()->isSweeping());
     EXPECT_TRUE(row.badge()->isPulsing());
     EXPECT_TRUE(row.detailLabel()->text().startsWith(u"1:05"_s));
+
+    // The next tick keeps the pulse going rather than starting it over.
+    QVariantAnimation* pulse = row.badge()->findChild<QVariantAnimation*>();
+    ASSERT_NE(pulse, nullptr);
+    job.progress.elapsedSeconds = 66;
+    job.progress.downloadedBytes += 50'000;
+    row.update(job);
+    EXPECT_EQ(row.badge()->findChildren<QVariantAnimation*>(), QList<QVariantAnimation*> { pulse });
+    EXPECT_TRUE(row.badge()->isPulseRunning());
+    EXPECT_TRUE(row.detailLabel()->text().startsWith(u"1:06"_s));
 }
 
 TEST(JobRowViewTest, ClockAndTimeLeftAtTheirBoundaries)

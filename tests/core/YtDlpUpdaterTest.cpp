@@ -587,7 +587,9 @@ TEST_F(YtDlpUpdaterTest, ChecksAtMostOnceADay)
         { 86399, false, false },
         { 86400, false, true },
         { 3 * 86400, false, true },
-        { -3600, false, false }, // from the future: a clock set back must not cause a check per launch
+        { -1, false, true }, // from the future: stamped while the clock was wrong, so it holds nothing off
+        { -400 * 86400, false, true },
+        { 0, false, false },
         { 10, true, true },
     };
     for (const Case& c : cases) {
@@ -599,6 +601,7 @@ TEST_F(YtDlpUpdaterTest, ChecksAtMostOnceADay)
             EXPECT_EQ(outcome, Outcome::upToDate(oldVersion)) << c.markerAgeSeconds;
             EXPECT_EQ(markerTime(), m_now) << c.markerAgeSeconds;
             EXPECT_EQ(m_server.requests().size(), requestsBefore + 1) << c.markerAgeSeconds;
+            EXPECT_EQ(check(), Outcome::notDue()) << c.markerAgeSeconds; // the fresh stamp holds the next day off
         } else {
             EXPECT_EQ(outcome, Outcome::notDue()) << c.markerAgeSeconds;
             EXPECT_EQ(markerTime(), stamped) << c.markerAgeSeconds;

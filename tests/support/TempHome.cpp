@@ -63,6 +63,14 @@ QString TempHome::supportDirectory() const
     return dataHome() + u"/Quillora";
 }
 
+QString TempHome::createSupportDirectory() const
+{
+    const QString folder = supportDirectory();
+    if (!QDir().mkpath(folder))
+        ADD_FAILURE() << "Couldn't create " << folder.toStdString();
+    return folder;
+}
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

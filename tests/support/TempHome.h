@@ -25,6 +25,8 @@ public:
     [[nodiscard]] QString cacheHome() const; // home/.cache
     // Where Quillora keeps its files under this home (dataHome()/Quillora); not created.
     [[nodiscard]] QString supportDirectory() const;
+    // The same folder, created (as the application does at start) so stores can be bound to it.
+    [[nodiscard]] QString createSupportDirectory() const;
 
 private:
     QTemporaryDir m_folder;

@@ -1,7 +1,8 @@
 // Rewrites jobs.json in the folder given as its first argument, over and over, until it is killed. Each
 // list it writes is self-describing so a reader can tell a complete one from a mixture: every job of
 // generation g in a list of n jobs has the link ".../g/<index>" and retryCount n. Lists vary from empty to a
-// few hundred kilobytes, so kills land in every phase of a write.
+// few hundred kilobytes, so kills land in every phase of a write. It prints "saved" once its first list is
+// in place, so a test knows each kill interrupts a writer that has already replaced the file.
 #include "JobStore.h"
 
 #include <QString>
@@ -38,6 +39,10 @@ int main(int argc, char** argv)
         if (const auto saved = store.save(jobs); !saved) {
             std::fprintf(stderr, "%s\n", qPrintable(saved.error()));
             return 1;
+        }
+        if (generation == 0) {
+            std::fputs("saved\n", stdout);
+            std::fflush(stdout);
         }
     }
 }
