@@ -69,7 +69,7 @@ TEST_F(AppModelTest, AddKeepsHttpAndHttpsLinksAndSaysWhatItDid)
 
     writeSettingsWithLimit(0); // jobs stay queued: no downloader runs
     createQueueAndModel();
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
 
     QStringList expectedUrls;
     for (const Case& c : cases) {
@@ -84,7 +84,7 @@ TEST_F(AppModelTest, AddWithoutAcceptableLinksNeitherEnqueuesNorNotifies)
 {
     writeSettingsWithLimit(0);
     createQueueAndModel();
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
 
     QSignalSpy changes(&model(), &AppModel::didChange);
     model().add({ u"file:///etc/passwd"_s }, FormatSelection::bestVideo());
@@ -97,7 +97,7 @@ TEST_F(AppModelTest, AddWithoutAcceptableLinksNeitherEnqueuesNorNotifies)
 TEST_F(AppModelTest, CountsOnlyActiveJobs)
 {
     createQueueAndModel();
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
 
     struct Case {
         std::vector<JobState> states;
@@ -123,7 +123,7 @@ TEST_F(AppModelTest, SavedSettingsAreAdoptedAtOnceAndAFailedSaveKeepsTheOldOnes)
 {
     writeSettingsWithLimit(0);
     createQueueAndModel();
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
 
     AppSettings changed = model().settings();
     changed.maxConcurrentDownloads = 0;
@@ -146,7 +146,7 @@ TEST_F(AppModelTest, ClearHistoryEmptiesTheHeldListAtOnceWithoutNotifying)
     writeSettingsWithLimit(0);
     writeHistory(4);
     createQueueAndModel();
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
     ASSERT_EQ(model().history().size(), 4u);
 
     QSignalSpy changes(&model(), &AppModel::didChange);
@@ -162,7 +162,7 @@ TEST_F(AppModelTest, AFailedClearKeepsTheHistory)
     writeSettingsWithLimit(0);
     writeHistory(2);
     createQueueAndModel();
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
 
     blockStoreFile(u"history.json"_s);
     model().clearHistory();
@@ -175,7 +175,7 @@ TEST_F(AppModelTest, QueueChangesComeBackThroughTheUpdateHandler)
     writeSettingsWithLimit(0);
     writeJobs({ jobIn(JobState::failed), jobIn(JobState::completed) });
     createQueueAndModel();
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
     ASSERT_EQ(model().jobs().size(), 2u);
 
     // Neither retry nor remove refreshes by itself: the changes arrive through the queue's update handler.
@@ -193,6 +193,7 @@ TEST_F(AppModelTest, AModelDestroyedWhileTheQueueStillWorksIsNeverCalled)
 {
     writeSettingsWithLimit(0);
     createQueueAndModel();
+    ASSERT_TRUE(waitForFirstRefresh());
     model().add({ u"https://h.test/1"_s }, FormatSelection::bestVideo());
     model().refresh();
     destroyModel(); // the queue still answers the add and the refreshes, and calls its handler

@@ -79,9 +79,17 @@ protected:
             DownloadQueue::Dependencies { m_settingsStore.get(), m_jobStore.get(), m_historyStore.get() });
         m_model = std::make_unique<AppModel>(
             AppModel::Dependencies { m_queue.get(), m_settingsStore.get(), m_historyStore.get() });
+        m_firstChange = std::make_unique<QSignalSpy>(m_model.get(), &AppModel::didChange);
     }
 
-    void destroyModel() { m_model.reset(); }
+    // Waits for the refresh that creation brings about, unless it has already come (while a window was shown).
+    [[nodiscard]] bool waitForFirstRefresh() { return !m_firstChange->isEmpty() || m_firstChange->wait(30000); }
+
+    void destroyModel()
+    {
+        m_firstChange.reset();
+        m_model.reset();
+    }
     void destroyQueue() { m_queue.reset(); }
 
     // Waits for the model's next didChange().
@@ -116,6 +124,7 @@ private:
     std::unique_ptr<HistoryStore> m_historyStore;
     std::unique_ptr<DownloadQueue> m_queue;
     std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<QSignalSpy> m_firstChange;
 };
 
 } // namespace quillora::test

@@ -46,7 +46,7 @@ TEST_F(DownloadThroughTheWindowTest, ALinkTypedIntoTheFieldIsDownloadedAndRememb
     MainWindowController window(model());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
     MainViewController& view = *window.mainView();
 
     // Sent in small pieces, so the download lasts long enough to be seen running.

@@ -65,7 +65,7 @@ protected:
         m_window = std::make_unique<MainWindowController>(model());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(waitForChange());
+        ASSERT_TRUE(waitForFirstRefresh());
     }
 
     // Links arrive in the field by pasting (a typed tab would move the focus on), then Return.
