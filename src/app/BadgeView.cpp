@@ -101,9 +101,8 @@ void BadgeView::paintEvent(QPaintEvent*)
     painter.setOpacity(1.0);
 
     const QRectF textRect(labelLeading, 0.0, std::max(0.0, width() - labelLeading - labelTrailing), height());
-    const QString shown = QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, textRect.width());
     painter.setPen(color);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    m_label.paint(painter, textRect, m_text, font(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void BadgeView::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CachedText.h"
 #include "Theme.h"
 
 #include <QWidget>
@@ -46,6 +47,7 @@ private:
     bool m_pulsing = false;
     qreal m_dotOpacity = 1.0;
     QVariantAnimation* m_pulse = nullptr;
+    CachedText m_label;
 };
 
 } // namespace quillora

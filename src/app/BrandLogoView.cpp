@@ -1,20 +1,13 @@
 #include "BrandLogoView.h"
 
 #include "AppAssets.h"
+#include "Theme.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace quillora {
-
-namespace {
-// A palette is dark when its window colour is; the same rule the theme colours follow.
-bool isDark(const QWidget* widget)
-{
-    return widget->palette().color(QPalette::Window).lightness() < 128;
-}
-} // namespace
 
 BrandLogoView::BrandLogoView(QWidget* parent)
     : QWidget(parent)
@@ -33,7 +26,7 @@ void BrandLogoView::setCornerRadius(qreal radius)
 void BrandLogoView::updateImage()
 {
     const QImage& dark = AppAssets::darkLogo();
-    const QImage& next = isDark(this) && !dark.isNull() ? dark : AppAssets::logo();
+    const QImage& next = Theme::isDark(this) && !dark.isNull() ? dark : AppAssets::logo();
     if (next.cacheKey() == m_image.cacheKey())
         return;
     m_image = next;

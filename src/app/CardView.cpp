@@ -4,6 +4,9 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+
+#include <cmath>
 
 namespace quillora {
 
@@ -67,18 +70,80 @@ void CardView::updateShadow()
     m_shadow->setColor(Theme::withAlpha(Qt::black, 0.1));
 }
 
+namespace {
+
+void paintCardShape(QPainter& painter, const QRectF& bounds, qreal radius, const QColor& fill, const QColor& border)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The border is a 1-pixel line inside the bounds, so it is centred half a pixel in.
+    const QRectF outline = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal inner = std::max(0.0, radius - 0.5);
+    QPainterPath path;
+    path.addRoundedRect(outline, inner, inner);
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(border, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+// A small card (2c + 1 pixels square) whose corners, edges and middle are stretched to any larger card. Lists
+// repaint every visible row on each scroll step; rasterising a large antialiased shape each time costs far more
+// than copying these pieces.
+QPixmap cardPatch(int corner, qreal radius, const QColor& fill, const QColor& border, qreal ratio)
+{
+    const QString key = QStringLiteral("quillora-card:%1:%2:%3:%4:%5")
+                            .arg(corner)
+                            .arg(radius)
+                            .arg(fill.rgba(), 0, 16)
+                            .arg(border.rgba(), 0, 16)
+                            .arg(ratio);
+    QPixmap patch;
+    if (QPixmapCache::find(key, &patch)) {
+        return patch;
+    }
+    const int side = 2 * corner + 1;
+    QImage image(int(std::ceil(side * ratio)), int(std::ceil(side * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paintCardShape(painter, QRectF(0, 0, side, side), radius, fill, border);
+    }
+    patch = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, patch);
+    return patch;
+}
+
+} // namespace
+
 void CardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The border is a 1-pixel line inside the bounds, so it is centred half a pixel in.
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = std::max(0.0, std::min(m_radius, std::min(width(), height()) / 2.0) - 0.5);
-    QPainterPath path;
-    path.addRoundedRect(outline, radius, radius);
-    painter.fillPath(path, currentFill());
-    painter.setPen(QPen(Theme::hairline().resolved(this), 1.0));
-    painter.drawPath(path);
+    const QColor fill = currentFill();
+    const QColor border = Theme::hairline().resolved(this);
+    const qreal radius = std::min(m_radius, std::min(width(), height()) / 2.0);
+    const int c = int(std::ceil(radius)) + 1;
+    const qreal ratio = devicePixelRatioF();
+    if (width() < 2 * c + 1 || height() < 2 * c + 1 || ratio != std::round(ratio)) {
+        paintCardShape(painter, QRectF(rect()), radius, fill, border);
+        return;
+    }
+    const QPixmap patch = cardPatch(c, radius, fill, border, ratio);
+    const qreal w = width();
+    const qreal h = height();
+    const auto source = [ratio](qreal x, qreal y, qreal sw, qreal sh) {
+        return QRectF(x * ratio, y * ratio, sw * ratio, sh * ratio);
+    };
+    // Corners as they are, edges stretched from the patch's middle row or column, the inside a plain fill.
+    painter.drawPixmap(QRectF(0, 0, c, c), patch, source(0, 0, c, c));
+    painter.drawPixmap(QRectF(w - c, 0, c, c), patch, source(c + 1, 0, c, c));
+    painter.drawPixmap(QRectF(0, h - c, c, c), patch, source(0, c + 1, c, c));
+    painter.drawPixmap(QRectF(w - c, h - c, c, c), patch, source(c + 1, c + 1, c, c));
+    painter.drawPixmap(QRectF(c, 0, w - 2 * c, c), patch, source(c, 0, 1, c));
+    painter.drawPixmap(QRectF(c, h - c, w - 2 * c, c), patch, source(c, c + 1, 1, c));
+    painter.drawPixmap(QRectF(0, c, c, h - 2 * c), patch, source(0, c, c, 1));
+    painter.drawPixmap(QRectF(w - c, c, c, h - 2 * c), patch, source(c + 1, c, c, 1));
+    painter.fillRect(QRectF(c, c, w - 2 * c, h - 2 * c), fill);
 }
 
 void CardView::enterEvent(QEnterEvent* event)

@@ -97,7 +97,8 @@ void GradientButton::paintEvent(QPaintEvent*)
         SymbolIcon::paint(painter, symbolRect, m_symbol, Qt::white);
     }
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(x, (fixedHeight - h) / 2.0, w + 1.0, h), Qt::AlignLeft | Qt::AlignVCenter, text());
+    m_title.paint(painter, QRectF(x, (fixedHeight - h) / 2.0, w + 1.0, h), text(), font(),
+        Qt::AlignLeft | Qt::AlignVCenter, Qt::ElideNone);
 }
 
 void GradientButton::enterEvent(QEnterEvent* event)

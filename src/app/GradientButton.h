@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CachedText.h"
+
 #include <QAbstractButton>
 
 namespace quillora {
@@ -35,6 +37,7 @@ private:
     QString m_symbol;
     bool m_hovering = false;
     bool m_keyboardFocus = false;
+    CachedText m_title;
 };
 
 } // namespace quillora

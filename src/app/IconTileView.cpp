@@ -6,6 +6,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+
+#include <cmath>
 
 namespace quillora {
 
@@ -34,23 +37,50 @@ QColor IconTileView::currentSymbolColor() const
 
 void IconTileView::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds(rect());
-    QPainterPath tile;
-    tile.addRoundedRect(bounds, cornerRadius, cornerRadius);
-    if (m_filled) {
-        // A filled tile is always the brand gradient, whatever its state colour: it marks the application itself.
-        QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
-        gradient.setColorAt(0.0, Theme::accent().resolved(this));
-        gradient.setColorAt(1.0, Theme::accentDeep().resolved(this));
-        painter.fillPath(tile, gradient);
-    } else {
-        painter.fillPath(tile, Theme::withAlpha(m_color.resolved(this), 0.14));
+    const QColor accent = Theme::accent().resolved(this);
+    const QColor accentDeep = Theme::accentDeep().resolved(this);
+    const QColor color = m_color.resolved(this);
+    const qreal ratio = devicePixelRatioF();
+    // Rows of a list show the same few tiles over and over; each look is drawn once and then copied.
+    const QString key = QStringLiteral("quillora-tile:%1:%2:%3:%4:%5:%6:%7")
+                            .arg(m_size)
+                            .arg(m_symbol)
+                            .arg(m_filled ? 1 : 0)
+                            .arg(m_filled ? accent.rgba() : color.rgba(), 0, 16)
+                            .arg(m_filled ? accentDeep.rgba() : 0u, 0, 16)
+                            .arg(ratio)
+                            .arg(height());
+    QPixmap tile;
+    if (!QPixmapCache::find(key, &tile)) {
+        QImage image(
+            int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF bounds(rect());
+            QPainterPath shape;
+            shape.addRoundedRect(bounds, cornerRadius, cornerRadius);
+            if (m_filled) {
+                // A filled tile is always the brand gradient, whatever its state colour: it marks the
+                // application itself.
+                QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
+                gradient.setColorAt(0.0, accent);
+                gradient.setColorAt(1.0, accentDeep);
+                painter.fillPath(shape, gradient);
+            } else {
+                painter.fillPath(shape, Theme::withAlpha(color, 0.14));
+            }
+            const qreal side = SymbolIcon::sideForPointSize(symbolPointSize);
+            const QRectF symbolRect((bounds.width() - side) / 2.0, (bounds.height() - side) / 2.0, side, side);
+            SymbolIcon::paint(painter, symbolRect, m_symbol, currentSymbolColor());
+        }
+        tile = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, tile);
     }
-    const qreal side = SymbolIcon::sideForPointSize(symbolPointSize);
-    const QRectF symbolRect((bounds.width() - side) / 2.0, (bounds.height() - side) / 2.0, side, side);
-    SymbolIcon::paint(painter, symbolRect, m_symbol, currentSymbolColor());
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, tile);
 }
 
 void IconTileView::changeEvent(QEvent* event)

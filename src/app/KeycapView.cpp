@@ -36,7 +36,7 @@ void KeycapView::paintEvent(QPaintEvent* event)
     CardView::paintEvent(event);
     QPainter painter(this);
     painter.setPen(Theme::secondaryLabel().resolved(this));
-    painter.drawText(rect(), Qt::AlignCenter, m_key);
+    m_label.paint(painter, QRectF(rect()), m_key, font(), Qt::AlignCenter, Qt::ElideNone);
 }
 
 } // namespace quillora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CachedText.h"
 #include "CardView.h"
 
 namespace quillora {
@@ -26,6 +27,7 @@ protected:
 
 private:
     QString m_key;
+    CachedText m_label;
 };
 
 } // namespace quillora

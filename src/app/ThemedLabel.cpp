@@ -1,8 +1,10 @@
 #include "ThemedLabel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace quillora {
 
@@ -36,9 +38,11 @@ QSize ThemedLabel::minimumSizeHint() const
 
 void ThemedLabel::applyColor()
 {
-    // Only the text role is set on the label; the window colour still comes from the parent, so the light or dark
-    // choice is always made against the palette the label really sits in.
-    const QColor color = m_color.resolved(this);
+    // Resolved against the palette the label inherits, never its own: the label colours are derived from the
+    // window text, which is the very role set here. Only that role is set, so everything else keeps following the
+    // parent.
+    const QColor color
+        = m_color.resolved(parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette());
     if (palette().color(QPalette::Active, QPalette::WindowText) == color
         && palette().color(QPalette::Inactive, QPalette::WindowText) == color) {
         return;
@@ -50,21 +54,23 @@ void ThemedLabel::applyColor()
 
 void ThemedLabel::paintEvent(QPaintEvent* event)
 {
-    if (m_elideMode == Qt::ElideNone || wordWrap() || textFormat() == Qt::RichText) {
+    const bool plainLine = !wordWrap() && !text().isEmpty()
+        && (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+    if (!plainLine) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
+    drawFrame(&painter);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QString shown = fontMetrics().elidedText(text(), m_elideMode, area.width());
-    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-        isEnabled(), shown, foregroundRole());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    m_text.paint(painter, area, text(), font(), QStyle::visualAlignment(layoutDirection(), alignment()), m_elideMode);
 }
 
 void ThemedLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
         applyColor();
     }
 }

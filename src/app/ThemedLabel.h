@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CachedText.h"
 #include "Theme.h"
 
 #include <QLabel>
@@ -35,6 +36,7 @@ private:
 
     ThemeColor m_color = Theme::label();
     Qt::TextElideMode m_elideMode = Qt::ElideNone;
+    CachedText m_text;
 };
 
 } // namespace quillora

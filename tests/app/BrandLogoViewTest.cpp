@@ -1,24 +1,12 @@
 #include "BrandLogoView.h"
 #include "AppAssets.h"
-#include "GuiTestApp.h"
+#include "QtApplicationEnvironment.h"
 
 #include <QPalette>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace quillora;
-
-namespace {
-
-QPalette paletteWithWindow(const QColor& window)
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, window.lightness() < 128 ? Qt::white : Qt::black);
-    return palette;
-}
-
-} // namespace
 
 TEST(AppAssetsTest, FindsTheCompiledInLogoFirst)
 {
@@ -86,25 +74,23 @@ TEST(AppAssetsTest, DarkLogoWhitensOnlyTheOpaquePixelsOfTheBottomStrip)
 
 TEST(BrandLogoViewTest, ShowsTheDarkVariantInADarkPaletteAndSwapsOnChange)
 {
-    test::guiApp();
     BrandLogoView view;
-    view.setPalette(paletteWithWindow(QColor(245, 245, 247)));
+    view.setPalette(test::desktopPalette(false));
     EXPECT_EQ(view.image(), AppAssets::logo());
 
-    view.setPalette(paletteWithWindow(QColor(30, 30, 34)));
+    view.setPalette(test::desktopPalette(true));
     EXPECT_EQ(view.image(), AppAssets::darkLogo());
 
-    view.setPalette(paletteWithWindow(QColor(245, 245, 247)));
+    view.setPalette(test::desktopPalette(false));
     EXPECT_EQ(view.image(), AppAssets::logo());
 
     // A change of the application palette reaches the view as well (Qt delivers it through posted events).
     BrandLogoView inherited;
     const QPalette original = QApplication::palette();
-    QApplication::setPalette(paletteWithWindow(QColor(20, 20, 24)));
+    QApplication::setPalette(test::desktopPalette(true));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(inherited.image(), AppAssets::darkLogo());
-    QApplication::setPalette(paletteWithWindow(QColor(250, 250, 250)));
+    QApplication::setPalette(original);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(inherited.image(), AppAssets::logo());
-    QApplication::setPalette(original);
 }

@@ -1,5 +1,5 @@
 #include "FormatMenu.h"
-#include "GuiTestApp.h"
+#include "QtApplicationEnvironment.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@ TEST(FormatMenuTest, ListsBestVideoTheHeightsAndEveryAudioFormatInOrder)
         titles.append(item.title);
     EXPECT_EQ(titles,
         QStringList({ u"Best video"_s, u"2160p"_s, u"1440p"_s, u"1080p"_s, u"720p"_s, u"480p"_s, u"360p"_s,
-            u"Audio: MP3"_s, u"Audio: M4A"_s, u"Audio: FLAC"_s, u"Audio: Opus"_s, u"Audio: WAV"_s,
-            u"Audio: AIFF"_s, u"Audio: Original"_s }));
+            u"Audio: MP3"_s, u"Audio: M4A"_s, u"Audio: FLAC"_s, u"Audio: Opus"_s, u"Audio: WAV"_s, u"Audio: AIFF"_s,
+            u"Audio: Original"_s }));
 
     EXPECT_EQ(items.at(0).selection, FormatSelection::bestVideo());
     EXPECT_EQ(items.at(4).selection, video(720));
@@ -51,7 +51,6 @@ TEST(FormatMenuTest, ListsBestVideoTheHeightsAndEveryAudioFormatInOrder)
 
 TEST(FormatMenuTest, SelectMatchesModeHeightAndAudioFormatOnly)
 {
-    test::guiApp();
     QComboBox popup;
     FormatMenu::populate(&popup);
     ASSERT_EQ(popup.count(), 14);
@@ -87,7 +86,6 @@ TEST(FormatMenuTest, SelectMatchesModeHeightAndAudioFormatOnly)
 
 TEST(FormatMenuTest, SelectionReadsTheCurrentItemOrFallsBackToBestVideo)
 {
-    test::guiApp();
     QComboBox popup;
     EXPECT_EQ(FormatMenu::selection(&popup), FormatSelection::bestVideo()) << "no items at all";
 

@@ -168,7 +168,7 @@ protected:
     {
         const Command command
             = YtDlpCommandBuilder::makeCommand(url, format, output.path(), std::nullopt, std::nullopt, ffmpeg);
-        return runTool(command.executable, command.arguments);
+        return test::runCommand(command);
     }
 
     // The final files the downloader announced.

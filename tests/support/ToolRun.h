@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Command.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@ namespace quillora::test {
 struct ToolRun {
     bool started = false;
     bool crashed = false; // ended by a signal
-    int exitCode = -1;
+    int exitCode = -1; // for runCommand: the runner's status, i.e. the exit code or the number of the ending signal
     QStringList outputLines; // standard output split at line feeds, without them
     QString errorOutput; // standard error as one text
 
@@ -27,5 +29,9 @@ struct ToolRun {
 // Runs `program` with `arguments` in childEnvironment() and waits for it to end (at most `limitMs`; a run that takes
 // longer is killed and reported as crashed, which keeps a hung downloader from hanging the test).
 [[nodiscard]] ToolRun runTool(const QString& program, const QStringList& arguments, int limitMs = 120'000);
+
+// Runs `command` through the application's own ProcessRunner (its environment, its line splitting) and waits for the
+// exit report; past `limitMs` the child is terminated. `started` is false when the launch failed.
+[[nodiscard]] ToolRun runCommand(const Command& command, int limitMs = 120'000);
 
 } // namespace quillora::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace quillora {
+
+// A borderless pop-up button: the current item's text and a small up-down chevron, drawn straight onto whatever
+// holds it (the recessed format holder of the command bar), opening the usual list of items when clicked.
+class PopUpButton final : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit PopUpButton(QWidget* parent = nullptr);
+
+    // QWidget
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    // QWidget
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    static constexpr int chevronWidth = 7;
+    static constexpr int gap = 7;
+    bool m_hovering = false;
+};
+
+} // namespace quillora

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "Expected.h"
+#include "ToolLocator.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace quillora {
+
+// Keeps the application's own copy of yt-dlp current: at most once a day it asks the release service for the latest
+// release and installs it, but only after the download matches its published SHA-256 digest and the new program runs
+// and reports the release's version. The copy is swapped in with one rename, so downloads that are running the old
+// program carry on undisturbed.
+//
+// The updater blocks its caller while it waits for the network and for child processes (it runs a private event loop
+// for its network replies), so it is meant for a background thread, never the GUI thread. It never throws: every
+// failure is a value. It keeps no state of its own; all of it is in the managed tool directory.
+class YtDlpUpdater final {
+public:
+    // The updater's own failures; `description()` is the text that ends up in Outcome::failed.
+    struct UpdateError {
+        enum class Kind { badResponse, verificationFailed, checksumMismatch, insecureLink };
+
+        Kind kind = Kind::badResponse;
+        QString detail;
+
+        [[nodiscard]] static UpdateError badResponse(const QString& detail) { return { Kind::badResponse, detail }; }
+        [[nodiscard]] static UpdateError verificationFailed(const QString& detail)
+        {
+            return { Kind::verificationFailed, detail };
+        }
+        [[nodiscard]] static UpdateError checksumMismatch() { return { Kind::checksumMismatch, {} }; }
+        // A link (configured, published or redirected to) that would be fetched without https.
+        [[nodiscard]] static UpdateError insecureLink(const QUrl& url)
+        {
+            return { Kind::insecureLink, url.toDisplayString() };
+        }
+
+        [[nodiscard]] QString description() const;
+
+        friend bool operator==(const UpdateError&, const UpdateError&) = default;
+    };
+
+    // The result of one update check. Only the fields of its kind are filled, so equal outcomes compare equal.
+    struct Outcome {
+        enum class Kind { upToDate, updated, failed, notDue, notApplicable };
+
+        Kind kind = Kind::notApplicable;
+        QString version; // upToDate: the installed copy's version
+        QString from; // updated: the version that was installed before
+        QString to; // updated: the release tag now installed
+        QString message; // failed: why, as a complete sentence
+
+        [[nodiscard]] static Outcome upToDate(const QString& version)
+        {
+            return { Kind::upToDate, version, {}, {}, {} };
+        }
+        [[nodiscard]] static Outcome updated(const QString& from, const QString& to)
+        {
+            return { Kind::updated, {}, from, to, {} };
+        }
+        [[nodiscard]] static Outcome failed(const QString& message) { return { Kind::failed, {}, {}, {}, message }; }
+        [[nodiscard]] static Outcome notDue() { return { Kind::notDue, {}, {}, {}, {} }; }
+        [[nodiscard]] static Outcome notApplicable() { return { Kind::notApplicable, {}, {}, {}, {} }; }
+
+        friend bool operator==(const Outcome&, const Outcome&) = default;
+    };
+
+    // The latest release as the release service describes it.
+    struct Release {
+        QString tag;
+        QUrl binaryURL;
+        QUrl sumsURL;
+
+        friend bool operator==(const Release&, const Release&) = default;
+    };
+
+    // Failures travel as the complete sentence that ends up in Outcome::failed.
+    using ReleaseResult = Expected<Release, QString>;
+    using InstallResult = Expected<void, QString>;
+
+    // Where the updater looks. The defaults are the real release service and the real folders; tests point it at a
+    // server on the loopback interface and at temporary folders. Plain http is accepted only for a loopback host, so
+    // no build can be talked into fetching a program over an unprotected connection.
+    struct Config {
+        QUrl releaseApi = defaultReleaseApi();
+        // Asset links must lie on this host or one of its sub-domains.
+        QString downloadDomain = QStringLiteral("github.com");
+        // The release asset built for this computer's processor; absent where the project publishes none.
+        std::optional<QString> assetName = assetNameForCpu(currentCpuArchitecture());
+        std::function<QString()> managedDirectory = [] { return ToolLocator::managedDirectory(); };
+        std::function<std::optional<QString>()> helpersDirectory = [] { return ToolLocator::bundledDirectory(); };
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+    };
+
+    // The real release service and folders.
+    YtDlpUpdater();
+    explicit YtDlpUpdater(Config config);
+
+    // The daily check. `userOverride` is the user's own downloader path from the settings (an empty text counts as
+    // none); `force` skips the once-a-day rule.
+    [[nodiscard]] Outcome updateIfDue(const std::optional<QString>& userOverride, bool force) const;
+
+    [[nodiscard]] ReleaseResult latestRelease() const;
+
+    // Downloads, verifies and installs the release's program at `path`; succeeds once the verified program is in
+    // place.
+    [[nodiscard]] InstallResult install(const Release& release, const QString& path) const;
+
+    // What the program at `path` prints for "--version", trimmed; absent when it cannot run, fails or prints nothing.
+    [[nodiscard]] static std::optional<QString> version(const QString& path);
+
+    // Dotted versions compared number by number ("2024.10.22" is newer than "2024.10.7"); a piece that is not a
+    // number counts as 0.
+    [[nodiscard]] static bool isVersion(const QString& candidate, const QString& installed);
+
+    // The lower-cased digest that the checksum list gives for `name` (optionally written "*name"), or absent.
+    [[nodiscard]] static std::optional<QString> expectedHash(const QString& name, const QString& sums);
+
+    // "yt-dlp_linux" on x86_64, "yt-dlp_linux_aarch64" on arm64, nothing elsewhere.
+    [[nodiscard]] static std::optional<QString> assetNameForCpu(const QString& architecture);
+
+    // Whether a link may be fetched at all: https, or plain http to a loopback address.
+    [[nodiscard]] static bool isFetchable(const QUrl& url);
+
+    static constexpr qint64 checkIntervalSeconds = 86400;
+
+    [[nodiscard]] static QUrl defaultReleaseApi();
+    [[nodiscard]] static QString currentCpuArchitecture();
+
+private:
+    Config m_config;
+};
+
+} // namespace quillora
