@@ -109,6 +109,7 @@ void DownloadQueue::remove(QUuid id, std::function<void()> done)
             stopConsuming(id);
             m_runs.remove(id);
             m_cookielessRetries.remove(id);
+            m_changed.remove(id);
             const std::size_t index = m_index.take(id);
             m_jobs.erase(m_jobs.begin() + std::ptrdiff_t(index));
             for (std::size_t i = index; i < m_jobs.size(); ++i)
@@ -218,19 +219,23 @@ void DownloadQueue::addJob(const DownloadJob& job)
 {
     m_index.insert(job.id, m_jobs.size());
     m_jobs.push_back(job);
+    m_changed.insert(job.id);
 }
 
 void DownloadQueue::storeJob(const DownloadJob& job)
 {
-    if (const auto found = m_index.constFind(job.id); found != m_index.cend())
+    if (const auto found = m_index.constFind(job.id); found != m_index.cend()) {
         m_jobs[*found] = job;
+        m_changed.insert(job.id);
+    }
 }
 
 void DownloadQueue::persistAndNotify()
 {
-    // A failed save is ignored: the list in memory stays authoritative and the next change saves again. The store
-    // re-encodes only the jobs that changed since its last save, which keeps a save per progress line affordable.
-    (void)m_deps.jobs->save(m_jobs);
+    // A failed save is ignored: the list in memory stays authoritative and the next change saves again. Telling the
+    // store which jobs changed lets it re-encode only those, which keeps a save per progress line affordable.
+    if (m_deps.jobs->saveChanged(m_jobs, m_changed))
+        m_changed.clear();
     if (m_updateHandler)
         m_updateHandler();
 }

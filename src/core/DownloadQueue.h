@@ -125,6 +125,7 @@ private:
     // of the oldest-first sort; `m_index` finds a job in it by id.
     std::vector<DownloadJob> m_jobs;
     QHash<QUuid, std::size_t> m_index;
+    QSet<QUuid> m_changed; // jobs added or changed since the last successful save
     QHash<QUuid, Run> m_runs;
     std::function<void()> m_updateHandler;
     AppSettings m_settings;
