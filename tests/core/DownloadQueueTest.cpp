@@ -361,7 +361,8 @@ TEST_F(DownloadQueueScriptedTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewe
     probe.handleEvent(EngineEvent::failed(u"ERROR: terminated"_s), id, *firstRun);
     probe.finishJob(id, *firstRun);
 
-    const DownloadJob* job = findJob(snapshot(), url);
+    const std::vector<DownloadJob> jobs = snapshot();
+    const DownloadJob* job = findJob(jobs, url);
     ASSERT_TRUE(job);
     EXPECT_TRUE(isActive(job->state)) << rawValue(job->state).toStdString();
     EXPECT_FALSE(job->errorDetail);
@@ -495,15 +496,16 @@ TEST_F(DownloadQueueRealTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndCom
         return job && isTerminal(job->state);
     }));
 
-    const DownloadJob* job = findJob(snapshot(), url);
+    const std::vector<DownloadJob> jobs = snapshot();
+    const DownloadJob* job = findJob(jobs, url);
     ASSERT_EQ(job->state, JobState::completed) << job->errorDetail.value_or(u""_s).toStdString();
     EXPECT_FALSE(job->errorMessage);
     // Between the two runs the job waited in the queue with the downloader's text as its detail.
     int starts = 0;
     bool requeuedWithDetail = false;
     JobState previous = JobState::queued;
-    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
-        const DownloadJob* seen = findJob(jobs, url);
+    for (const std::vector<DownloadJob>& saved : savedSoFar()) {
+        const DownloadJob* seen = findJob(saved, url);
         if (seen->state == JobState::preparing && previous != JobState::preparing)
             ++starts;
         if (starts == 1 && seen->state == JobState::queued) {
