@@ -98,7 +98,9 @@ QSize EmptyStateView::minimumSizeHint() const
 
 void EmptyStateView::placeContent()
 {
-    const QSize size = contentSize();
+    QSize size = contentSize();
+    // In a narrow view the title shortens itself rather than running off both edges.
+    size.setWidth(std::min(size.width(), width()));
     m_content->setGeometry(
         (width() - size.width()) / 2, (height() - size.height()) / 2 - raise, size.width(), size.height());
 }

@@ -1,5 +1,6 @@
 #include "ThemedLabel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -37,9 +38,11 @@ QSize ThemedLabel::minimumSizeHint() const
 
 void ThemedLabel::applyColor()
 {
-    // Only the text role is set on the label; the window colour still comes from the parent, so the light or dark
-    // choice is always made against the palette the label really sits in.
-    const QColor color = m_color.resolved(this);
+    // Resolved against the palette the label inherits, never its own: the label colours are derived from the
+    // window text, which is the very role set here. Only that role is set, so everything else keeps following the
+    // parent.
+    const QColor color
+        = m_color.resolved(parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette());
     if (palette().color(QPalette::Active, QPalette::WindowText) == color
         && palette().color(QPalette::Inactive, QPalette::WindowText) == color) {
         return;
@@ -67,7 +70,7 @@ void ThemedLabel::paintEvent(QPaintEvent* event)
 void ThemedLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
         applyColor();
     }
 }

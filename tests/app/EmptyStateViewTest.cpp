@@ -75,3 +75,15 @@ TEST(EmptyStateViewTest, WithoutHintsThereIsNoHintRowAndNothingAfterTheMessage)
     EXPECT_EQ(message->width(), 340);
     EXPECT_GT(message->height(), message->fontMetrics().height());
 }
+
+TEST(EmptyStateViewTest, ANarrowViewShortensTheTitleInsteadOfCuttingIt)
+{
+    EmptyStateView view(QStringLiteral("clock"), QStringLiteral("A title far too long for a narrow window to show"),
+        QStringLiteral("Short."), {});
+    view.resize(160, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_GE(view.content()->x(), 0);
+    EXPECT_LE(view.content()->x() + view.content()->width(), view.width());
+    EXPECT_LE(view.titleLabel()->width(), view.width());
+}
