@@ -1,5 +1,5 @@
-#include "AboutPanelController.h"
 #include "AppDelegate.h"
+#include "AboutPanelController.h"
 #include "BrandLogoView.h"
 #include "QtApplicationEnvironment.h"
 #include "ThemedLabel.h"
@@ -330,7 +330,8 @@ TEST(AboutPanel, versionString)
     }
     // What this build shows comes from the project's version and build number.
     EXPECT_EQ(AboutPanelController::versionString(),
-        u"Version "_s + QStringLiteral(QUILLORA_VERSION) + u" (build "_s + QStringLiteral(QUILLORA_BUILD_NUMBER) + u')');
+        u"Version "_s + QStringLiteral(QUILLORA_VERSION) + u" (build "_s + QStringLiteral(QUILLORA_BUILD_NUMBER)
+            + u')');
 }
 
 } // namespace

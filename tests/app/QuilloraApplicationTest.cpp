@@ -1,5 +1,5 @@
-#include "ExceptionLog.h"
 #include "QuilloraApplication.h"
+#include "ExceptionLog.h"
 
 #include <QDir>
 #include <QEvent>
