@@ -6,7 +6,6 @@
 #include "HistoryEntry.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
-#include "JsonCodec.h"
 #include "LinkNormalizer.h"
 #include "SettingsStore.h"
 #include "ToolLocator.h"
@@ -40,15 +39,6 @@ QString expandTilde(const QString& path)
     if (path.startsWith(u"~/"))
         return QDir::homePath() + path.mid(1);
     return path;
-}
-
-std::optional<QByteArray> encodeElement(const DownloadJob& job)
-{
-    // Depth 1: how the job stands as an element of the top-level array of jobs.json.
-    auto encoded = JsonCodec::encodeFragment(toJson(job), 1);
-    if (!encoded)
-        return std::nullopt;
-    return std::move(*encoded);
 }
 
 void sortOldestFirst(std::vector<DownloadJob>& jobs)
@@ -100,7 +90,7 @@ void DownloadQueue::enqueue(QStringList urls, FormatSelection format, std::funct
                 continue;
             // A link that already has an unfinished job is not added twice; jobs added earlier in this call count.
             const bool pending = std::any_of(m_jobs.begin(), m_jobs.end(),
-                [&](const Entry& each) { return each.job.url == url && !isTerminal(each.job.state); });
+                [&](const DownloadJob& each) { return each.url == url && !isTerminal(each.state); });
             if (pending)
                 continue;
             addJob(DownloadJob::create(url, format));
@@ -115,14 +105,15 @@ void DownloadQueue::enqueue(QStringList urls, FormatSelection format, std::funct
 void DownloadQueue::remove(QUuid id, std::function<void()> done)
 {
     post([this, id, done = std::move(done)] {
-        if (const Entry* found = entry(id); found && !isActive(found->job.state)) {
+        if (const DownloadJob* found = job(id); found && !isActive(found->state)) {
             stopConsuming(id);
             m_runs.remove(id);
             m_cookielessRetries.remove(id);
+            m_changed.remove(id);
             const std::size_t index = m_index.take(id);
             m_jobs.erase(m_jobs.begin() + std::ptrdiff_t(index));
             for (std::size_t i = index; i < m_jobs.size(); ++i)
-                m_index[m_jobs[i].job.id] = i;
+                m_index[m_jobs[i].id] = i;
             persistAndNotify();
         }
         if (done)
@@ -133,11 +124,11 @@ void DownloadQueue::remove(QUuid id, std::function<void()> done)
 void DownloadQueue::cancel(QUuid id, std::function<void()> done)
 {
     post([this, id, done = std::move(done)] {
-        if (const Entry* found = entry(id); found && isActive(found->job.state)) {
-            DownloadJob job = found->job;
-            job.state = JobState::cancelled;
-            job.completedAt = QDateTime::currentDateTimeUtc();
-            storeJob(job);
+        if (const DownloadJob* found = job(id); found && isActive(found->state)) {
+            DownloadJob cancelled = *found;
+            cancelled.state = JobState::cancelled;
+            cancelled.completedAt = QDateTime::currentDateTimeUtc();
+            storeJob(cancelled);
             if (const auto run = m_runs.constFind(id); run != m_runs.cend() && run->engine)
                 run->engine->cancel();
             stopConsuming(id);
@@ -153,18 +144,18 @@ void DownloadQueue::cancel(QUuid id, std::function<void()> done)
 void DownloadQueue::retry(QUuid id, std::function<void()> done)
 {
     post([this, id, done = std::move(done)] {
-        if (const Entry* found = entry(id); found
-            && (found->job.state == JobState::cancelled || found->job.state == JobState::interrupted
-                || found->job.state == JobState::failed)) {
-            DownloadJob job = found->job;
-            job.state = JobState::queued;
-            job.errorMessage.reset();
-            job.errorDetail.reset();
-            job.retryCount += 1;
-            job.completedAt.reset();
+        if (const DownloadJob* found = job(id); found
+            && (found->state == JobState::cancelled || found->state == JobState::interrupted
+                || found->state == JobState::failed)) {
+            DownloadJob retried = *found;
+            retried.state = JobState::queued;
+            retried.errorMessage.reset();
+            retried.errorDetail.reset();
+            retried.retryCount += 1;
+            retried.completedAt.reset();
             // A manual retry uses the browser cookies of the settings again, and may again fall back without them.
             m_cookielessRetries.remove(id);
-            storeJob(job);
+            storeJob(retried);
             persistAndNotify();
             schedule();
         }
@@ -176,10 +167,7 @@ void DownloadQueue::retry(QUuid id, std::function<void()> done)
 void DownloadQueue::snapshot(std::function<void(std::vector<DownloadJob>)> done)
 {
     post([this, done = std::move(done)] {
-        std::vector<DownloadJob> jobs;
-        jobs.reserve(m_jobs.size());
-        for (const Entry& each : m_jobs)
-            jobs.push_back(each.job);
+        std::vector<DownloadJob> jobs = m_jobs;
         sortOldestFirst(jobs);
         if (done)
             done(std::move(jobs));
@@ -209,19 +197,19 @@ void DownloadQueue::setUpdateHandler(std::function<void()> handler, std::functio
 void DownloadQueue::load()
 {
     m_settings = m_deps.settings->load();
-    for (DownloadJob job : m_deps.jobs->load()) {
+    for (DownloadJob saved : m_deps.jobs->load()) {
         // A job that was running when the application stopped has no child any more.
-        if (isActive(job.state))
-            job.state = JobState::interrupted;
-        if (entry(job.id))
-            storeJob(job); // a later job with the same id replaces the earlier one
+        if (isActive(saved.state))
+            saved.state = JobState::interrupted;
+        if (job(saved.id))
+            storeJob(saved); // a later job with the same id replaces the earlier one
         else
-            addJob(job);
+            addJob(saved);
     }
     // Nothing is saved, announced or started here: queued jobs wait for the next scheduling pass.
 }
 
-DownloadQueue::Entry* DownloadQueue::entry(const QUuid& id)
+const DownloadJob* DownloadQueue::job(const QUuid& id) const
 {
     const auto found = m_index.constFind(id);
     return found == m_index.cend() ? nullptr : &m_jobs[*found];
@@ -230,38 +218,24 @@ DownloadQueue::Entry* DownloadQueue::entry(const QUuid& id)
 void DownloadQueue::addJob(const DownloadJob& job)
 {
     m_index.insert(job.id, m_jobs.size());
-    m_jobs.push_back(Entry { job, encodeElement(job) });
+    m_jobs.push_back(job);
+    m_changed.insert(job.id);
 }
 
 void DownloadQueue::storeJob(const DownloadJob& job)
 {
-    Entry* found = entry(job.id);
-    if (!found)
-        return;
-    found->job = job;
-    found->encoded = encodeElement(job);
+    if (const auto found = m_index.constFind(job.id); found != m_index.cend()) {
+        m_jobs[*found] = job;
+        m_changed.insert(job.id);
+    }
 }
 
 void DownloadQueue::persistAndNotify()
 {
-    std::vector<DownloadJob> jobs;
-    std::vector<QByteArray> encoded;
-    jobs.reserve(m_jobs.size());
-    encoded.reserve(m_jobs.size());
-    bool encodable = true;
-    for (const Entry& each : m_jobs) {
-        jobs.push_back(each.job);
-        if (each.encoded)
-            encoded.push_back(*each.encoded);
-        else
-            encodable = false;
-    }
-    // A failed save is ignored: the list in memory stays authoritative and the next change saves again. A list that
-    // cannot be encoded cannot be saved either; the store's own encoder reports the same.
-    if (encodable)
-        (void)m_deps.jobs->saveEncoded(jobs, encoded);
-    else
-        (void)m_deps.jobs->save(jobs);
+    // A failed save is ignored: the list in memory stays authoritative and the next change saves again. Telling the
+    // store which jobs changed lets it re-encode only those, which keeps a save per progress line affordable.
+    if (m_deps.jobs->saveChanged(m_jobs, m_changed))
+        m_changed.clear();
     if (m_updateHandler)
         m_updateHandler();
 }
@@ -271,14 +245,14 @@ void DownloadQueue::schedule()
     if (m_closing)
         return;
     const auto active
-        = std::count_if(m_jobs.begin(), m_jobs.end(), [](const Entry& each) { return isActive(each.job.state); });
+        = std::count_if(m_jobs.begin(), m_jobs.end(), [](const DownloadJob& each) { return isActive(each.state); });
     const std::ptrdiff_t freeSlots = std::ptrdiff_t(m_settings.maxConcurrentDownloads) - active;
     if (freeSlots <= 0)
         return;
     std::vector<DownloadJob> queued;
-    for (const Entry& each : m_jobs) {
-        if (each.job.state == JobState::queued)
-            queued.push_back(each.job);
+    for (const DownloadJob& each : m_jobs) {
+        if (each.state == JobState::queued)
+            queued.push_back(each);
     }
     sortOldestFirst(queued);
     const auto count = std::min<std::ptrdiff_t>(freeSlots, std::ptrdiff_t(queued.size()));
@@ -308,18 +282,18 @@ QString DownloadQueue::expandedOutputDirectory() const
 
 void DownloadQueue::startJob(const QUuid& id)
 {
-    const Entry* found = entry(id);
-    if (!found || found->job.state != JobState::queued)
+    const DownloadJob* found = job(id);
+    if (!found || found->state != JobState::queued)
         return;
-    DownloadJob job = found->job;
-    job.state = JobState::preparing;
-    job.startedAt = QDateTime::currentDateTimeUtc();
-    storeJob(job);
+    DownloadJob started = *found;
+    started.state = JobState::preparing;
+    started.startedAt = QDateTime::currentDateTimeUtc();
+    storeJob(started);
     persistAndNotify();
 
     Run run;
     run.id = ++m_lastRunId;
-    run.engine = DownloadEngine::create(buildCommand(job));
+    run.engine = DownloadEngine::create(buildCommand(started));
     run.events = run.engine->start();
     // The stream says when it has something; the queue then drains it on its own executor. The callback holds the
     // queue and the stream weakly: a queue that is gone, or a run it has dropped, simply hears nothing more.
@@ -359,32 +333,33 @@ void DownloadQueue::drain(const std::shared_ptr<EngineEventStream>& events, cons
 
 void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId)
 {
-    const Entry* found = entry(id);
+    const DownloadJob* found = job(id);
     // Events of a run that is no longer the job's current one (cancelled, removed, replaced) change nothing.
-    if (!found || isTerminal(found->job.state) || !isCurrentRun(id, runId))
+    if (!found || isTerminal(found->state) || !isCurrentRun(id, runId))
         return;
-    DownloadJob job = found->job;
+    DownloadJob changed = *found;
     switch (event.kind()) {
     case EngineEvent::Kind::status:
-        if (job.state == JobState::preparing)
-            job.state = JobState::downloading;
+        if (changed.state == JobState::preparing)
+            changed.state = JobState::downloading;
         break;
     case EngineEvent::Kind::progress: {
         const DownloadProgress& progress = std::get<EngineEvent::Progress>(event.value).progress;
-        job.progress = progress;
-        job.state = progress.isLive ? JobState::recording : JobState::downloading;
+        changed.progress = progress;
+        changed.state = progress.isLive ? JobState::recording : JobState::downloading;
         break;
     }
     case EngineEvent::Kind::finished:
-        job.state = JobState::completed;
-        job.completedAt = QDateTime::currentDateTimeUtc();
-        job.outputFiles = std::get<EngineEvent::Finished>(event.value).files;
+        changed.state = JobState::completed;
+        changed.completedAt = QDateTime::currentDateTimeUtc();
+        changed.outputFiles = std::get<EngineEvent::Finished>(event.value).files;
         break;
     case EngineEvent::Kind::failed:
-        applyFailure(job, std::get<EngineEvent::Failed>(event.value).message);
+        applyFailure(changed, std::get<EngineEvent::Failed>(event.value).message);
         break;
     }
-    storeJob(job);
+    // Saved and announced also when nothing changed (a second status line), as every applied event is.
+    storeJob(changed);
     persistAndNotify();
 }
 
@@ -419,12 +394,12 @@ void DownloadQueue::finishJob(const QUuid& id, std::uint64_t runId)
         return;
     stopConsuming(id);
     m_runs.remove(id);
-    if (const Entry* found = entry(id); found && found->job.state == JobState::completed) {
-        DownloadJob job = found->job;
-        if (job.outputFiles.isEmpty())
-            job.outputFiles = identifyOutputFiles(job, expandedOutputDirectory());
-        storeJob(job);
-        recordHistory(job);
+    if (const DownloadJob* found = job(id); found && found->state == JobState::completed) {
+        DownloadJob completed = *found;
+        if (completed.outputFiles.isEmpty())
+            completed.outputFiles = identifyOutputFiles(completed, expandedOutputDirectory());
+        storeJob(completed);
+        recordHistory(completed);
     }
     persistAndNotify();
     schedule();

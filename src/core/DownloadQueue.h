@@ -6,7 +6,6 @@
 #include "FormatSelection.h"
 #include "SerialExecutor.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -82,14 +81,7 @@ private:
     // Tests and the benchmark deliver events of chosen runs at chosen moments through it.
     friend class test::DownloadQueueProbe;
 
-    // One job as the queue keeps it: the record and its bytes as they stand in jobs.json, so a change re-encodes
-    // only the job that changed and the file is still byte for byte what encoding the whole list gives.
-    struct Entry {
-        DownloadJob job;
-        std::optional<QByteArray> encoded; // absent when the job cannot be written (a number JSON cannot hold)
-    };
-
-    // The run threads reach the queue only through this, and only while the queue exists.
+    // The stream callbacks of runs reach the queue only through this, and only while the queue exists.
     struct Link {
         std::mutex mutex;
         DownloadQueue* queue = nullptr;
@@ -109,7 +101,7 @@ private:
     void load();
 
     // Everything below runs on the executor only.
-    [[nodiscard]] Entry* entry(const QUuid& id);
+    [[nodiscard]] const DownloadJob* job(const QUuid& id) const;
     void addJob(const DownloadJob& job);
     void storeJob(const DownloadJob& job);
     void persistAndNotify();
@@ -130,9 +122,10 @@ private:
     const Dependencies m_deps;
 
     // Executor-only state. `m_jobs` keeps insertion order, which is the order the list is saved in and the tie-break
-    // of the oldest-first sort.
-    std::vector<Entry> m_jobs;
+    // of the oldest-first sort; `m_index` finds a job in it by id.
+    std::vector<DownloadJob> m_jobs;
     QHash<QUuid, std::size_t> m_index;
+    QSet<QUuid> m_changed; // jobs added or changed since the last successful save
     QHash<QUuid, Run> m_runs;
     std::function<void()> m_updateHandler;
     AppSettings m_settings;

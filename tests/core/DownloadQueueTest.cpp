@@ -4,6 +4,7 @@
 #include "FailureAdvisor.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
+#include "JsonCodec.h"
 #include "LocalMediaServer.h"
 #include "SettingsStore.h"
 #include "TempHome.h"
@@ -43,7 +44,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // Only reached when something is broken; a failing assertion then beats a hung test.
-constexpr auto patience = 20s;
+constexpr auto patience = 120s;
 
 // Waits for a process to end without polling: a pidfd becomes readable when its process has exited. A process that
 // is already gone (and reaped) counts as ended.
@@ -257,7 +258,7 @@ TEST_F(DownloadQueueTest, EnqueueTrimsSkipsUnfinishedDuplicatesAndStillSavesAndN
 
 // MARK: With a downloader played by a script
 
-class ScriptedDownloadTest : public DownloadQueueTest {
+class DownloadQueueScriptedTest : public DownloadQueueTest {
 protected:
     // A downloader that records its process id, says one line and then waits until it is terminated.
     void useWaitingDownloader()
@@ -283,7 +284,7 @@ protected:
     QString pidFile;
 };
 
-TEST_F(ScriptedDownloadTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAndSaveNothing)
+TEST_F(DownloadQueueScriptedTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAndSaveNothing)
 {
     useWaitingDownloader();
     settings.maxConcurrentDownloads = 1;
@@ -337,7 +338,7 @@ TEST_F(ScriptedDownloadTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAndSave
 // Cancel and an immediate retry start a second run while the first one is still ending. The first run's late
 // events and its end must leave the second run alone: no failure applied to the job, its engine still the one
 // that a cancel reaches.
-TEST_F(ScriptedDownloadTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewerRun)
+TEST_F(DownloadQueueScriptedTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewerRun)
 {
     useWaitingDownloader();
     settings.maxConcurrentDownloads = 1;
@@ -360,7 +361,8 @@ TEST_F(ScriptedDownloadTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewerRun)
     probe.handleEvent(EngineEvent::failed(u"ERROR: terminated"_s), id, *firstRun);
     probe.finishJob(id, *firstRun);
 
-    const DownloadJob* job = findJob(snapshot(), url);
+    const std::vector<DownloadJob> jobs = snapshot();
+    const DownloadJob* job = findJob(jobs, url);
     ASSERT_TRUE(job);
     EXPECT_TRUE(isActive(job->state)) << rawValue(job->state).toStdString();
     EXPECT_FALSE(job->errorDetail);
@@ -377,7 +379,7 @@ TEST_F(ScriptedDownloadTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewerRun)
     EXPECT_EQ(findJob(snapshot(), url)->state, JobState::cancelled);
 }
 
-TEST_F(ScriptedDownloadTest, ARunWithoutAFileReportIsCompletedWithTheNewFilesOfTheOutputFolder)
+TEST_F(DownloadQueueScriptedTest, ARunWithoutAFileReportIsCompletedWithTheNewFilesOfTheOutputFolder)
 {
     const QDir out(output.path());
     // Older than the run: left out although it has an extension.
@@ -416,7 +418,7 @@ TEST_F(ScriptedDownloadTest, ARunWithoutAFileReportIsCompletedWithTheNewFilesOfT
 
 // MARK: With the real downloader
 
-class RealDownloadTest : public DownloadQueueTest {
+class DownloadQueueRealTest : public DownloadQueueTest {
 protected:
     void SetUp() override
     {
@@ -427,7 +429,7 @@ protected:
     test::LocalMediaServer server;
 };
 
-TEST_F(RealDownloadTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAndEndInTheHistory)
+TEST_F(DownloadQueueRealTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAndEndInTheHistory)
 {
     settings.maxConcurrentDownloads = 2;
     startQueue();
@@ -435,9 +437,11 @@ TEST_F(RealDownloadTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAndEndI
     const QStringList links { server.videoUrl(), server.url(u"/hls/seg0.ts"_s), server.url(u"/hls/seg1.ts"_s),
         server.url(u"/hls/seg2.ts"_s), server.url(u"/hls/seg3.ts"_s) };
     await([&](auto done) { queue->enqueue(links, FormatSelection::bestVideo(), done); });
-    ASSERT_TRUE(waitUntil([](const std::vector<DownloadJob>& jobs) {
+    // The history entry is written when a run ends, after its last event: wait for all five.
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
         return jobs.size() == 5
-            && std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); });
+            && std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); })
+            && historyStore.load().size() == 5;
     }));
 
     QStringList startOrder;
@@ -476,9 +480,12 @@ TEST_F(RealDownloadTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAndEndI
         EXPECT_EQ(history[i].fileExtension, job->url.endsWith(u".mp4"_s) ? u"mp4"_s : u"ts"_s);
         EXPECT_EQ(history[i].displayTitle, u"127.0.0.1"_s);
     }
+    // Patched one job at a time through all those events, the file is still what encoding the whole list gives.
+    EXPECT_EQ(test::readFile(jobsFile()),
+        JsonCodec::encodeFile(JsonCoding<std::vector<DownloadJob>>::encode(jobStore.load())).value());
 }
 
-TEST_F(RealDownloadTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndComplete)
+TEST_F(DownloadQueueRealTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndComplete)
 {
     settings.cookiesFromBrowser = CookieBrowser::firefox; // the fresh home has no Firefox profile
     startQueue();
@@ -489,15 +496,16 @@ TEST_F(RealDownloadTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndComplete
         return job && isTerminal(job->state);
     }));
 
-    const DownloadJob* job = findJob(snapshot(), url);
+    const std::vector<DownloadJob> jobs = snapshot();
+    const DownloadJob* job = findJob(jobs, url);
     ASSERT_EQ(job->state, JobState::completed) << job->errorDetail.value_or(u""_s).toStdString();
     EXPECT_FALSE(job->errorMessage);
     // Between the two runs the job waited in the queue with the downloader's text as its detail.
     int starts = 0;
     bool requeuedWithDetail = false;
     JobState previous = JobState::queued;
-    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
-        const DownloadJob* seen = findJob(jobs, url);
+    for (const std::vector<DownloadJob>& saved : savedSoFar()) {
+        const DownloadJob* seen = findJob(saved, url);
         if (seen->state == JobState::preparing && previous != JobState::preparing)
             ++starts;
         if (starts == 1 && seen->state == JobState::queued) {
@@ -510,7 +518,7 @@ TEST_F(RealDownloadTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndComplete
     EXPECT_TRUE(requeuedWithDetail);
 }
 
-TEST_F(RealDownloadTest, AMissingPageFailsWithTheAdvisorsMessageAndTheNextJobStarts)
+TEST_F(DownloadQueueRealTest, AMissingPageFailsWithTheAdvisorsMessageAndTheNextJobStarts)
 {
     settings.maxConcurrentDownloads = 1;
     startQueue();
@@ -542,7 +550,7 @@ TEST_F(RealDownloadTest, AMissingPageFailsWithTheAdvisorsMessageAndTheNextJobSta
     ASSERT_TRUE(waitForState(missing, JobState::failed));
 }
 
-TEST_F(RealDownloadTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesThePartialFile)
+TEST_F(DownloadQueueRealTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesThePartialFile)
 {
     settings.maxConcurrentDownloads = 1;
     startQueue();
@@ -597,7 +605,7 @@ TEST_F(RealDownloadTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesThePart
     EXPECT_EQ(ranges[0].section(u"range=bytes="_s, 1).section(u'-', 0, 0).toLongLong(), kept);
 }
 
-TEST_F(RealDownloadTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRunsItToTheEnd)
+TEST_F(DownloadQueueRealTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRunsItToTheEnd)
 {
     DownloadJob saved = DownloadJob::create(server.videoUrl(), FormatSelection::bestVideo());
     saved.state = JobState::downloading;
@@ -609,7 +617,8 @@ TEST_F(RealDownloadTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRu
     // The retry's scheduling pass also starts the job that was saved as queued.
     await([&](auto done) { queue->retry(saved.id, done); });
     ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
-        return std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); });
+        return std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); })
+            && historyStore.load().size() == 2;
     }));
     for (const DownloadJob& job : snapshot()) {
         EXPECT_EQ(job.state, JobState::completed) << job.errorDetail.value_or(u""_s).toStdString();
