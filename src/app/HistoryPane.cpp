@@ -8,6 +8,7 @@
 #include <QGridLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillora {
 
@@ -38,9 +39,30 @@ QList<HistoryEntry> HistoryPane::sortedByCompletion(QList<HistoryEntry> entries)
 
 void HistoryPane::reload(const QList<HistoryEntry>& entries)
 {
+    m_emptyView->setVisible(entries.isEmpty());
+    m_list->setVisible(!entries.isEmpty());
+    // The history usually sits behind the queue; its rows are built when someone first looks, not at every
+    // change of the queue (nor at start, where hundreds of rows would delay the first picture of the window).
+    if (!isVisible()) {
+        m_pending = entries;
+        return;
+    }
+    m_pending.reset();
+    buildRows(entries);
+}
+
+void HistoryPane::showEvent(QShowEvent* event)
+{
+    if (m_pending) {
+        const QList<HistoryEntry> entries = *std::exchange(m_pending, std::nullopt);
+        buildRows(entries);
+    }
+    QWidget::showEvent(event);
+}
+
+void HistoryPane::buildRows(const QList<HistoryEntry>& entries)
+{
     const QList<HistoryEntry> sorted = sortedByCompletion(entries);
-    m_emptyView->setVisible(sorted.isEmpty());
-    m_list->setVisible(!sorted.isEmpty());
 
     const QDateTime now = m_clock();
     QHash<QUuid, HistoryRowView*> rowsByID;

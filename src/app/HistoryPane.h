@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace quillora {
 
@@ -26,7 +27,8 @@ public:
     explicit HistoryPane(FileActions& files, QWidget* parent = nullptr);
 
     // Shows `entries` sorted by completion, latest first; entries finished at the same moment keep their order.
-    // Rows of entries shown before are kept as they are (with the "how long ago" of when they were built).
+    // Rows of entries shown before are kept as they are (with the "how long ago" of when they were built). While
+    // the pane is hidden only the last list is kept; its rows are built when the pane is shown.
     void reload(const QList<HistoryEntry>& entries);
 
     // The moment new rows word their "how long ago" against; the current time unless a test sets another.
@@ -39,11 +41,18 @@ public:
     // The entries sorted the way the pane shows them.
     [[nodiscard]] static QList<HistoryEntry> sortedByCompletion(QList<HistoryEntry> entries);
 
+protected:
+    // QWidget
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildRows(const QList<HistoryEntry>& entries);
+
     FileActions& m_files;
     CardListView* m_list = nullptr;
     EmptyStateView* m_emptyView = nullptr;
     QHash<QUuid, HistoryRowView*> m_rowsByID;
+    std::optional<QList<HistoryEntry>> m_pending; // the last list given while hidden
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
 };
 

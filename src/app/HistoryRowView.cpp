@@ -4,7 +4,7 @@
 #include "FileActions.h"
 #include "IconButton.h"
 #include "IconTileView.h"
-#include "ThemedLabel.h"
+#include "OneLineLabel.h"
 
 #include <QBoxLayout>
 #include <QContextMenuEvent>
@@ -73,22 +73,16 @@ void HistoryRowView::buildLayout(const QDateTime& now)
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(3);
-    m_titleLabel = new ThemedLabel(m_entry.displayTitle);
-    m_titleLabel->setFont(Theme::font(13, QFont::DemiBold));
-    m_titleLabel->setTextColor(Theme::label());
+    m_titleLabel = new OneLineLabel(Theme::font(13, QFont::DemiBold), Theme::label());
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setElideMode(Qt::ElideRight);
+    m_titleLabel->setText(m_entry.displayTitle);
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_titleLabel->setFixedHeight(tileSide / 2 - 1);
     const QStringList parts = metaParts(m_entry, now);
-    m_metaLabel = new ThemedLabel(parts.join(QStringLiteral("  \u00B7  ")));
-    m_metaLabel->setFont(Theme::font(11));
-    m_metaLabel->setTextColor(Theme::secondaryLabel());
+    m_metaLabel = new OneLineLabel(Theme::font(11), Theme::secondaryLabel());
     m_metaLabel->setObjectName(QStringLiteral("metaLabel"));
-    m_metaLabel->setElideMode(Qt::ElideRight);
+    m_metaLabel->setText(parts.join(QStringLiteral("  \u00B7  ")));
     m_metaLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_metaLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_metaLabel->setFixedHeight(tileSide - tileSide / 2 - 2);
     m_metaLabel->setToolTip(DateText::full(m_entry.completedAt));
     texts->addWidget(m_titleLabel);

@@ -13,7 +13,7 @@ class QMenu;
 
 namespace quillora {
 
-class ThemedLabel;
+class OneLineLabel;
 class FileActions;
 class IconButton;
 class IconTileView;
@@ -38,8 +38,8 @@ public:
     [[nodiscard]] std::unique_ptr<QMenu> makeContextMenu();
 
     [[nodiscard]] IconTileView* tile() const { return m_tile; }
-    [[nodiscard]] ThemedLabel* titleLabel() const { return m_titleLabel; }
-    [[nodiscard]] ThemedLabel* metaLabel() const { return m_metaLabel; }
+    [[nodiscard]] OneLineLabel* titleLabel() const { return m_titleLabel; }
+    [[nodiscard]] OneLineLabel* metaLabel() const { return m_metaLabel; }
     [[nodiscard]] IconButton* openButton() const { return m_openButton; }
     [[nodiscard]] IconButton* showButton() const { return m_showButton; }
 
@@ -59,8 +59,8 @@ private:
     const HistoryEntry m_entry;
     FileActions& m_files;
     IconTileView* m_tile = nullptr;
-    ThemedLabel* m_titleLabel = nullptr;
-    ThemedLabel* m_metaLabel = nullptr;
+    OneLineLabel* m_titleLabel = nullptr;
+    OneLineLabel* m_metaLabel = nullptr;
     IconButton* m_openButton = nullptr;
     IconButton* m_showButton = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "IconButton.h"
 #include "IconTileView.h"
 #include "LineLimitedLabel.h"
+#include "OneLineLabel.h"
 #include "SymbolIcon.h"
 #include "ThemedLabel.h"
 
@@ -25,6 +26,15 @@
 namespace quillora {
 
 namespace {
+
+// Showing a widget lays it out at once, even inside a card that is not on screen yet; parts that are already in
+// the wanted state are left alone so a new row is laid out only once, when the list places it.
+void setShown(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown) {
+        widget->setVisible(shown);
+    }
+}
 
 const QString partSeparator = QStringLiteral("  \u00B7  ");
 
@@ -117,18 +127,12 @@ void JobRowView::buildLayout()
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 3, 0, 0);
     texts->setSpacing(3);
-    m_titleLabel = new ThemedLabel;
-    m_titleLabel->setFont(Theme::font(13, QFont::DemiBold));
-    m_titleLabel->setTextColor(Theme::label());
+    m_titleLabel = new OneLineLabel(Theme::font(13, QFont::DemiBold), Theme::label());
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setElideMode(Qt::ElideRight);
-    m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_subtitleLabel = new ThemedLabel;
-    m_subtitleLabel->setFont(Theme::font(11));
-    m_subtitleLabel->setTextColor(Theme::secondaryLabel());
+    m_subtitleLabel = new OneLineLabel(Theme::font(11), Theme::secondaryLabel());
     m_subtitleLabel->setObjectName(QStringLiteral("subtitleLabel"));
     m_subtitleLabel->setElideMode(Qt::ElideMiddle);
-    m_subtitleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     texts->addWidget(m_titleLabel);
     texts->addWidget(m_subtitleLabel);
     texts->addStretch(1);
@@ -150,14 +154,27 @@ void JobRowView::buildLayout()
     // The header is exactly as tall as the tile; badge and buttons centre on it.
     header->setAlignment(m_actions, Qt::AlignVCenter);
 
-    m_footer = new QWidget;
-    m_footer->setObjectName(QStringLiteral("footer"));
-    auto* footer = new QVBoxLayout(m_footer);
-    // Under the title, ending 16 before the card's edge (the card's own margin gives 10 of it).
-    footer->setContentsMargins(42 + 12, 0, 6, 0);
-    footer->setSpacing(8);
-    root->addWidget(m_footer);
+    m_root = root;
+}
 
+// Most rows of a long queue are finished jobs with nothing under their header, so the footer and its parts are
+// only built when a job first needs them; that keeps a start with a thousand jobs quick.
+QVBoxLayout* JobRowView::footerLayout()
+{
+    if (m_footer == nullptr) {
+        m_footer = new QWidget;
+        m_footer->setObjectName(QStringLiteral("footer"));
+        auto* footer = new QVBoxLayout(m_footer);
+        // Under the title, ending 16 before the card's edge (the card's own margin gives 10 of it).
+        footer->setContentsMargins(42 + 12, 0, 6, 0);
+        footer->setSpacing(8);
+        m_root->addWidget(m_footer);
+    }
+    return static_cast<QVBoxLayout*>(m_footer->layout());
+}
+
+void JobRowView::buildProgressRow()
+{
     m_progressRow = new QWidget;
     m_progressRow->setObjectName(QStringLiteral("progressRow"));
     m_progressRow->setFixedHeight(16);
@@ -175,8 +192,12 @@ void JobRowView::buildLayout()
     m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_detailLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     progressRow->addWidget(m_detailLabel, 0, Qt::AlignVCenter);
-    footer->addWidget(m_progressRow);
+    // The progress row always comes before the error box.
+    footerLayout()->insertWidget(0, m_progressRow);
+}
 
+void JobRowView::buildErrorBox()
+{
     m_errorBox = new CardView;
     m_errorBox->setObjectName(QStringLiteral("errorBox"));
     m_errorBox->setRadius(9);
@@ -197,7 +218,7 @@ void JobRowView::buildLayout()
     m_errorLabel->setFont(Theme::font(11));
     m_errorLabel->setTextColor(danger);
     errorLayout->addWidget(m_errorLabel, 1);
-    footer->addWidget(m_errorBox);
+    footerLayout()->addWidget(m_errorBox);
 }
 
 JobRowView::Look JobRowView::lookOf(const DownloadJob& job)
@@ -258,7 +279,12 @@ void JobRowView::display(const DownloadJob& job)
         m_badge->configure(look.label, look.color, pulsing);
     }
 
-    m_progressRow->setVisible(active);
+    if (active && m_progressRow == nullptr) {
+        buildProgressRow();
+    }
+    if (m_progressRow != nullptr) {
+        setShown(m_progressRow, active);
+    }
     if (active) {
         const std::optional<double> fraction = job.progress.fraction();
         if (fraction != m_progress->fraction()) {
@@ -268,12 +294,19 @@ void JobRowView::display(const DownloadJob& job)
     }
 
     const bool showsError = job.state == JobState::failed && job.errorMessage.has_value();
-    m_errorBox->setVisible(showsError);
-    m_errorLabel->setFullText(cleanError(job.errorMessage.value_or(QString())));
-    m_errorBox->setToolTip(job.errorDetail.value_or(QString()));
+    if (showsError && m_errorBox == nullptr) {
+        buildErrorBox();
+    }
+    if (m_errorBox != nullptr) {
+        setShown(m_errorBox, showsError);
+        m_errorLabel->setFullText(cleanError(job.errorMessage.value_or(QString())));
+        m_errorBox->setToolTip(job.errorDetail.value_or(QString()));
+    }
 
     // A card with nothing under its header shrinks to the header.
-    m_footer->setVisible(active || showsError);
+    if (m_footer != nullptr) {
+        setShown(m_footer, active || showsError);
+    }
 
     rebuildActions();
 

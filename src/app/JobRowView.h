@@ -12,6 +12,7 @@
 #include <memory>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QMenu;
 
 namespace quillora {
@@ -23,6 +24,7 @@ class FileActions;
 class IconButton;
 class IconTileView;
 class LineLimitedLabel;
+class OneLineLabel;
 
 // One job of the queue as a card: state tile, title, site and format, state badge and the buttons that make sense
 // for the state; while the job runs, a progress bar with a one-line detail; after a failure, a red box with the
@@ -57,9 +59,10 @@ public:
     [[nodiscard]] std::unique_ptr<QMenu> makeContextMenu();
 
     [[nodiscard]] IconTileView* tile() const { return m_tile; }
-    [[nodiscard]] ThemedLabel* titleLabel() const { return m_titleLabel; }
-    [[nodiscard]] ThemedLabel* subtitleLabel() const { return m_subtitleLabel; }
+    [[nodiscard]] OneLineLabel* titleLabel() const { return m_titleLabel; }
+    [[nodiscard]] OneLineLabel* subtitleLabel() const { return m_subtitleLabel; }
     [[nodiscard]] BadgeView* badge() const { return m_badge; }
+    // The parts under the header are built when a job first needs them: null until then.
     [[nodiscard]] CapsuleProgressView* progress() const { return m_progress; }
     [[nodiscard]] ThemedLabel* detailLabel() const { return m_detailLabel; }
     [[nodiscard]] QWidget* progressRow() const { return m_progressRow; }
@@ -96,17 +99,21 @@ private:
     [[nodiscard]] static Look lookOf(const DownloadJob& job);
 
     void buildLayout();
+    QVBoxLayout* footerLayout();
+    void buildProgressRow();
+    void buildErrorBox();
     void display(const DownloadJob& job);
     void rebuildActions();
 
     DownloadJob m_job;
     FileActions& m_files;
     IconTileView* m_tile = nullptr;
-    ThemedLabel* m_titleLabel = nullptr;
-    ThemedLabel* m_subtitleLabel = nullptr;
+    OneLineLabel* m_titleLabel = nullptr;
+    OneLineLabel* m_subtitleLabel = nullptr;
     BadgeView* m_badge = nullptr;
     QWidget* m_actions = nullptr;
     QHBoxLayout* m_actionsLayout = nullptr;
+    QVBoxLayout* m_root = nullptr;
     QWidget* m_footer = nullptr;
     QWidget* m_progressRow = nullptr;
     CapsuleProgressView* m_progress = nullptr;

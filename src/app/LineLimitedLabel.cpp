@@ -14,8 +14,10 @@ LineLimitedLabel::LineLimitedLabel(int maxLines, QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    // Selecting text needs a text document behind the label, which costs far more to lay out than plain drawing;
+    // a list may hold many of these labels, so the document is only set up once the pointer comes over one.
 }
 
 void LineLimitedLabel::setFullText(const QString& text)
@@ -83,6 +85,12 @@ void LineLimitedLabel::resizeEvent(QResizeEvent* event)
 {
     ThemedLabel::resizeEvent(event);
     refit();
+}
+
+void LineLimitedLabel::enterEvent(QEnterEvent* event)
+{
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ThemedLabel::enterEvent(event);
 }
 
 void LineLimitedLabel::changeEvent(QEvent* event)

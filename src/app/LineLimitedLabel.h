@@ -4,8 +4,8 @@
 
 namespace quillora {
 
-// A selectable, word-wrapping plain-text label in a theme colour that never grows beyond a number of lines: text that
-// does not fit ends with an ellipsis on the last line. Its accessible name is always the whole text.
+// A mouse-selectable, word-wrapping plain-text label in a theme colour that never grows beyond a number of lines: text
+// that does not fit ends with an ellipsis on the last line. Its accessible name is always the whole text.
 class LineLimitedLabel final : public ThemedLabel {
     Q_OBJECT
 
@@ -28,6 +28,7 @@ public:
 protected:
     // QWidget
     void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

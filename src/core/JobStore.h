@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 #include <mutex>
@@ -35,7 +36,16 @@ public:
     // Errors are sentences naming the file; after one, load still returns the previous list.
     [[nodiscard]] Expected<void, QString> save(const std::vector<DownloadJob>& jobs);
 
+    // For a caller that knows which jobs it changed since its last save (the queue, after every progress line):
+    // writes the same bytes as save(jobs). When the list holds the same jobs in the same order as the last save,
+    // only the jobs named in `changed` are encoded again and patched into the previous bytes, and the new version is
+    // written into the disk space of the version it replaces (kept next to the file as "jobs.tmp-reuse") instead of
+    // into newly allocated space. Otherwise, and whenever that fast write fails, it saves like save().
+    [[nodiscard]] Expected<void, QString> saveChanged(const std::vector<DownloadJob>& jobs, const QSet<QUuid>& changed);
+
     [[nodiscard]] const QString& path() const { return m_store.path(); }
+    // Where saveChanged keeps the replaced version's file for the next write to reuse.
+    [[nodiscard]] QString reusePath() const;
 
 private:
     struct EncodedJob {
@@ -43,10 +53,22 @@ private:
         QByteArray text; // the job as an element of the file's top-level array
     };
 
+    // The last saved bytes and where each job's text stands in them, so saveChanged can patch one job.
+    struct Layout {
+        QByteArray bytes;
+        std::vector<QUuid> ids;
+        std::vector<qsizetype> starts;
+        std::vector<qsizetype> lengths;
+    };
+
+    [[nodiscard]] Expected<QByteArray, QString> encodedText(const DownloadJob& job);
+    [[nodiscard]] bool writeReusingPrevious(const QByteArray& bytes);
+
     JSONStore<std::vector<DownloadJob>> m_store;
     std::mutex m_lock; // taken before the inner store's lock, never after it
     std::optional<std::vector<DownloadJob>> m_cache;
     QHash<QUuid, EncodedJob> m_encoded;
+    std::optional<Layout> m_layout; // absent until saveChanged has saved, and after any other save
 };
 
 } // namespace quillora

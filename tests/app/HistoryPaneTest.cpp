@@ -9,6 +9,7 @@
 #include "HistoryRowView.h"
 #include "IconButton.h"
 #include "IconTileView.h"
+#include "OneLineLabel.h"
 #include "ThemedLabel.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ TEST(HistoryPaneTest, LatestFinishedComesFirstAndTiesKeepTheirStoredOrder)
 {
     test::RecordingFileActions files;
     HistoryPane pane(files);
+    pane.show();
     pane.reload({ entryAt("2024-03-05T10:00:00Z", u"ten"_s), entryAt("2024-03-05T11:00:00Z", u"eleven"_s),
         entryAt("2024-03-05T09:00:00Z", u"nine"_s), entryAt("2024-03-05T10:00:00Z", u"ten again"_s),
         entryAt("2024-03-05T10:00:00Z", u"ten once more"_s) });
@@ -63,6 +65,7 @@ TEST(HistoryPaneTest, RowsAreReusedAndKeepTheTimeTheyWereBuiltWith)
 {
     test::RecordingFileActions files;
     HistoryPane pane(files);
+    pane.show();
     QDateTime now = at("2024-03-05T14:00:00Z");
     pane.setClock([&now] { return now; });
     const HistoryEntry older = entryAt("2024-03-05T11:00:00Z", u"older"_s);
@@ -79,6 +82,29 @@ TEST(HistoryPaneTest, RowsAreReusedAndKeepTheTimeTheyWereBuiltWith)
     EXPECT_EQ(pane.rows()[1], row);
     EXPECT_EQ(row->metaLabel()->text(), meta) << "an existing row is not rebuilt";
     EXPECT_EQ(pane.rows()[0]->metaLabel()->text(), u"1 hour ago"_s);
+}
+
+TEST(HistoryPaneTest, AHiddenPaneBuildsItsRowsWhenItIsShown)
+{
+    test::RecordingFileActions files;
+    HistoryPane pane(files);
+    QDateTime now = at("2024-03-05T14:00:00Z");
+    pane.setClock([&now] { return now; });
+    pane.reload({ entryAt("2024-03-05T11:00:00Z", u"first"_s) });
+    pane.reload({ entryAt("2024-03-05T11:00:00Z", u"first"_s), entryAt("2024-03-05T12:00:00Z", u"second"_s) });
+    EXPECT_TRUE(pane.rows().isEmpty());
+    EXPECT_TRUE(pane.list()->isVisibleTo(&pane)) << "the list, not the empty panel, is what will show";
+
+    now = now.addSecs(3600);
+    pane.show();
+    EXPECT_EQ(titlesOf(pane.rows()), QStringList({ u"second"_s, u"first"_s })) << "the last list given";
+    EXPECT_EQ(pane.rows()[0]->metaLabel()->text(), u"3 hours ago"_s) << "worded when built";
+
+    pane.hide();
+    pane.reload({});
+    pane.show();
+    EXPECT_TRUE(pane.rows().isEmpty());
+    EXPECT_TRUE(pane.emptyView()->isVisible());
 }
 
 TEST(HistoryPaneTest, TheMetaLineNamesSiteTimeAndFileType)

@@ -8,11 +8,13 @@
 #include "IconTileView.h"
 #include "JobRowView.h"
 #include "LineLimitedLabel.h"
+#include "OneLineLabel.h"
 #include "ThemedLabel.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,6 +66,12 @@ QStringList itemsOf(const QMenu& menu)
         items.append(action->isSeparator() ? u"-"_s : action->text());
     }
     return items;
+}
+
+// A part of the row that was never built counts as hidden.
+bool shows(const QWidget* part, const QWidget* row)
+{
+    return part != nullptr && part->isVisibleTo(row);
 }
 
 QAction* menuItem(const QMenu& menu, const QString& text)
@@ -152,9 +160,9 @@ TEST(JobRowViewTest, EachStateHasItsLookButtonsAndMenu)
         EXPECT_EQ(itemsOf(*menu), c.menu);
 
         const bool active = isActive(c.job.state);
-        EXPECT_EQ(row.progressRow()->isVisibleTo(&row), active);
-        EXPECT_EQ(row.errorBox()->isVisibleTo(&row), c.job.state == JobState::failed);
-        EXPECT_EQ(row.footer()->isVisibleTo(&row), active || c.job.state == JobState::failed);
+        EXPECT_EQ(shows(row.progressRow(), &row), active);
+        EXPECT_EQ(shows(row.errorBox(), &row), c.job.state == JobState::failed);
+        EXPECT_EQ(shows(row.footer(), &row), active || c.job.state == JobState::failed);
         EXPECT_EQ(row.titleLabel()->text(), c.job.displayTitle());
         EXPECT_EQ(row.accessibleName(), c.job.displayTitle() + u", "_s + c.badge);
     }
@@ -324,7 +332,7 @@ TEST(JobRowViewTest, AFailedJobShowsTheCleanedErrorAndAStoppedOneEndsBelowItsTil
     failed.errorMessage = u"ERROR: [youtube] abc: Video unavailable (caused by HTTPError)"_s;
     failed.errorDetail = u"raw output of the downloader"_s;
     JobRowView row(failed, files);
-    EXPECT_TRUE(row.errorBox()->isVisibleTo(&row));
+    EXPECT_TRUE(shows(row.errorBox(), &row));
     EXPECT_EQ(row.errorLabel()->fullText(), u"Video unavailable"_s);
     EXPECT_EQ(row.errorBox()->toolTip(), u"raw output of the downloader"_s);
     const int withBox = row.sizeHint().height();
@@ -332,15 +340,28 @@ TEST(JobRowViewTest, AFailedJobShowsTheCleanedErrorAndAStoppedOneEndsBelowItsTil
     DownloadJob stopped = failed;
     stopped.state = JobState::cancelled;
     row.update(stopped);
-    EXPECT_FALSE(row.errorBox()->isVisibleTo(&row));
-    EXPECT_FALSE(row.footer()->isVisibleTo(&row));
+    EXPECT_FALSE(shows(row.errorBox(), &row));
+    EXPECT_FALSE(shows(row.footer(), &row));
     EXPECT_EQ(row.sizeHint().height(), 14 + 42 + 14) << "the card shrinks to its header";
     EXPECT_GT(withBox, row.sizeHint().height());
 
     DownloadJob failedWithoutMessage = jobIn(JobState::failed);
     row.update(failedWithoutMessage);
-    EXPECT_FALSE(row.errorBox()->isVisibleTo(&row));
+    EXPECT_FALSE(shows(row.errorBox(), &row));
     EXPECT_EQ(row.sizeHint().height(), 14 + 42 + 14);
+
+    // Retried: the progress row appears above where the error box was, the card grows by it alone.
+    DownloadJob retried = failed;
+    retried.state = JobState::preparing;
+    row.update(retried);
+    EXPECT_TRUE(shows(row.progressRow(), &row));
+    EXPECT_FALSE(shows(row.errorBox(), &row));
+    EXPECT_EQ(row.sizeHint().height(), 14 + 42 + 10 + 16 + 14);
+    retried.state = JobState::failed;
+    row.update(retried);
+    EXPECT_EQ(row.sizeHint().height(), withBox);
+    EXPECT_EQ(row.footer()->layout()->indexOf(row.progressRow()), 0);
+    EXPECT_EQ(row.footer()->layout()->indexOf(row.errorBox()), 1);
 }
 
 TEST(JobRowViewTest, ButtonsAreKeptWhileTheirSetStaysTheSame)
