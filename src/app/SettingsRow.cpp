@@ -149,7 +149,9 @@ SettingsRow::SettingsRow(const QString& title, const QString& detail, QWidget* c
     control->setParent(this);
     new SettingsRowLayout(this, m_title, m_detail, control); // installs itself on the row
 
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not "fixed" in height: a fixed policy would take the height for the preferred (narrowest) width, where the
+    // explanation wraps most, as the row's minimum, and the window would scroll past the end of its content.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
