@@ -174,6 +174,7 @@ void SettingsViewController::buildView()
     openFolder->setObjectName(QStringLiteral("openOutputFolderButton"));
     connect(openFolder, &QAbstractButton::clicked, this, &SettingsViewController::openOutputFolder);
     auto* chooseFolder = smallButton(translate("Choose…"), QStringLiteral("chooseOutputFolderButton"));
+    chooseFolder->setAccessibleName(translate("Choose the download folder"));
     connect(chooseFolder, &QAbstractButton::clicked, this, &SettingsViewController::chooseOutputFolder);
     auto* saveTo = new QWidget;
     auto* saveToLayout = new QHBoxLayout(saveTo);
@@ -253,12 +254,15 @@ void SettingsViewController::buildView()
                     new SettingsRow(translate("yt-dlp"),
                         translate("Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to "
                                   "date by checking GitHub for a new yt-dlp release once a day."),
-                        toolControl(m_ytDlpLabel, &ToolPaths::ytDlp, QStringLiteral("chooseYtDlpButton"))),
+                        toolControl(m_ytDlpLabel, &ToolPaths::ytDlp, QStringLiteral("chooseYtDlpButton"),
+                            translate("Choose yt-dlp"))),
                     new SettingsRow(translate("FFmpeg"),
                         translate("Merges and converts streams. On Automatic, Quillora uses its built-in copy."),
-                        toolControl(m_ffmpegLabel, &ToolPaths::ffmpeg, QStringLiteral("chooseFfmpegButton"))),
+                        toolControl(m_ffmpegLabel, &ToolPaths::ffmpeg, QStringLiteral("chooseFfmpegButton"),
+                            translate("Choose FFmpeg"))),
                     new SettingsRow(translate("ffprobe"), {},
-                        toolControl(m_ffprobeLabel, &ToolPaths::ffprobe, QStringLiteral("chooseFfprobeButton"))),
+                        toolControl(m_ffprobeLabel, &ToolPaths::ffprobe, QStringLiteral("chooseFfprobeButton"),
+                            translate("Choose ffprobe"))),
                 }) },
         { translate("History"),
             group(QStringLiteral("groupHistory"),
@@ -310,9 +314,10 @@ QPushButton* SettingsViewController::smallButton(const QString& title, const QSt
 }
 
 QWidget* SettingsViewController::toolControl(
-    ThemedLabel* label, std::optional<QString> ToolPaths::*tool, const QString& name)
+    ThemedLabel* label, std::optional<QString> ToolPaths::*tool, const QString& name, const QString& accessibleName)
 {
     auto* choose = smallButton(translate("Choose…"), name);
+    choose->setAccessibleName(accessibleName);
     connect(choose, &QAbstractButton::clicked, this, [this, tool] { browseTool(tool); });
     auto* control = new QWidget;
     auto* layout = new QHBoxLayout(control);

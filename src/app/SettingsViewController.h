@@ -82,8 +82,8 @@ private:
     [[nodiscard]] QWidget* sectionHeader(const QString& text);
     [[nodiscard]] ThemedLabel* pathLabel(const QString& name);
     [[nodiscard]] QPushButton* smallButton(const QString& title, const QString& name);
-    [[nodiscard]] QWidget* toolControl(
-        ThemedLabel* label, std::optional<QString> ToolPaths::*tool, const QString& name);
+    [[nodiscard]] QWidget* toolControl(ThemedLabel* label, std::optional<QString> ToolPaths::*tool, const QString& name,
+        const QString& accessibleName);
     [[nodiscard]] SettingsGroup* group(const QString& name, const QList<SettingsRow*>& rows);
     void showCookieBrowser(const std::optional<CookieBrowser>& browser);
 

@@ -158,6 +158,11 @@ TEST_F(SettingsWindowTest, ShowsFiveSectionsWithTheirRowsInOrder)
         previousBottom = group->geometry().bottom();
         EXPECT_EQ(group->x(), 28);
     }
+    EXPECT_EQ(view().concurrencyPopUp()->accessibleName(), u"Simultaneous downloads"_s);
+    EXPECT_EQ(view().sleepSwitch()->accessibleName(), u"Keep the computer awake while downloading"_s);
+    EXPECT_TRUE(view().clearHistoryButton()->accessibleName().isEmpty()) << "a button is named by its title";
+    EXPECT_EQ(view().findChild<QPushButton*>(u"chooseFfprobeButton"_s)->accessibleName(), u"Choose ffprobe"_s);
+
     const auto* stack = view().scrollArea()->widget();
     const QStringList headers { u"DOWNLOADS"_s, u"SITES THAT NEED YOU TO SIGN IN"_s, u"BEHAVIOR"_s, u"DOWNLOAD TOOLS"_s,
         u"HISTORY"_s };
