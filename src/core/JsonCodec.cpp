@@ -68,7 +68,32 @@ QDateTime wholeSeconds(const QDateTime& time)
 
 QString timestampText(const QDateTime& time)
 {
-    return wholeSeconds(time).toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'");
+    // Written by hand: stores write four timestamps per job on every save, and QDateTime::toString with a
+    // format pattern costs several microseconds each.
+    const QDateTime whole = wholeSeconds(time);
+    const QDate date = whole.date();
+    const QTime clock = whole.time();
+    if (!date.isValid() || date.year() < 0 || date.year() > 9999)
+        return whole.toString(Qt::ISODate);
+    char text[21];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    text[4] = '-';
+    put(5, date.month(), 2);
+    text[7] = '-';
+    put(8, date.day(), 2);
+    text[10] = 'T';
+    put(11, clock.hour(), 2);
+    text[13] = ':';
+    put(14, clock.minute(), 2);
+    text[16] = ':';
+    put(17, clock.second(), 2);
+    text[19] = 'Z';
+    text[20] = '\0';
+    return QString::fromLatin1(text, 20);
 }
 
 std::optional<QDateTime> parseTimestamp(QStringView text)
@@ -206,8 +231,16 @@ void appendString(QByteArray& out, const QString& text)
 {
     out.append('"');
     const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        switch (c) {
+    const char* const begin = utf8.constData();
+    const char* const end = begin + utf8.size();
+    const char* plain = begin; // start of the run not yet copied
+    for (const char* c = begin; c != end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(plain, c - plain);
+        plain = c + 1;
+        switch (byte) {
         case '"':
             out.append("\\\"");
             break;
@@ -229,17 +262,14 @@ void appendString(QByteArray& out, const QString& text)
         case '\t':
             out.append("\\t");
             break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static constexpr char hex[] = "0123456789abcdef";
-                out.append("\\u00");
-                out.append(hex[(c >> 4) & 0xF]);
-                out.append(hex[c & 0xF]);
-            } else {
-                out.append(c);
-            }
+        default: {
+            static constexpr char hex[] = "0123456789abcdef";
+            const char escaped[] = { '\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF] };
+            out.append(escaped, sizeof escaped);
+        }
         }
     }
+    out.append(plain, end - plain);
     out.append('"');
 }
 
@@ -254,14 +284,15 @@ bool appendValue(QByteArray& out, const QJsonValue& value, int depth)
         out.append(value.toBool() ? "true" : "false");
         return true;
     case QJsonValue::Double: {
-        const QCborValue exact = QCborValue::fromJsonValue(value);
-        if (exact.isInteger()) {
-            out.append(QByteArray::number(exact.toInteger()));
-            return true;
-        }
         const double number = value.toDouble();
         if (!std::isfinite(number))
             return false;
+        // Whole numbers within the 64-bit range are written as integers, read exactly from the value (a
+        // double would round 2^63 - 1); everything else in the shortest form that reads back the same.
+        if (std::trunc(number) == number && number >= -9223372036854775808.0 && number < 9223372036854775808.0) {
+            out.append(QByteArray::number(value.toInteger()));
+            return true;
+        }
         out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
         return true;
     }
@@ -291,16 +322,23 @@ bool appendValue(QByteArray& out, const QJsonValue& value, int depth)
             out.append("{}");
             return true;
         }
-        QStringList keys = object.keys();
-        std::sort(keys.begin(), keys.end());
+        // Qt keeps an object's members ordered by key already; the check keeps the file sorted should a
+        // future Qt stop doing so.
+        std::vector<std::pair<QString, QJsonValue>> members;
+        members.reserve(static_cast<std::size_t>(object.size()));
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            members.emplace_back(it.key(), it.value());
+        const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(members.begin(), members.end(), byKey))
+            std::sort(members.begin(), members.end(), byKey);
         out.append("{\n");
-        for (qsizetype i = 0; i < keys.size(); ++i) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
             appendIndent(out, depth + 1);
-            appendString(out, keys.at(i));
+            appendString(out, members[i].first);
             out.append(": ");
-            if (!appendValue(out, object.value(keys.at(i)), depth + 1))
+            if (!appendValue(out, members[i].second, depth + 1))
                 return false;
-            out.append(i + 1 < keys.size() ? ",\n" : "\n");
+            out.append(i + 1 < members.size() ? ",\n" : "\n");
         }
         appendIndent(out, depth);
         out.append('}');
@@ -315,6 +353,7 @@ bool appendValue(QByteArray& out, const QJsonValue& value, int depth)
 Expected<QByteArray, QString> encodeFragment(const QJsonValue& value, int depth)
 {
     QByteArray out;
+    out.reserve(4096);
     if (!appendValue(out, value, depth))
         return Unexpected { QStringLiteral("The data holds a number that can't be written as JSON.") };
     return out;

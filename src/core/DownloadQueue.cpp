@@ -1,0 +1,452 @@
+#include "DownloadQueue.h"
+
+#include "DownloadEngine.h"
+#include "EngineEventStream.h"
+#include "FailureAdvisor.h"
+#include "HistoryEntry.h"
+#include "HistoryStore.h"
+#include "JobStore.h"
+#include "LinkNormalizer.h"
+#include "SettingsStore.h"
+#include "ToolLocator.h"
+#include "YtDlpCommandBuilder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace quillora {
+
+namespace {
+
+// The extension as the file manager sees it: the text after the last dot of the name, where a leading dot (a
+// hidden file such as ".cache") and a trailing dot do not make one.
+QString fileExtension(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0 || dot == name.size() - 1)
+        return {};
+    return name.mid(dot + 1);
+}
+
+QString expandTilde(const QString& path)
+{
+    if (path == u"~")
+        return QDir::homePath();
+    if (path.startsWith(u"~/"))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+void sortOldestFirst(std::vector<DownloadJob>& jobs)
+{
+    std::stable_sort(
+        jobs.begin(), jobs.end(), [](const DownloadJob& a, const DownloadJob& b) { return a.createdAt < b.createdAt; });
+}
+
+} // namespace
+
+DownloadQueue::DownloadQueue(Dependencies deps)
+    : m_deps(deps)
+    , m_link(std::make_shared<Link>())
+{
+    m_link->queue = this;
+    post([this] { load(); });
+}
+
+DownloadQueue::~DownloadQueue()
+{
+    {
+        std::lock_guard lock(m_link->mutex);
+        m_link->queue = nullptr;
+    }
+    // Operations already posted still run (their callers may wait for `done`), but none of them starts a child.
+    m_closing = true;
+}
+
+DownloadQueue& DownloadQueue::shared()
+{
+    // The stores are created first, so they are destroyed after the queue at exit.
+    static DownloadQueue queue(Dependencies { &SettingsStore::shared(), &JobStore::shared(), &HistoryStore::shared() });
+    return queue;
+}
+
+void DownloadQueue::post(std::function<void()> task)
+{
+    m_executor.post(std::move(task));
+}
+
+// MARK: Public operations
+
+void DownloadQueue::enqueue(QStringList urls, FormatSelection format, std::function<void()> done)
+{
+    post([this, urls = std::move(urls), format = std::move(format), done = std::move(done)] {
+        for (const QString& text : urls) {
+            const QString url = text.trimmed();
+            if (url.isEmpty())
+                continue;
+            // A link that already has an unfinished job is not added twice; jobs added earlier in this call count.
+            const bool pending = std::any_of(m_jobs.begin(), m_jobs.end(),
+                [&](const DownloadJob& each) { return each.url == url && !isTerminal(each.state); });
+            if (pending)
+                continue;
+            addJob(DownloadJob::create(url, format));
+        }
+        persistAndNotify();
+        schedule();
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::remove(QUuid id, std::function<void()> done)
+{
+    post([this, id, done = std::move(done)] {
+        if (const DownloadJob* found = job(id); found && !isActive(found->state)) {
+            stopConsuming(id);
+            m_runs.remove(id);
+            m_cookielessRetries.remove(id);
+            m_changed.remove(id);
+            const std::size_t index = m_index.take(id);
+            m_jobs.erase(m_jobs.begin() + std::ptrdiff_t(index));
+            for (std::size_t i = index; i < m_jobs.size(); ++i)
+                m_index[m_jobs[i].id] = i;
+            persistAndNotify();
+        }
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::cancel(QUuid id, std::function<void()> done)
+{
+    post([this, id, done = std::move(done)] {
+        if (const DownloadJob* found = job(id); found && isActive(found->state)) {
+            DownloadJob cancelled = *found;
+            cancelled.state = JobState::cancelled;
+            cancelled.completedAt = QDateTime::currentDateTimeUtc();
+            storeJob(cancelled);
+            if (const auto run = m_runs.constFind(id); run != m_runs.cend() && run->engine)
+                run->engine->cancel();
+            stopConsuming(id);
+            m_runs.remove(id);
+            persistAndNotify();
+            schedule();
+        }
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::retry(QUuid id, std::function<void()> done)
+{
+    post([this, id, done = std::move(done)] {
+        if (const DownloadJob* found = job(id); found
+            && (found->state == JobState::cancelled || found->state == JobState::interrupted
+                || found->state == JobState::failed)) {
+            DownloadJob retried = *found;
+            retried.state = JobState::queued;
+            retried.errorMessage.reset();
+            retried.errorDetail.reset();
+            retried.retryCount += 1;
+            retried.completedAt.reset();
+            // A manual retry uses the browser cookies of the settings again, and may again fall back without them.
+            m_cookielessRetries.remove(id);
+            storeJob(retried);
+            persistAndNotify();
+            schedule();
+        }
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::snapshot(std::function<void(std::vector<DownloadJob>)> done)
+{
+    post([this, done = std::move(done)] {
+        std::vector<DownloadJob> jobs = m_jobs;
+        sortOldestFirst(jobs);
+        if (done)
+            done(std::move(jobs));
+    });
+}
+
+void DownloadQueue::updateSettings(std::function<void()> done)
+{
+    post([this, done = std::move(done)] {
+        m_settings = m_deps.settings->load();
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::setUpdateHandler(std::function<void()> handler, std::function<void()> done)
+{
+    post([this, handler = std::move(handler), done = std::move(done)] {
+        m_updateHandler = handler;
+        if (done)
+            done();
+    });
+}
+
+// MARK: State
+
+void DownloadQueue::load()
+{
+    m_settings = m_deps.settings->load();
+    for (DownloadJob saved : m_deps.jobs->load()) {
+        // A job that was running when the application stopped has no child any more.
+        if (isActive(saved.state))
+            saved.state = JobState::interrupted;
+        if (job(saved.id))
+            storeJob(saved); // a later job with the same id replaces the earlier one
+        else
+            addJob(saved);
+    }
+    // Nothing is saved, announced or started here: queued jobs wait for the next scheduling pass.
+}
+
+const DownloadJob* DownloadQueue::job(const QUuid& id) const
+{
+    const auto found = m_index.constFind(id);
+    return found == m_index.cend() ? nullptr : &m_jobs[*found];
+}
+
+void DownloadQueue::addJob(const DownloadJob& job)
+{
+    m_index.insert(job.id, m_jobs.size());
+    m_jobs.push_back(job);
+    m_changed.insert(job.id);
+}
+
+void DownloadQueue::storeJob(const DownloadJob& job)
+{
+    if (const auto found = m_index.constFind(job.id); found != m_index.cend()) {
+        m_jobs[*found] = job;
+        m_changed.insert(job.id);
+    }
+}
+
+void DownloadQueue::persistAndNotify()
+{
+    // A failed save is ignored: the list in memory stays authoritative and the next change saves again. Telling the
+    // store which jobs changed lets it re-encode only those, which keeps a save per progress line affordable.
+    if (m_deps.jobs->saveChanged(m_jobs, m_changed))
+        m_changed.clear();
+    if (m_updateHandler)
+        m_updateHandler();
+}
+
+void DownloadQueue::schedule()
+{
+    if (m_closing)
+        return;
+    const auto active
+        = std::count_if(m_jobs.begin(), m_jobs.end(), [](const DownloadJob& each) { return isActive(each.state); });
+    const std::ptrdiff_t freeSlots = std::ptrdiff_t(m_settings.maxConcurrentDownloads) - active;
+    if (freeSlots <= 0)
+        return;
+    std::vector<DownloadJob> queued;
+    for (const DownloadJob& each : m_jobs) {
+        if (each.state == JobState::queued)
+            queued.push_back(each);
+    }
+    sortOldestFirst(queued);
+    const auto count = std::min<std::ptrdiff_t>(freeSlots, std::ptrdiff_t(queued.size()));
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        startJob(queued[std::size_t(i)].id);
+}
+
+void DownloadQueue::stopConsuming(const QUuid& id)
+{
+    // Events already buffered are still handed over (and ignored, as the run is no longer current); nothing after.
+    if (const auto run = m_runs.constFind(id); run != m_runs.cend() && run->events)
+        run->events->close();
+}
+
+bool DownloadQueue::isCurrentRun(const QUuid& id, std::uint64_t runId) const
+{
+    const auto run = m_runs.constFind(id);
+    return run != m_runs.cend() && run->id == runId;
+}
+
+QString DownloadQueue::expandedOutputDirectory() const
+{
+    return expandTilde(m_settings.outputDirectory);
+}
+
+// MARK: Runs
+
+void DownloadQueue::startJob(const QUuid& id)
+{
+    const DownloadJob* found = job(id);
+    if (!found || found->state != JobState::queued)
+        return;
+    DownloadJob started = *found;
+    started.state = JobState::preparing;
+    started.startedAt = QDateTime::currentDateTimeUtc();
+    storeJob(started);
+    persistAndNotify();
+
+    Run run;
+    run.id = ++m_lastRunId;
+    run.engine = DownloadEngine::create(buildCommand(started));
+    run.events = run.engine->start();
+    // The stream says when it has something; the queue then drains it on its own executor. The callback holds the
+    // queue and the stream weakly: a queue that is gone, or a run it has dropped, simply hears nothing more.
+    run.events->setWakeup([link = std::weak_ptr<Link>(m_link), events = std::weak_ptr<EngineEventStream>(run.events),
+                              id, runId = run.id] {
+        const auto shared = link.lock();
+        if (!shared)
+            return;
+        std::lock_guard lock(shared->mutex);
+        if (DownloadQueue* queue = shared->queue) {
+            queue->post([queue, events, id, runId] {
+                if (const auto stream = events.lock())
+                    queue->drain(stream, id, runId);
+            });
+        }
+    });
+    // A newer run replaces whatever an earlier run of this job left registered; that run's end is then ignored.
+    m_runs.insert(id, std::move(run));
+}
+
+Command DownloadQueue::buildCommand(const DownloadJob& job) const
+{
+    const std::optional<CookieBrowser> cookies
+        = m_cookielessRetries.contains(job.id) ? std::nullopt : m_settings.cookiesFromBrowser;
+    return YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, expandedOutputDirectory(),
+        m_settings.tools.ytDlp, cookies, ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg));
+}
+
+void DownloadQueue::drain(const std::shared_ptr<EngineEventStream>& events, const QUuid& id, std::uint64_t runId)
+{
+    while (std::optional<EngineEvent> event = events->tryNext())
+        handleEvent(*event, id, runId);
+    // finishJob ignores a run that is no longer current, so a second drain that also sees the end does nothing.
+    if (events->isAtEnd())
+        finishJob(id, runId);
+}
+
+void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId)
+{
+    const DownloadJob* found = job(id);
+    // Events of a run that is no longer the job's current one (cancelled, removed, replaced) change nothing.
+    if (!found || isTerminal(found->state) || !isCurrentRun(id, runId))
+        return;
+    DownloadJob changed = *found;
+    switch (event.kind()) {
+    case EngineEvent::Kind::status:
+        if (changed.state == JobState::preparing)
+            changed.state = JobState::downloading;
+        break;
+    case EngineEvent::Kind::progress: {
+        const DownloadProgress& progress = std::get<EngineEvent::Progress>(event.value).progress;
+        changed.progress = progress;
+        changed.state = progress.isLive ? JobState::recording : JobState::downloading;
+        break;
+    }
+    case EngineEvent::Kind::finished:
+        changed.state = JobState::completed;
+        changed.completedAt = QDateTime::currentDateTimeUtc();
+        changed.outputFiles = std::get<EngineEvent::Finished>(event.value).files;
+        break;
+    case EngineEvent::Kind::failed:
+        applyFailure(changed, std::get<EngineEvent::Failed>(event.value).message);
+        break;
+    }
+    // Saved and announced also when nothing changed (a second status line), as every applied event is.
+    storeJob(changed);
+    persistAndNotify();
+}
+
+void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
+{
+    const bool cookieless = m_cookielessRetries.contains(job.id);
+    const std::optional<CookieBrowser> cookies = cookieless ? std::nullopt : m_settings.cookiesFromBrowser;
+    const FailureAdvisor::Diagnosis diagnosis = FailureAdvisor::diagnose(text, cookies);
+    if (diagnosis.kind == FailureAdvisor::Kind::cookiesUnreadable && cookies) {
+        // Unreadable browser cookies: try once more without them. The run that ends now schedules the next one.
+        m_cookielessRetries.insert(job.id);
+        job.state = JobState::queued;
+        job.progress = DownloadProgress {};
+        job.errorDetail = text;
+        return;
+    }
+    job.state = JobState::failed;
+    job.errorDetail = text;
+    job.completedAt = QDateTime::currentDateTimeUtc();
+    if (cookieless && m_settings.cookiesFromBrowser) {
+        job.errorMessage = QStringLiteral("Couldn't read ") + displayName(*m_settings.cookiesFromBrowser)
+            + QStringLiteral("'s cookies, so Quillora tried without them. ") + diagnosis.message;
+    } else {
+        job.errorMessage = diagnosis.message;
+    }
+}
+
+void DownloadQueue::finishJob(const QUuid& id, std::uint64_t runId)
+{
+    // The end of an earlier run (the job was cancelled, removed or restarted since) leaves the current run alone.
+    if (!isCurrentRun(id, runId))
+        return;
+    stopConsuming(id);
+    m_runs.remove(id);
+    if (const DownloadJob* found = job(id); found && found->state == JobState::completed) {
+        DownloadJob completed = *found;
+        if (completed.outputFiles.isEmpty())
+            completed.outputFiles = identifyOutputFiles(completed, expandedOutputDirectory());
+        storeJob(completed);
+        recordHistory(completed);
+    }
+    persistAndNotify();
+    schedule();
+}
+
+QStringList DownloadQueue::identifyOutputFiles(const DownloadJob& job, const QString& directory)
+{
+    // File times come from the file system's coarse clock and can read a few milliseconds earlier than the clock
+    // that stamped the start, so a file written right after the start would be missed. Counting from the start's
+    // whole second keeps such files; a file written in that same second just before the start is the price.
+    QDateTime since = job.startedAt.value_or(job.createdAt);
+    since.setTime(QTime(since.time().hour(), since.time().minute(), since.time().second()));
+    const QDir root(directory);
+    QStringList found;
+    QDirIterator it(
+        directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (!info.exists() || info.isDir() || fileExtension(info.fileName()).isEmpty())
+            continue;
+        const QDateTime modified = info.lastModified();
+        if (!modified.isValid() || modified < since)
+            continue;
+        found.append(QDir::cleanPath(directory + u'/' + root.relativeFilePath(info.filePath())));
+    }
+    found.sort();
+    return found;
+}
+
+void DownloadQueue::recordHistory(const DownloadJob& job)
+{
+    HistoryEntry history;
+    history.id = QUuid::createUuid();
+    history.url = job.url;
+    history.displayTitle = job.displayTitle();
+    history.outputFiles = job.outputFiles;
+    if (!job.outputFiles.isEmpty()) {
+        history.primaryFile = job.outputFiles.first();
+        // A last file without an extension gives no extension rather than an empty one.
+        if (const QString extension = fileExtension(job.outputFiles.last()); !extension.isEmpty())
+            history.fileExtension = extension.toLower();
+    }
+    history.format = job.format;
+    history.completedAt = job.completedAt.value_or(QDateTime::currentDateTimeUtc());
+    if (job.metadata)
+        history.service = job.metadata->service;
+    m_deps.history->add(history);
+}
+
+} // namespace quillora

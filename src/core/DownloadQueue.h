@@ -1,0 +1,142 @@
+#pragma once
+
+#include "AppSettings.h"
+#include "Command.h"
+#include "DownloadJob.h"
+#include "FormatSelection.h"
+#include "SerialExecutor.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <QtGlobal>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace quillora {
+
+class DownloadEngine;
+class EngineEventStream;
+class HistoryStore;
+class JobStore;
+class SettingsStore;
+struct EngineEvent;
+
+namespace test {
+class DownloadQueueProbe;
+}
+
+// The single owner of all download jobs. It keeps every job's record, starts the oldest queued jobs while fewer
+// than the configured number are active, runs each through a DownloadEngine, applies the user's cancel, retry and
+// remove, saves the whole job list after every change and tells one listener that something changed.
+//
+// All of its state lives on its own SerialExecutor: every public operation is posted there and returns at once, and
+// every engine event is moved there before it touches a job, so nothing here needs a lock and the caller's thread
+// (the GUI thread, above all) never waits for the queue.
+class DownloadQueue final {
+public:
+    // Stores are passed in so tests bind the queue to their own folders; shared() uses the shared stores.
+    struct Dependencies {
+        SettingsStore* settings; // non-owning, outlive the queue
+        JobStore* jobs;
+        HistoryStore* history;
+    };
+
+    // Loading the settings and the saved jobs runs on the queue's own executor; the constructor returns at once.
+    explicit DownloadQueue(Dependencies deps);
+    // Lets operations posted earlier finish (without starting new runs), then stops the executor. Running children
+    // are left alone: their jobs come back as interrupted at the next start.
+    ~DownloadQueue();
+
+    Q_DISABLE_COPY_MOVE(DownloadQueue)
+
+    // Created on first use, thread-safe, kept until exit.
+    static DownloadQueue& shared();
+
+    // Every operation is asynchronous: it is posted to the queue's serial executor and returns at once.
+    // `done` (optional) runs on the executor thread when the operation has finished; callers on the GUI thread
+    // hop back with QMetaObject::invokeMethod(context, ..., Qt::QueuedConnection).
+    void enqueue(QStringList urls, FormatSelection format, std::function<void()> done = {});
+    void remove(QUuid id, std::function<void()> done = {});
+    void cancel(QUuid id, std::function<void()> done = {});
+    void retry(QUuid id, std::function<void()> done = {});
+    void snapshot(std::function<void(std::vector<DownloadJob>)> done); // oldest createdAt first, stable
+    void updateSettings(std::function<void()> done = {});
+    void setUpdateHandler(
+        std::function<void()> handler, std::function<void()> done = {}); // handler runs on the executor
+
+    // The files in `directory` (recursively, hidden ones included) that have an extension and were modified at or
+    // after the job's run started, as sorted full paths. Stands in for the downloader's report when it gave none.
+    [[nodiscard]] static QStringList identifyOutputFiles(const DownloadJob& job, const QString& directory);
+
+private:
+    // Tests and the benchmark deliver events of chosen runs at chosen moments through it.
+    friend class test::DownloadQueueProbe;
+
+    // The stream callbacks of runs reach the queue only through this, and only while the queue exists.
+    struct Link {
+        std::mutex mutex;
+        DownloadQueue* queue = nullptr;
+    };
+
+    // One run of the downloader for one job. Runs are numbered, so the end or a late event of an earlier run of the
+    // same job (after a cancel and retry, or a cookie-less restart) is recognised and never touches a newer run.
+    struct Run {
+        std::uint64_t id = 0;
+        std::shared_ptr<DownloadEngine> engine;
+        std::shared_ptr<EngineEventStream> events;
+    };
+
+    void post(std::function<void()> task);
+
+    // Creation, on the executor.
+    void load();
+
+    // Everything below runs on the executor only.
+    [[nodiscard]] const DownloadJob* job(const QUuid& id) const;
+    void addJob(const DownloadJob& job);
+    void storeJob(const DownloadJob& job);
+    void persistAndNotify();
+    void schedule();
+    void stopConsuming(const QUuid& id);
+    void startJob(const QUuid& id);
+    [[nodiscard]] Command buildCommand(const DownloadJob& job) const;
+    void handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId);
+    void applyFailure(DownloadJob& job, const QString& text);
+    void finishJob(const QUuid& id, std::uint64_t runId);
+    void recordHistory(const DownloadJob& job);
+    [[nodiscard]] bool isCurrentRun(const QUuid& id, std::uint64_t runId) const;
+    [[nodiscard]] QString expandedOutputDirectory() const;
+
+    // Hands the events the run has buffered so far to handleEvent, in order, and ends the run once its stream is done.
+    void drain(const std::shared_ptr<EngineEventStream>& events, const QUuid& id, std::uint64_t runId);
+
+    const Dependencies m_deps;
+
+    // Executor-only state. `m_jobs` keeps insertion order, which is the order the list is saved in and the tie-break
+    // of the oldest-first sort; `m_index` finds a job in it by id.
+    std::vector<DownloadJob> m_jobs;
+    QHash<QUuid, std::size_t> m_index;
+    QSet<QUuid> m_changed; // jobs added or changed since the last successful save
+    QHash<QUuid, Run> m_runs;
+    std::function<void()> m_updateHandler;
+    AppSettings m_settings;
+    QSet<QUuid> m_cookielessRetries;
+    std::uint64_t m_lastRunId = 0;
+
+    std::shared_ptr<Link> m_link;
+    std::atomic<bool> m_closing { false };
+
+    // Declared last so it is destroyed first: the tasks it still runs while draining use the members above.
+    SerialExecutor m_executor;
+};
+
+} // namespace quillora

@@ -1,0 +1,94 @@
+#include "JSONFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+namespace quillora::JSONFile {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("JSONFile", text);
+}
+
+QString reason(int error, const QString& folder)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("the disk is full");
+    case EROFS:
+        return tr("the disk is read-only");
+    case EACCES:
+    case EPERM:
+        return tr("Quillora isn't allowed to write to %1").arg(QDir::toNativeSeparators(folder));
+    case ENOENT:
+    case ENOTDIR:
+        return tr("the folder %1 doesn't exist").arg(QDir::toNativeSeparators(folder));
+    case EISDIR:
+        return tr("a folder has that name");
+    case EIO:
+        return tr("the disk reported a read or write error");
+    default: {
+        // The system's own wording, in lower case so it continues the sentence.
+        QString text = QString::fromLocal8Bit(std::strerror(error));
+        if (!text.isEmpty())
+            text[0] = text[0].toLower();
+        return text;
+    }
+    }
+}
+
+} // namespace
+
+QString errorReason(const QString& path, int error)
+{
+    return reason(error, QFileInfo(path).absolutePath());
+}
+
+QString saveErrorMessage(const QString& path, int error)
+{
+    return tr("Couldn't save %1: %2.").arg(QFileInfo(path).fileName(), errorReason(path, error));
+}
+
+QString encodingErrorMessage(const QString& path)
+{
+    return tr("Couldn't save %1: it holds a number that can't be written as JSON.").arg(QFileInfo(path).fileName());
+}
+
+QString temporaryPath(const QString& target, const QUuid& id)
+{
+    const QFileInfo info(target);
+    QString base = info.fileName();
+    // Drop the last extension only; a name that is nothing but an extension (".json") keeps its name.
+    const qsizetype dot = base.lastIndexOf(u'.');
+    if (dot > 0)
+        base.truncate(dot);
+    const QString suffix = u".tmp-" + id.toString(QUuid::WithoutBraces).toUpper();
+    const QString folder = target.left(target.size() - info.fileName().size());
+    return folder + base + suffix;
+}
+
+Expected<void, QString> write(const QByteArray& data, const QString& path, FileSystem& files)
+{
+    const QString temporary = temporaryPath(path, QUuid::createUuid());
+    if (const int error = files.writeNewFile(temporary, data))
+        return Unexpected { saveErrorMessage(path, error) };
+
+    if (files.exists(path)) {
+        if (files.rename(temporary, path) == 0)
+            return {};
+        // The target could not be replaced in place (a folder of that name, say): clear it and move the new
+        // file in. If that move fails too, the new content survives in the temporary file.
+        (void)files.remove(path);
+    }
+    if (const int error = files.rename(temporary, path))
+        return Unexpected { saveErrorMessage(path, error) };
+    return {};
+}
+
+} // namespace quillora::JSONFile

@@ -1,0 +1,83 @@
+#include "StorePaths.h"
+
+#include "FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quillora::StorePaths {
+
+namespace {
+
+void copyItem(const QString& source, const QString& destination)
+{
+    const QFileInfo info(source);
+    if (info.isDir() && !info.isSymLink()) {
+        if (!QDir().mkdir(destination))
+            return;
+        const QDir folder(source);
+        for (const QString& name :
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            copyItem(folder.filePath(name), destination + u'/' + name);
+        return;
+    }
+    QFile::copy(source, destination);
+}
+
+} // namespace
+
+QString dataHome()
+{
+    // The base directory specification says a relative value is invalid and is to be ignored.
+    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return QDir::cleanPath(configured);
+    return QDir::cleanPath(QDir::homePath() + u"/.local/share");
+}
+
+QString supportDirectoryPath()
+{
+    return dataHome() + u"/Quillora";
+}
+
+QString legacyDirectoryPath()
+{
+    return dataHome() + u"/Brambelo";
+}
+
+void copyLegacyItems(const QString& legacyDirectory, const QString& supportDirectory)
+{
+    FileSystem& files = FileSystem::real();
+    if (!files.exists(legacyDirectory))
+        return;
+    const QDir legacy(legacyDirectory);
+    // An unlistable folder gives an empty list, and so nothing to copy.
+    const QStringList names
+        = legacy.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString& name : names) {
+        const QString destination = supportDirectory + u'/' + name;
+        if (files.exists(destination))
+            continue;
+        copyItem(legacy.filePath(name), destination);
+    }
+}
+
+void prepare(const QString& supportDirectory, const QString& legacyDirectory)
+{
+    QDir().mkpath(supportDirectory);
+    copyLegacyItems(legacyDirectory, supportDirectory);
+}
+
+QString supportDirectory()
+{
+    // A function-local static is initialised exactly once, and concurrent callers wait for it.
+    static const QString path = [] {
+        const QString support = supportDirectoryPath();
+        prepare(support, legacyDirectoryPath());
+        return support;
+    }();
+    return path;
+}
+
+} // namespace quillora::StorePaths

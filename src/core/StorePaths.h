@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace quillora {
+
+// Where Quillora keeps settings.json, history.json and jobs.json: $XDG_DATA_HOME/Quillora (by default
+// ~/.local/share/Quillora). Files left in the folder of the product's earlier name, Brambelo, are copied in.
+namespace StorePaths {
+
+// The support folder, computed once per process on first use (other threads asking meanwhile wait): it is
+// created with its parents and the legacy copy runs, before any store reads or writes a file. Neither a
+// failed creation nor a failed copy is reported; a later save into the folder reports its own error.
+[[nodiscard]] QString supportDirectory();
+
+// $XDG_DATA_HOME when it holds an absolute path, else home/.local/share. Read afresh on every call.
+[[nodiscard]] QString dataHome();
+// dataHome()/Quillora and dataHome()/Brambelo, without touching the disk.
+[[nodiscard]] QString supportDirectoryPath();
+[[nodiscard]] QString legacyDirectoryPath();
+
+// Creates `supportDirectory` and copies the legacy items into it: what supportDirectory() does once.
+void prepare(const QString& supportDirectory, const QString& legacyDirectory);
+
+// Copies every item directly inside `legacyDirectory` (hidden ones too; folders with all their content)
+// to the same name in `supportDirectory`, skipping names the support folder already holds. The legacy
+// folder is left untouched and every failure is skipped silently.
+void copyLegacyItems(const QString& legacyDirectory, const QString& supportDirectory);
+
+} // namespace StorePaths
+
+} // namespace quillora

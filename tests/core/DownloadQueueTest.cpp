@@ -1,0 +1,630 @@
+#include "DownloadQueue.h"
+
+#include "DownloadQueueProbe.h"
+#include "FailureAdvisor.h"
+#include "HistoryStore.h"
+#include "JobStore.h"
+#include "JsonCodec.h"
+#include "LocalMediaServer.h"
+#include "SettingsStore.h"
+#include "TempHome.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Readable failure messages for Qt's texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace quillora;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Only reached when something is broken; a failing assertion then beats a hung test.
+constexpr auto patience = 120s;
+
+// Waits for a process to end without polling: a pidfd becomes readable when its process has exited. A process that
+// is already gone (and reaped) counts as ended.
+bool waitForExit(pid_t pid)
+{
+    const int fd = int(::syscall(SYS_pidfd_open, pid, 0));
+    if (fd < 0)
+        return errno == ESRCH;
+    pollfd entry { fd, POLLIN, 0 };
+    const int ready = ::poll(&entry, 1, int(std::chrono::milliseconds(patience).count()));
+    ::close(fd);
+    return ready == 1;
+}
+
+// Every process whose command line mentions `marker`, and their descendants: the processes of one download run.
+std::vector<pid_t> processesMentioning(const QString& marker)
+{
+    QHash<pid_t, pid_t> parents;
+    std::vector<pid_t> found;
+    const QStringList entries = QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : entries) {
+        bool numeric = false;
+        const pid_t pid = pid_t(name.toInt(&numeric));
+        if (!numeric)
+            continue;
+        QFile cmdline(u"/proc/"_s + name + u"/cmdline"_s);
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker.toUtf8()))
+            found.push_back(pid);
+        QFile stat(u"/proc/"_s + name + u"/stat"_s);
+        if (stat.open(QIODevice::ReadOnly)) {
+            // "pid (comm) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1)
+                parents.insert(pid, pid_t(fields[1].toInt()));
+        }
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            if (it.value() == found[i] && std::find(found.begin(), found.end(), it.key()) == found.end())
+                found.push_back(it.key());
+        }
+    }
+    return found;
+}
+
+const DownloadJob* findJob(const std::vector<DownloadJob>& jobs, const QString& url)
+{
+    const auto found = std::find_if(jobs.begin(), jobs.end(), [&](const DownloadJob& job) { return job.url == url; });
+    return found == jobs.end() ? nullptr : &*found;
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info { };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A shell script that plays the downloader, for runs whose outcome the test must control exactly.
+QString writeScript(const QString& path, const QString& body)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write("#!/bin/sh\n" + body.toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+class DownloadQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(storeDir.isValid() && output.isValid() && scratch.isValid());
+        settings.outputDirectory = output.path();
+    }
+
+    void TearDown() override
+    {
+        queue.reset(); // before the stores it points at
+    }
+
+    // Saves `settings` and creates the queue over the stores, with a handler that records what the job store holds
+    // at every notification (the handler runs right after the save).
+    void startQueue()
+    {
+        ASSERT_TRUE(settingsStore.save(settings));
+        queue
+            = std::make_unique<DownloadQueue>(DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore });
+        await([&](auto done) {
+            queue->setUpdateHandler(
+                [this] {
+                    std::vector<DownloadJob> saved = jobStore.load();
+                    std::lock_guard lock(mutex);
+                    saves.push_back(std::move(saved));
+                    changed.notify_all();
+                },
+                done);
+        });
+    }
+
+    // Runs a queue operation and waits for its completion callback.
+    template <typename Operation> void await(Operation operation)
+    {
+        std::promise<void> finished;
+        operation([&finished] { finished.set_value(); });
+        finished.get_future().get();
+    }
+
+    std::vector<DownloadJob> snapshot()
+    {
+        std::promise<std::vector<DownloadJob>> result;
+        queue->snapshot([&result](std::vector<DownloadJob> jobs) { result.set_value(std::move(jobs)); });
+        return result.get_future().get();
+    }
+
+    // Waits until the list saved at the latest notification satisfies `condition`.
+    bool waitUntil(const std::function<bool(const std::vector<DownloadJob>&)>& condition)
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, patience, [&] { return !saves.empty() && condition(saves.back()); });
+    }
+
+    bool waitForState(const QString& url, JobState state)
+    {
+        return waitUntil([&](const std::vector<DownloadJob>& jobs) {
+            const DownloadJob* job = findJob(jobs, url);
+            return job && job->state == state;
+        });
+    }
+
+    std::vector<std::vector<DownloadJob>> savedSoFar()
+    {
+        std::lock_guard lock(mutex);
+        return saves;
+    }
+
+    QString jobsFile() const { return QDir(storeDir.path()).filePath(u"jobs.json"_s); }
+
+    test::TempHome home; // HOME and the XDG folders point into a fresh folder: no browser profile, no real files
+    QTemporaryDir storeDir;
+    QTemporaryDir output;
+    QTemporaryDir scratch;
+    AppSettings settings;
+    SettingsStore settingsStore { storeDir.path() };
+    JobStore jobStore { storeDir.path() };
+    HistoryStore historyStore { storeDir.path() };
+    std::unique_ptr<DownloadQueue> queue;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::vector<DownloadJob>> saves;
+};
+
+// MARK: Without a downloader
+
+TEST_F(DownloadQueueTest, CreationInterruptsActiveJobsWithoutSavingNotifyingOrScheduling)
+{
+    DownloadJob running = DownloadJob::create(u"https://example.com/a"_s, FormatSelection::bestVideo());
+    running.state = JobState::downloading;
+    DownloadJob waiting = DownloadJob::create(u"https://example.com/b"_s, FormatSelection::bestVideo());
+    DownloadJob replaced = DownloadJob::create(u"https://example.com/c"_s, FormatSelection::bestVideo());
+    DownloadJob replacement = replaced;
+    replacement.state = JobState::failed;
+    ASSERT_TRUE(jobStore.save({ running, waiting, replaced, replacement }));
+    const ino_t before = inodeOf(jobsFile());
+
+    startQueue();
+    const std::vector<DownloadJob> jobs = snapshot();
+
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(findJob(jobs, running.url)->state, JobState::interrupted);
+    EXPECT_EQ(findJob(jobs, waiting.url)->state, JobState::queued); // a free slot, but no scheduling pass yet
+    EXPECT_EQ(findJob(jobs, replaced.url)->state, JobState::failed); // the later job with the same id wins
+    EXPECT_EQ(inodeOf(jobsFile()), before);
+    EXPECT_TRUE(savedSoFar().empty());
+}
+
+TEST_F(DownloadQueueTest, EnqueueTrimsSkipsUnfinishedDuplicatesAndStillSavesAndNotifies)
+{
+    settings.maxConcurrentDownloads = 0; // nothing ever starts
+    DownloadJob done = DownloadJob::create(u"https://example.com/done"_s, FormatSelection::bestVideo());
+    done.state = JobState::completed;
+    ASSERT_TRUE(jobStore.save({ done }));
+    startQueue();
+
+    FormatSelection audio;
+    audio.mode = FormatSelection::Mode::audio;
+    await([&](auto finished) {
+        queue->enqueue({ u"  https://example.com/a \n"_s, u"https://example.com/a"_s, u" \t"_s, u""_s,
+                           u"https://example.com/done"_s },
+            audio, finished);
+    });
+    std::vector<DownloadJob> jobs = snapshot();
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].url, done.url); // oldest first
+    EXPECT_EQ(jobs[1].url, u"https://example.com/a"_s);
+    EXPECT_EQ(jobs[1].state, JobState::queued);
+    EXPECT_EQ(jobs[1].format, audio);
+    EXPECT_EQ(jobs[2].url, u"https://example.com/done"_s); // its earlier job had finished
+    EXPECT_EQ(jobs[2].state, JobState::queued);
+    EXPECT_EQ(jobStore.load().size(), 3u);
+
+    const ino_t before = inodeOf(jobsFile());
+    await([&](auto finished) { queue->enqueue({ u" https://example.com/a "_s }, audio, finished); });
+    EXPECT_EQ(snapshot().size(), 3u);
+    EXPECT_NE(inodeOf(jobsFile()), before) << "an enqueue that adds nothing still saves";
+    EXPECT_EQ(savedSoFar().size(), 2u);
+}
+
+// MARK: With a downloader played by a script
+
+class DownloadQueueScriptedTest : public DownloadQueueTest {
+protected:
+    // A downloader that records its process id, says one line and then waits until it is terminated.
+    void useWaitingDownloader()
+    {
+        pidFile = QDir(scratch.path()).filePath(u"pids"_s);
+        settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+            u"echo $$ >> '"_s + pidFile + u"'\necho 'fake downloader started'\nexec sleep 600\n"_s);
+    }
+
+    std::vector<pid_t> startedProcesses()
+    {
+        QFile file(pidFile);
+        std::vector<pid_t> pids;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    pids.push_back(pid_t(line.toInt()));
+            }
+        }
+        return pids;
+    }
+
+    QString pidFile;
+};
+
+TEST_F(DownloadQueueScriptedTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAndSaveNothing)
+{
+    useWaitingDownloader();
+    settings.maxConcurrentDownloads = 1;
+    DownloadJob completed = DownloadJob::create(u"https://example.com/completed"_s, FormatSelection::bestVideo());
+    completed.state = JobState::completed;
+    // Created later than anything enqueued below, so it waits behind the running job.
+    DownloadJob queued = DownloadJob::create(
+        u"https://example.com/queued"_s, FormatSelection::bestVideo(), QDateTime::currentDateTimeUtc().addDays(1));
+    ASSERT_TRUE(jobStore.save({ completed, queued }));
+    startQueue();
+    await([&](auto done) { queue->enqueue({ u"https://example.com/active"_s }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(u"https://example.com/active"_s, JobState::downloading));
+    const QUuid active = findJob(snapshot(), u"https://example.com/active"_s)->id;
+    const QUuid unknown = QUuid::createUuid();
+
+    using Operation = void (DownloadQueue::*)(QUuid, std::function<void()>);
+    const struct {
+        const char* name;
+        Operation operation;
+        QUuid id;
+    } cases[] = {
+        { "cancel queued", &DownloadQueue::cancel, queued.id },
+        { "cancel completed", &DownloadQueue::cancel, completed.id },
+        { "cancel unknown", &DownloadQueue::cancel, unknown },
+        { "remove active", &DownloadQueue::remove, active },
+        { "remove unknown", &DownloadQueue::remove, unknown },
+        { "retry completed", &DownloadQueue::retry, completed.id },
+        { "retry queued", &DownloadQueue::retry, queued.id },
+        { "retry active", &DownloadQueue::retry, active },
+        { "retry unknown", &DownloadQueue::retry, unknown },
+    };
+    for (const auto& each : cases) {
+        const std::vector<DownloadJob> jobsBefore = snapshot();
+        const ino_t fileBefore = inodeOf(jobsFile());
+        const std::size_t notificationsBefore = savedSoFar().size();
+        await([&](auto done) { (queue.get()->*each.operation)(each.id, done); });
+        EXPECT_EQ(snapshot(), jobsBefore) << each.name;
+        EXPECT_EQ(inodeOf(jobsFile()), fileBefore) << each.name;
+        EXPECT_EQ(savedSoFar().size(), notificationsBefore) << each.name;
+    }
+
+    // Removing the waiting job first keeps the cancel's scheduling pass from starting another child.
+    await([&](auto done) { queue->remove(queued.id, done); });
+    await([&](auto done) { queue->cancel(active, done); });
+    EXPECT_EQ(snapshot().size(), 2u);
+    const std::vector<pid_t> pids = startedProcesses();
+    ASSERT_EQ(pids.size(), 1u);
+    EXPECT_TRUE(waitForExit(pids[0]));
+}
+
+// Cancel and an immediate retry start a second run while the first one is still ending. The first run's late
+// events and its end must leave the second run alone: no failure applied to the job, its engine still the one
+// that a cancel reaches.
+TEST_F(DownloadQueueScriptedTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewerRun)
+{
+    useWaitingDownloader();
+    settings.maxConcurrentDownloads = 1;
+    startQueue();
+    const QString url = u"https://example.com/clip"_s;
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::downloading));
+    const QUuid id = findJob(snapshot(), url)->id;
+    test::DownloadQueueProbe probe(*queue);
+    const std::optional<std::uint64_t> firstRun = probe.currentRun(id);
+    ASSERT_TRUE(firstRun);
+
+    await([&](auto done) { queue->cancel(id, done); });
+    await([&](auto done) { queue->retry(id, done); });
+    const std::optional<std::uint64_t> secondRun = probe.currentRun(id);
+    ASSERT_TRUE(secondRun);
+    ASSERT_NE(*secondRun, *firstRun);
+
+    probe.handleEvent(EngineEvent::status(u"late line"_s), id, *firstRun);
+    probe.handleEvent(EngineEvent::failed(u"ERROR: terminated"_s), id, *firstRun);
+    probe.finishJob(id, *firstRun);
+
+    const std::vector<DownloadJob> jobs = snapshot();
+    const DownloadJob* job = findJob(jobs, url);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(isActive(job->state)) << rawValue(job->state).toStdString();
+    EXPECT_FALSE(job->errorDetail);
+    EXPECT_EQ(job->retryCount, 1);
+    EXPECT_EQ(probe.currentRun(id), secondRun);
+
+    // The second run's child is still reachable: cancelling ends both processes.
+    ASSERT_TRUE(waitForState(url, JobState::downloading));
+    await([&](auto done) { queue->cancel(id, done); });
+    const std::vector<pid_t> pids = startedProcesses();
+    ASSERT_EQ(pids.size(), 2u);
+    for (pid_t pid : pids)
+        EXPECT_TRUE(waitForExit(pid));
+    EXPECT_EQ(findJob(snapshot(), url)->state, JobState::cancelled);
+}
+
+TEST_F(DownloadQueueScriptedTest, ARunWithoutAFileReportIsCompletedWithTheNewFilesOfTheOutputFolder)
+{
+    const QDir out(output.path());
+    // Older than the run: left out although it has an extension.
+    {
+        QFile old(out.filePath(u"old.mp4"_s));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.flush(); // a later flush would stamp the file with the current time again
+        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+        u"cd '"_s + output.path()
+            + u"' || exit 9\n"
+              "mkdir -p folder.d sub\n"
+              "printf x > sub/clip.webm\n"
+              "printf x > .hidden.m4a\n"
+              "printf x > README\n"
+              "echo 'wrote the files'\n"_s);
+    startQueue();
+    const QString url = u"https://example.com/clip"_s;
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, url);
+        return job && job->state == JobState::completed && !job->outputFiles.isEmpty();
+    }));
+
+    const QStringList expected { out.filePath(u".hidden.m4a"_s), out.filePath(u"sub/clip.webm"_s) };
+    EXPECT_EQ(findJob(snapshot(), url)->outputFiles, expected);
+    const std::vector<HistoryEntry> history = historyStore.load();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].outputFiles, expected);
+    EXPECT_EQ(history[0].primaryFile, expected.first());
+    EXPECT_EQ(history[0].fileExtension, u"webm"_s);
+    EXPECT_EQ(history[0].displayTitle, u"example.com"_s);
+}
+
+// MARK: With the real downloader
+
+class DownloadQueueRealTest : public DownloadQueueTest {
+protected:
+    void SetUp() override
+    {
+        DownloadQueueTest::SetUp();
+        ASSERT_TRUE(server.isRunning()) << server.errorString().toStdString();
+    }
+
+    test::LocalMediaServer server;
+};
+
+TEST_F(DownloadQueueRealTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAndEndInTheHistory)
+{
+    settings.maxConcurrentDownloads = 2;
+    startQueue();
+    // Five different files, so no two runs write the same name.
+    const QStringList links { server.videoUrl(), server.url(u"/hls/seg0.ts"_s), server.url(u"/hls/seg1.ts"_s),
+        server.url(u"/hls/seg2.ts"_s), server.url(u"/hls/seg3.ts"_s) };
+    await([&](auto done) { queue->enqueue(links, FormatSelection::bestVideo(), done); });
+    // The history entry is written when a run ends, after its last event: wait for all five.
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return jobs.size() == 5
+            && std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); })
+            && historyStore.load().size() == 5;
+    }));
+
+    QStringList startOrder;
+    QStringList completionOrder;
+    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
+        const auto active
+            = std::count_if(jobs.begin(), jobs.end(), [](const DownloadJob& j) { return isActive(j.state); });
+        EXPECT_LE(active, 2);
+        for (const DownloadJob& job : jobs) {
+            if (job.state != JobState::queued && !startOrder.contains(job.url))
+                startOrder.append(job.url);
+            if (job.state == JobState::completed && !completionOrder.contains(job.url))
+                completionOrder.append(job.url);
+        }
+    }
+    EXPECT_EQ(startOrder, links);
+
+    const std::vector<DownloadJob> jobs = snapshot();
+    for (const DownloadJob& job : jobs) {
+        EXPECT_EQ(job.state, JobState::completed)
+            << job.url.toStdString() << " " << job.errorDetail.value_or(u""_s).toStdString();
+        ASSERT_EQ(job.outputFiles.size(), 1);
+        EXPECT_TRUE(QFileInfo(job.outputFiles[0]).isFile());
+        EXPECT_EQ(QFileInfo(job.outputFiles[0]).absolutePath(), output.path());
+    }
+
+    const std::vector<HistoryEntry> history = historyStore.load();
+    ASSERT_EQ(history.size(), 5u);
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        // Newest first: the reverse of the order the jobs completed in.
+        EXPECT_EQ(history[i].url, completionOrder[qsizetype(completionOrder.size() - 1 - i)]);
+        const DownloadJob* job = findJob(jobs, history[i].url);
+        ASSERT_TRUE(job);
+        EXPECT_EQ(history[i].outputFiles, job->outputFiles);
+        EXPECT_EQ(history[i].primaryFile, job->outputFiles.first());
+        EXPECT_EQ(history[i].fileExtension, job->url.endsWith(u".mp4"_s) ? u"mp4"_s : u"ts"_s);
+        EXPECT_EQ(history[i].displayTitle, u"127.0.0.1"_s);
+    }
+    // Patched one job at a time through all those events, the file is still what encoding the whole list gives.
+    EXPECT_EQ(test::readFile(jobsFile()),
+        JsonCodec::encodeFile(JsonCoding<std::vector<DownloadJob>>::encode(jobStore.load())).value());
+}
+
+TEST_F(DownloadQueueRealTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndComplete)
+{
+    settings.cookiesFromBrowser = CookieBrowser::firefox; // the fresh home has no Firefox profile
+    startQueue();
+    const QString url = server.videoUrl();
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, url);
+        return job && isTerminal(job->state);
+    }));
+
+    const std::vector<DownloadJob> jobs = snapshot();
+    const DownloadJob* job = findJob(jobs, url);
+    ASSERT_EQ(job->state, JobState::completed) << job->errorDetail.value_or(u""_s).toStdString();
+    EXPECT_FALSE(job->errorMessage);
+    // Between the two runs the job waited in the queue with the downloader's text as its detail.
+    int starts = 0;
+    bool requeuedWithDetail = false;
+    JobState previous = JobState::queued;
+    for (const std::vector<DownloadJob>& saved : savedSoFar()) {
+        const DownloadJob* seen = findJob(saved, url);
+        if (seen->state == JobState::preparing && previous != JobState::preparing)
+            ++starts;
+        if (starts == 1 && seen->state == JobState::queued) {
+            requeuedWithDetail = seen->errorDetail
+                && seen->errorDetail->contains(u"could not find firefox cookies database"_s) && !seen->errorMessage;
+        }
+        previous = seen->state;
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(requeuedWithDetail);
+}
+
+TEST_F(DownloadQueueRealTest, AMissingPageFailsWithTheAdvisorsMessageAndTheNextJobStarts)
+{
+    settings.maxConcurrentDownloads = 1;
+    startQueue();
+    const QString missing = server.missingUrl();
+    const QString video = server.videoUrl();
+    await([&](auto done) { queue->enqueue({ missing, video }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(video, JobState::completed));
+
+    const std::vector<DownloadJob> jobs = snapshot();
+    const DownloadJob* failed = findJob(jobs, missing);
+    ASSERT_EQ(failed->state, JobState::failed);
+    EXPECT_EQ(failed->errorMessage,
+        u"The video couldn't be found. It may have been removed or made private, or the link may be incomplete."_s);
+    ASSERT_TRUE(failed->errorDetail);
+    EXPECT_TRUE(failed->errorDetail->contains(u"HTTP Error 404"_s)) << failed->errorDetail->toStdString();
+    EXPECT_TRUE(failed->completedAt);
+    EXPECT_GE(*findJob(jobs, video)->startedAt, *failed->completedAt);
+
+    // A retry clears the failure, counts itself and runs the job again.
+    const std::size_t before = savedSoFar().size();
+    await([&](auto done) { queue->retry(failed->id, done); });
+    const std::vector<DownloadJob> requeued = savedSoFar().at(before);
+    const DownloadJob* retried = findJob(requeued, missing);
+    EXPECT_EQ(retried->state, JobState::queued);
+    EXPECT_FALSE(retried->errorMessage);
+    EXPECT_FALSE(retried->errorDetail);
+    EXPECT_FALSE(retried->completedAt);
+    EXPECT_EQ(retried->retryCount, 1);
+    ASSERT_TRUE(waitForState(missing, JobState::failed));
+}
+
+TEST_F(DownloadQueueRealTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesThePartialFile)
+{
+    settings.maxConcurrentDownloads = 1;
+    startQueue();
+    // Nothing embedded, so the finished file is the served file byte for byte.
+    FormatSelection plain = FormatSelection::bestVideo();
+    plain.embedMetadata = false;
+    plain.embedThumbnail = false;
+    const QString slow = server.slowVideoUrl(2048, 100);
+    const QString next = server.url(u"/hls/seg0.ts"_s);
+    await([&](auto done) { queue->enqueue({ slow, next }, plain, done); });
+    // The downloader writes through an 8 KiB buffer: past 16 KiB the partial file surely holds bytes.
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, slow);
+        return job && job->state == JobState::downloading && job->progress.downloadedBytes >= 16384;
+    }));
+    const std::vector<pid_t> runProcesses = processesMentioning(slow);
+    ASSERT_FALSE(runProcesses.empty());
+    const QUuid id = findJob(snapshot(), slow)->id;
+
+    await([&](auto done) { queue->cancel(id, done); });
+    const DownloadJob cancelled = *findJob(snapshot(), slow);
+    EXPECT_EQ(cancelled.state, JobState::cancelled);
+    EXPECT_TRUE(cancelled.completedAt);
+    for (pid_t pid : runProcesses)
+        EXPECT_TRUE(waitForExit(pid)) << pid;
+    ASSERT_TRUE(waitForState(next, JobState::completed));
+    // Whatever the cancelled run still said afterwards was not applied.
+    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
+        const DownloadJob* seen = findJob(jobs, slow);
+        if (seen->state == JobState::cancelled) {
+            EXPECT_EQ(*seen, cancelled);
+        }
+    }
+    const QStringList partial = QDir(output.path()).entryList({ u"*.part"_s }, QDir::Files);
+    ASSERT_EQ(partial.size(), 1);
+    const qint64 kept = QFileInfo(QDir(output.path()).filePath(partial[0])).size();
+
+    await([&](auto done) { queue->retry(id, done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, slow);
+        return job && isTerminal(job->state);
+    }));
+    const DownloadJob resumed = *findJob(snapshot(), slow);
+    ASSERT_EQ(resumed.state, JobState::completed) << resumed.errorDetail.value_or(u""_s).toStdString();
+    ASSERT_EQ(resumed.outputFiles.size(), 1);
+    QFile served(QDir(test::LocalMediaServer::mediaDirectory()).filePath(u"video.mp4"_s));
+    QFile downloaded(resumed.outputFiles[0]);
+    ASSERT_TRUE(served.open(QIODevice::ReadOnly) && downloaded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(downloaded.readAll(), served.readAll());
+    const QStringList ranges = server.requests().filter(u"range=bytes="_s);
+    ASSERT_EQ(ranges.size(), 1) << server.requests().join(u'\n').toStdString();
+    EXPECT_EQ(ranges[0].section(u"range=bytes="_s, 1).section(u'-', 0, 0).toLongLong(), kept);
+}
+
+TEST_F(DownloadQueueRealTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRunsItToTheEnd)
+{
+    DownloadJob saved = DownloadJob::create(server.videoUrl(), FormatSelection::bestVideo());
+    saved.state = JobState::downloading;
+    DownloadJob waiting = DownloadJob::create(server.url(u"/hls/seg1.ts"_s), FormatSelection::bestVideo());
+    ASSERT_TRUE(jobStore.save({ saved, waiting }));
+    startQueue();
+    EXPECT_EQ(findJob(snapshot(), saved.url)->state, JobState::interrupted);
+
+    // The retry's scheduling pass also starts the job that was saved as queued.
+    await([&](auto done) { queue->retry(saved.id, done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); })
+            && historyStore.load().size() == 2;
+    }));
+    for (const DownloadJob& job : snapshot()) {
+        EXPECT_EQ(job.state, JobState::completed) << job.errorDetail.value_or(u""_s).toStdString();
+        EXPECT_EQ(job.outputFiles.size(), 1);
+    }
+    EXPECT_EQ(historyStore.load().size(), 2u);
+}
+
+} // namespace

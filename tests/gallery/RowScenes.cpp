@@ -1,0 +1,198 @@
+// Pictures of the queue and history panes: a job in every state, a dozen finished downloads, and both empty panes.
+#include "BrandBackdropView.h"
+#include "CapsuleProgressView.h"
+#include "FileActions.h"
+#include "GalleryScene.h"
+#include "HistoryPane.h"
+#include "QueuePane.h"
+
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace quillora::gallery {
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The pictures never open anything.
+class NoFileActions final : public FileActions {
+public:
+    void open(const QString&) override { }
+    void reveal(const QString&) override { }
+};
+
+NoFileActions noFiles;
+
+const QDateTime pictureTime = QDateTime::fromString(s("2026-03-05T14:00:00Z"), Qt::ISODate);
+
+QWidget* onBackdrop(QWidget* pane, QSize size)
+{
+    auto* backdrop = new BrandBackdropView;
+    backdrop->resize(size);
+    auto* layout = new QVBoxLayout(backdrop);
+    layout->setContentsMargins(0, 16, 0, 0);
+    layout->addWidget(pane);
+    return backdrop;
+}
+
+DownloadJob job(
+    const char* url, const char* title, JobState state, FormatSelection format = FormatSelection::bestVideo())
+{
+    static int order = 0;
+    DownloadJob job = DownloadJob::create(s(url), format, pictureTime.addSecs(++order));
+    job.state = state;
+    if (title != nullptr) {
+        MediaMetadata metadata;
+        metadata.title = s(title);
+        job.metadata = metadata;
+    }
+    return job;
+}
+
+FormatSelection audio(AudioFormat format)
+{
+    FormatSelection selection;
+    selection.mode = FormatSelection::Mode::audio;
+    selection.audioFormat = format;
+    return selection;
+}
+
+FormatSelection video(int height)
+{
+    FormatSelection selection;
+    selection.maxVideoHeight = height;
+    return selection;
+}
+
+std::vector<DownloadJob> jobsInEveryState()
+{
+    std::vector<DownloadJob> jobs;
+    DownloadJob failed = job("https://www.youtube.com/watch?v=private1", "Private rehearsal footage", JobState::failed);
+    failed.errorMessage = s("ERROR: [youtube] private1: Private video. Sign in if you've been granted access to this "
+                            "video. Use --cookies-from-browser or --cookies for the authentication. (caused by "
+                            "ExtractorError)");
+    failed.errorDetail = failed.errorMessage;
+    jobs.push_back(failed);
+    jobs.push_back(job("https://www.youtube.com/watch?v=skip", "Already downloaded: Morning news", JobState::skipped));
+    jobs.push_back(job("https://vimeo.com/76979871", "The New Vimeo Player (You Know, For Videos)",
+        JobState::interrupted, video(1080)));
+    jobs.push_back(job("https://www.dailymotion.com/video/x8abc", "Cooking show, episode 4", JobState::cancelled));
+    DownloadJob done = job("https://soundcloud.com/artist/track", "Night Drive (Extended Mix)", JobState::completed,
+        audio(AudioFormat::mp3));
+    done.outputFiles = { s("/home/me/Music/Night Drive (Extended Mix).mp3") };
+    jobs.push_back(done);
+    DownloadJob converting = job("https://www.youtube.com/watch?v=lecture", "Lecture 7: Fourier series",
+        JobState::converting, audio(AudioFormat::opus));
+    converting.progress.processing = true;
+    jobs.push_back(converting);
+    jobs.push_back(job("https://www.youtube.com/watch?v=merge", "Drone flight over the fjords in 4K HDR",
+        JobState::merging, video(2160)));
+    DownloadJob live
+        = job("https://www.twitch.tv/somechannel", "somechannel live: speedrun marathon day 3", JobState::recording);
+    live.progress.isLive = true;
+    live.progress.elapsedSeconds = 3725;
+    live.progress.downloadedBytes = 812'400'000;
+    live.progress.speedBytesPerSecond = 412'000;
+    jobs.push_back(live);
+    DownloadJob downloading = job("https://www.youtube.com/watch?v=dQw4w9WgXcQ",
+        "A very long video title that does not fit into the row at all and has to be shortened at its end",
+        JobState::downloading, video(1080));
+    downloading.progress.downloadedBytes = 42'100'000;
+    downloading.progress.totalBytes = 118'000'000;
+    downloading.progress.speedBytesPerSecond = 3'200'000;
+    downloading.progress.estimatedSecondsRemaining = 24;
+    jobs.push_back(downloading);
+    jobs.push_back(job("https://www.youtube.com/watch?v=start", "Documentary: The Deep Sea", JobState::preparing));
+    jobs.push_back(job("https://www.youtube.com/watch?v=queued", nullptr, JobState::queued));
+    jobs.push_back(job("https://example.org/some/page", nullptr, JobState::inspecting));
+    return jobs;
+}
+
+QList<HistoryEntry> historyEntries()
+{
+    const struct {
+        const char* title;
+        const char* service;
+        const char* extension;
+        qint64 secondsAgo;
+        bool audio;
+    } samples[] = {
+        { "Night Drive (Extended Mix)", "SoundCloud", "mp3", 40, true },
+        { "Drone flight over the fjords in 4K HDR", "YouTube", "mp4", 3 * 3600, false },
+        { "The New Vimeo Player (You Know, For Videos)", "Vimeo", "mp4", 26 * 3600, false },
+        { "Lecture 7: Fourier series", "YouTube", "opus", 3 * 86400, true },
+        { "A very long title of a finished download that cannot fit into one row and is shortened at the end",
+            "YouTube", "webm", 9 * 86400, false },
+        { "Cooking show, episode 3", "Dailymotion", "mp4", 20 * 86400, false },
+        { "Podcast episode 112", nullptr, "m4a", 45 * 86400, true },
+        { "Conference keynote", "YouTube", nullptr, 200 * 86400, false },
+        { "Old family clip", nullptr, nullptr, 800 * 86400, false },
+    };
+    QList<HistoryEntry> entries;
+    for (const auto& sample : samples) {
+        HistoryEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.url = s("https://example.org/") + s(sample.title);
+        entry.displayTitle = s(sample.title);
+        entry.completedAt = pictureTime.addSecs(-sample.secondsAgo);
+        if (sample.service != nullptr) {
+            entry.service = s(sample.service);
+        }
+        if (sample.extension != nullptr) {
+            entry.fileExtension = s(sample.extension);
+            entry.primaryFile = s("/home/me/Downloads/") + s(sample.title) + u'.' + s(sample.extension);
+            entry.outputFiles = { *entry.primaryFile };
+        }
+        entry.format.mode = sample.audio ? FormatSelection::Mode::audio : FormatSelection::Mode::video;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QWidget* queueScene()
+{
+    auto* pane = new QueuePane(noFiles);
+    pane->reload(jobsInEveryState());
+    return onBackdrop(pane, { 860, 1260 });
+}
+
+QWidget* historyScene()
+{
+    auto* pane = new HistoryPane(noFiles);
+    pane->setClock([] { return pictureTime; });
+    pane->reload(historyEntries());
+    return onBackdrop(pane, { 860, 700 });
+}
+
+// Sweeping bars stop half-way, so the picture shows the band inside the track.
+void settleSweeps(QWidget* root)
+{
+    for (auto* bar : root->findChildren<CapsuleProgressView*>()) {
+        if (auto* sweep = bar->findChild<QVariantAnimation*>()) {
+            sweep->setCurrentTime(sweep->duration() / 2);
+        }
+    }
+}
+
+const bool registered = registerScenes({
+    { s("queue-rows"), queueScene, settleSweeps },
+    { s("queue-empty"),
+        [] {
+            return onBackdrop(new QueuePane(noFiles), { 760, 400 });
+        },
+        {} },
+    { s("history-rows"), historyScene, {} },
+    { s("history-empty"),
+        [] {
+            return onBackdrop(new HistoryPane(noFiles), { 760, 400 });
+        },
+        {} },
+});
+
+} // namespace
+
+} // namespace quillora::gallery
