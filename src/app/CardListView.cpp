@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quillora {
 
@@ -31,7 +32,8 @@ CardListView::CardListView(QWidget* parent)
 
 void CardListView::setRows(const QList<QWidget*>& requested)
 {
-    if (requested == m_rows) {
+    // Not QList::operator==: Qt 6.4 hands memcmp the null data pointer of an empty list, which is undefined.
+    if (std::equal(requested.cbegin(), requested.cend(), m_rows.cbegin(), m_rows.cend())) {
         return;
     }
     // A widget can stand in one place only: a repeated or null entry is dropped rather than corrupting the stack.

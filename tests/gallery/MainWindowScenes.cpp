@@ -1,14 +1,31 @@
-// Pictures of the main window's own pieces: the logo, the Queue/History tabs and the format pop-up.
+// Pictures of the main window: its own pieces (the logo, the Queue/History tabs, the format pop-up), and the whole
+// window on the demo support folder of scripts/demo-data (named by QUILLORA_DEMO_DATA) and on an empty one.
+#include "AppModel.h"
 #include "BrandLogoView.h"
+#include "CapsuleProgressView.h"
 #include "CardView.h"
+#include "DownloadQueue.h"
+#include "FileActions.h"
 #include "FormatMenu.h"
 #include "GalleryPanel.h"
 #include "GalleryScene.h"
+#include "HistoryStore.h"
+#include "JobStore.h"
+#include "MainViewController.h"
+#include "MainWindowController.h"
 #include "PillTabs.h"
 #include "PopUpButton.h"
+#include "SettingsStore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QVariantAnimation>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace quillora::gallery {
 
@@ -76,17 +93,119 @@ QWidget* headerPiecesScene()
     return panel;
 }
 
-// The thumb slides in 0.22 s; the picture shows where it comes to rest.
+// The thumb slides in 0.22 s: the picture shows where it comes to rest. Sweeping bars stop half-way, so the band
+// is inside the track.
 void settleTabs(QWidget* root)
 {
-    for (auto* control : root->findChildren<PillTabs*>())
+    for (auto* control : root->findChildren<PillTabs*>()) {
         control->select(control->selectedIndex());
-    for (auto* animation : root->findChildren<QVariantAnimation*>())
-        animation->setCurrentTime(animation->duration());
+        for (auto* slide : control->findChildren<QVariantAnimation*>())
+            slide->setCurrentTime(slide->duration());
+    }
+    for (auto* bar : root->findChildren<CapsuleProgressView*>()) {
+        if (auto* sweep = bar->findChild<QVariantAnimation*>())
+            sweep->setCurrentTime(sweep->duration() / 2);
+    }
+}
+
+// A running application on a copy of a support folder: stores, a queue that starts nothing, the model and the
+// window. The window owns it, so it goes when the picture is taken.
+class DemoApplication final : public QObject {
+public:
+    explicit DemoApplication(const QString& source)
+    {
+        if (!source.isEmpty()) {
+            for (const QString& name : { s("settings.json"), s("jobs.json"), s("history.json") })
+                QFile::copy(QDir(source).filePath(name), m_dir.filePath(name));
+        }
+        settings = std::make_unique<SettingsStore>(m_dir.path());
+        jobs = std::make_unique<JobStore>(m_dir.path());
+        history = std::make_unique<HistoryStore>(m_dir.path());
+        AppSettings values = settings->load();
+        values.maxConcurrentDownloads = 0; // a picture, not a download
+        (void)settings->save(values);
+        queue = std::make_unique<DownloadQueue>(
+            DownloadQueue::Dependencies { settings.get(), jobs.get(), history.get() });
+        model = std::make_unique<AppModel>(AppModel::Dependencies { queue.get(), settings.get(), history.get() });
+        QSignalSpy firstRefresh(model.get(), &AppModel::didChange);
+        firstRefresh.wait(10000);
+        // The queue turns running jobs into interrupted ones when it starts; the picture shows the file as written,
+        // with a job in every state.
+        std::vector<DownloadJob> list = jobs->load();
+        std::stable_sort(list.begin(), list.end(),
+            [](const DownloadJob& a, const DownloadJob& b) { return a.createdAt < b.createdAt; });
+        model->adoptSnapshot(std::move(list)); // oldest first, as the queue's snapshot
+    }
+
+    ~DemoApplication() override
+    {
+        model.reset();
+        queue.reset();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<JobStore> jobs;
+    std::unique_ptr<HistoryStore> history;
+    std::unique_ptr<DownloadQueue> queue;
+    std::unique_ptr<AppModel> model;
+};
+
+// Unused by pictures: they open nothing.
+class NoFileActions final : public FileActions {
+public:
+    void open(const QString&) override { }
+    void reveal(const QString&) override { }
+};
+
+QWidget* mainWindow(bool withDemoData, QSize size)
+{
+    const QString demo = qEnvironmentVariable("QUILLORA_DEMO_DATA");
+    if (withDemoData && demo.isEmpty())
+        std::fprintf(
+            stderr, "QUILLORA_DEMO_DATA names no folder; scripts/screenshots makes one with scripts/demo-data.\n");
+    auto* app = new DemoApplication(withDemoData ? demo : QString());
+    static NoFileActions files;
+    auto* window = new MainWindowController(*app->model, files);
+    app->setParent(window);
+    window->resize(size);
+    return window;
+}
+
+void showHistory(QWidget* root)
+{
+    auto* window = static_cast<MainWindowController*>(root);
+    window->mainView()->tabs()->select(1);
+    settleTabs(root);
 }
 
 const bool registered = registerScenes({
     { QStringLiteral("main-window-pieces"), headerPiecesScene, settleTabs },
+    { QStringLiteral("main-window-queue"),
+        [] {
+            return mainWindow(true, { 860, 620 });
+        },
+        settleTabs },
+    { QStringLiteral("main-window-history"),
+        [] {
+            return mainWindow(true, { 860, 620 });
+        },
+        showHistory },
+    { QStringLiteral("main-window-empty"),
+        [] {
+            return mainWindow(false, { 860, 620 });
+        },
+        settleTabs },
+    { QStringLiteral("main-window-empty-history"),
+        [] {
+            return mainWindow(false, { 860, 620 });
+        },
+        showHistory },
+    { QStringLiteral("main-window-smallest"),
+        [] {
+            return mainWindow(true, { 640, 480 });
+        },
+        settleTabs },
 });
 
 } // namespace
