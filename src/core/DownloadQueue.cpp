@@ -11,6 +11,7 @@
 #include "ToolLocator.h"
 #include "YtDlpCommandBuilder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ void DownloadQueue::post(std::function<void()> task)
     m_executor.post(std::move(task));
 }
 
-// MARK: Public operations
+// --- Public operations ---
 
 void DownloadQueue::enqueue(QStringList urls, FormatSelection format, std::function<void()> done)
 {
@@ -192,7 +193,7 @@ void DownloadQueue::setUpdateHandler(std::function<void()> handler, std::functio
     });
 }
 
-// MARK: State
+// --- State ---
 
 void DownloadQueue::load()
 {
@@ -278,7 +279,7 @@ QString DownloadQueue::expandedOutputDirectory() const
     return expandTilde(m_settings.outputDirectory);
 }
 
-// MARK: Runs
+// --- Runs ---
 
 void DownloadQueue::startJob(const QUuid& id)
 {
@@ -380,8 +381,10 @@ void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
     job.errorDetail = text;
     job.completedAt = QDateTime::currentDateTimeUtc();
     if (cookieless && m_settings.cookiesFromBrowser) {
-        job.errorMessage = QStringLiteral("Couldn't read ") + displayName(*m_settings.cookiesFromBrowser)
-            + QStringLiteral("'s cookies, so Quillora tried without them. ") + diagnosis.message;
+        job.errorMessage = QCoreApplication::translate(
+                               "DownloadQueue", "Couldn't read %1's cookies, so Quillora tried without them.")
+                               .arg(displayName(*m_settings.cookiesFromBrowser))
+            + u' ' + diagnosis.message;
     } else {
         job.errorMessage = diagnosis.message;
     }

@@ -200,7 +200,7 @@ protected:
     std::vector<std::vector<DownloadJob>> saves;
 };
 
-// MARK: Without a downloader
+// --- Without a downloader ---
 
 TEST_F(DownloadQueueTest, CreationInterruptsActiveJobsWithoutSavingNotifyingOrScheduling)
 {
@@ -256,7 +256,7 @@ TEST_F(DownloadQueueTest, EnqueueTrimsSkipsUnfinishedDuplicatesAndStillSavesAndN
     EXPECT_EQ(savedSoFar().size(), 2u);
 }
 
-// MARK: With a downloader played by a script
+// --- With a downloader played by a script ---
 
 class DownloadQueueScriptedTest : public DownloadQueueTest {
 protected:
@@ -379,6 +379,45 @@ TEST_F(DownloadQueueScriptedTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewe
     EXPECT_EQ(findJob(snapshot(), url)->state, JobState::cancelled);
 }
 
+// A downloader that cannot read the browser's cookies: the job runs once more without them, and when that run fails
+// as well the message says both. A manual retry uses the cookies again, with its own one fallback.
+TEST_F(DownloadQueueScriptedTest, ACookieFailureRetriesOnceWithoutCookiesAndAManualRetryUsesThemAgain)
+{
+    const QString argumentsFile = QDir(scratch.path()).filePath(u"arguments"_s);
+    settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+        u"echo \"$*\" >> '"_s + argumentsFile
+            + u"'\n"
+              "case \" $* \" in *' --cookies-from-browser '*)\n"
+              "  echo 'FileNotFoundError: could not find firefox cookies database in /nowhere' >&2; exit 1;;\n"
+              "esac\n"
+              "echo 'ERROR: Unsupported URL: https://example.com/page' >&2\n"
+              "exit 1\n"_s);
+    settings.cookiesFromBrowser = CookieBrowser::firefox;
+    startQueue();
+    const QString url = u"https://example.com/page"_s;
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::failed));
+    const DownloadJob failed = *findJob(snapshot(), url);
+    const QString plainMessage
+        = FailureAdvisor::diagnose(u"ERROR: Unsupported URL: https://example.com/page"_s, std::nullopt).message;
+    EXPECT_EQ(
+        failed.errorMessage, u"Couldn't read Firefox's cookies, so Quillora tried without them. "_s + plainMessage);
+    EXPECT_EQ(failed.errorDetail, u"ERROR: Unsupported URL: https://example.com/page"_s);
+
+    await([&](auto done) { queue->retry(failed.id, done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, url);
+        return job && job->state == JobState::failed && job->retryCount == 1;
+    }));
+    QFile file(argumentsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> runs = file.readAll().trimmed().split('\n');
+    ASSERT_EQ(runs.size(), 4);
+    const bool expectCookies[] = { true, false, true, false };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(runs[i].contains("--cookies-from-browser firefox"), expectCookies[i]) << runs[i].toStdString();
+}
+
 TEST_F(DownloadQueueScriptedTest, ARunWithoutAFileReportIsCompletedWithTheNewFilesOfTheOutputFolder)
 {
     const QDir out(output.path());
@@ -416,7 +455,7 @@ TEST_F(DownloadQueueScriptedTest, ARunWithoutAFileReportIsCompletedWithTheNewFil
     EXPECT_EQ(history[0].displayTitle, u"example.com"_s);
 }
 
-// MARK: With the real downloader
+// --- With the real downloader ---
 
 class DownloadQueueRealTest : public DownloadQueueTest {
 protected:
