@@ -9,13 +9,10 @@ target_compile_definitions(quillora_flags INTERFACE
 
 # Sources are collected by folder. When a header with Q_OBJECT is added, an existing build folder re-globs but
 # automoc may still consider itself up to date and never generate the new moc code (a "vtable" link error). A stamp
-# that changes whenever the file list changes makes the target's autogen step run again. With Ninja, automoc's own
-# dependency file decides when it runs and AUTOGEN_TARGET_DEPENDS only orders it, so the stamp is a header among the
-# target's sources: automoc lists every header it scans in that dependency file.
+# that changes whenever the file list changes makes the target's autogen step run again.
 function(quillora_autogen_follows_sources target)
     string(SHA1 sources_hash "${ARGN}")
-    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources_stamp.h)
-    file(CONFIGURE OUTPUT ${stamp} CONTENT "// ${sources_hash}\n")
-    target_sources(${target} PRIVATE ${stamp})
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.stamp)
+    file(CONFIGURE OUTPUT ${stamp} CONTENT "${sources_hash}\n")
     set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${stamp})
 endfunction()
