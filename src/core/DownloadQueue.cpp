@@ -8,6 +8,7 @@
 #include "JobStore.h"
 #include "LinkNormalizer.h"
 #include "SettingsStore.h"
+#include "SiteFolder.h"
 #include "ToolLocator.h"
 #include "YtDlpCommandBuilder.h"
 
@@ -294,7 +295,9 @@ void DownloadQueue::startJob(const QUuid& id)
 
     Run run;
     run.id = ++m_lastRunId;
-    run.engine = DownloadEngine::create(buildCommand(started));
+    run.outputDirectory
+        = SiteFolder::directoryFor(expandedOutputDirectory(), QUrl(started.url), m_settings.organizeBySite);
+    run.engine = DownloadEngine::create(buildCommand(started, run.outputDirectory));
     run.events = run.engine->start();
     // The stream says when it has something; the queue then drains it on its own executor. The callback holds the
     // queue and the stream weakly: a queue that is gone, or a run it has dropped, simply hears nothing more.
@@ -315,11 +318,11 @@ void DownloadQueue::startJob(const QUuid& id)
     m_runs.insert(id, std::move(run));
 }
 
-Command DownloadQueue::buildCommand(const DownloadJob& job) const
+Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outputDirectory) const
 {
     const std::optional<CookieBrowser> cookies
         = m_cookielessRetries.contains(job.id) ? std::nullopt : m_settings.cookiesFromBrowser;
-    return YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, expandedOutputDirectory(),
+    return YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, outputDirectory,
         m_settings.tools.ytDlp, cookies, ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg));
 }
 
@@ -396,11 +399,11 @@ void DownloadQueue::finishJob(const QUuid& id, std::uint64_t runId)
     if (!isCurrentRun(id, runId))
         return;
     stopConsuming(id);
-    m_runs.remove(id);
+    const QString outputDirectory = m_runs.take(id).outputDirectory;
     if (const DownloadJob* found = job(id); found && found->state == JobState::completed) {
         DownloadJob completed = *found;
         if (completed.outputFiles.isEmpty())
-            completed.outputFiles = identifyOutputFiles(completed, expandedOutputDirectory());
+            completed.outputFiles = identifyOutputFiles(completed, outputDirectory);
         storeJob(completed);
         recordHistory(completed);
     }

@@ -93,6 +93,9 @@ private:
         std::uint64_t id = 0;
         std::shared_ptr<DownloadEngine> engine;
         std::shared_ptr<EngineEventStream> events;
+        // The folder the run writes into (its site's folder when organizing by site), fixed when it starts: the
+        // end-of-run scan looks where the downloader was told to write, even if the settings change meanwhile.
+        QString outputDirectory;
     };
 
     void post(std::function<void()> task);
@@ -108,7 +111,7 @@ private:
     void schedule();
     void stopConsuming(const QUuid& id);
     void startJob(const QUuid& id);
-    [[nodiscard]] Command buildCommand(const DownloadJob& job) const;
+    [[nodiscard]] Command buildCommand(const DownloadJob& job, const QString& outputDirectory) const;
     void handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId);
     void applyFailure(DownloadJob& job, const QString& text);
     void finishJob(const QUuid& id, std::uint64_t runId);

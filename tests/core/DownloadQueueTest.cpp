@@ -455,6 +455,50 @@ TEST_F(DownloadQueueScriptedTest, ARunWithoutAFileReportIsCompletedWithTheNewFil
     EXPECT_EQ(history[0].displayTitle, u"example.com"_s);
 }
 
+TEST_F(DownloadQueueScriptedTest, OrganizingBySiteWritesToAndScansTheSitesFolderChosenWhenTheRunStarted)
+{
+    const QDir scratchDir(scratch.path());
+    const QString argumentsFile = scratchDir.filePath(u"arguments"_s);
+    const QString go = scratchDir.filePath(u"go"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+    // Writes into the folder it was given with -P once the test opens the gate, and drops a file of some other
+    // program's at the top of the output folder at the same time.
+    settings.tools.ytDlp = writeScript(scratchDir.filePath(u"yt-dlp"_s),
+        u"echo \"$*\" > '"_s + argumentsFile
+            + u"'\n"
+              "dir=; previous=\n"
+              "for argument in \"$@\"; do [ \"$previous\" = -P ] && dir=$argument; previous=$argument; done\n"
+              "echo 'fake downloader started'\n"
+              "read line < '"_s
+            + go + u"'\nmkdir -p \"$dir\" && printf x > \"$dir/clip.mp4\"\nprintf x > '"_s + output.path()
+            + u"/stray.mp4'\n"_s);
+    settings.organizeBySite = true;
+    startQueue();
+    const QString url = u"https://www.Example.com:8443/watch?v=1"_s;
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::downloading));
+
+    // Turned off mid-run: this run still wrote into the site's folder, so that is where its files are.
+    settings.organizeBySite = false;
+    ASSERT_TRUE(settingsStore.save(settings));
+    await([&](auto done) { queue->updateSettings(done); });
+    {
+        QFile gate(go);
+        ASSERT_TRUE(gate.open(QIODevice::WriteOnly));
+        gate.write("go\n");
+    }
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, url);
+        return job && job->state == JobState::completed && !job->outputFiles.isEmpty();
+    }));
+
+    const QString siteFolder = QDir(output.path()).filePath(u"example.com"_s);
+    QFile arguments(argumentsFile);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arguments.readAll().contains((u" -P "_s + siteFolder + u" "_s).toUtf8()));
+    EXPECT_EQ(findJob(snapshot(), url)->outputFiles, QStringList { siteFolder + u"/clip.mp4"_s });
+}
+
 // --- With the real downloader ---
 
 class DownloadQueueRealTest : public DownloadQueueTest {

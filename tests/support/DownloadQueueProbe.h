@@ -63,6 +63,7 @@ public:
         return onExecutor([&] {
             DownloadQueue::Run run;
             run.id = ++m_queue.m_lastRunId;
+            run.outputDirectory = m_queue.expandedOutputDirectory();
             m_queue.m_runs.insert(id, run);
             return run.id;
         });
