@@ -127,6 +127,7 @@ void AppModel::saveSettings(const AppSettings& settings)
     }
     m_settings = settings;
     m_deps.queue->updateSettings();
+    Q_EMIT settingsChanged();
 }
 
 void AppModel::clearHistory()

@@ -72,6 +72,8 @@ public:
 
 Q_SIGNALS:
     void didChange();
+    // The held settings were replaced by saveSettings(); comes at once, before the queue has re-read them.
+    void settingsChanged();
 
 private:
     class Relay;

@@ -1,4 +1,5 @@
 #include "AppModel.h"
+#include "DesktopIntegration.h"
 #include "MainViewController.h"
 #include "MainWindowController.h"
 #include "SettingsWindowController.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     // The header's settings button opens the one settings window, built the first time it is asked for.
     QObject::connect(window.mainView(), &quillora::MainViewController::settingsRequested,
         [] { quillora::SettingsWindowController::shared().showWindow(); });
+    // Keeping the computer awake and the notifications follow the model for as long as the window exists.
+    const auto desktop = quillora::DesktopIntegration::forDesktop(quillora::AppModel::shared(), &window);
     window.show();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "JobNotificationController.h"
 #include "Notifier.h"
 
+#include "RecordingDesktopServices.h"
+
 #include <gtest/gtest.h>
 
 using namespace quillora;
@@ -8,12 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class RecordingNotifier final : public Notifier {
-public:
-    void notify(const QString& title, const QString& body) override { shown.append(title + u" | "_s + body); }
-
-    QStringList shown;
-};
+using test::RecordingNotifier;
 
 DownloadJob jobAt(const QString& host, JobState state)
 {

@@ -1,6 +1,8 @@
 #include "KeepAwakeController.h"
 #include "SleepInhibitor.h"
 
+#include "RecordingDesktopServices.h"
+
 #include <gtest/gtest.h>
 
 using namespace quillora;
@@ -8,13 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class RecordingInhibitor final : public SleepInhibitor {
-public:
-    void hold() override { calls.append(u"hold"_s); }
-    void release() override { calls.append(u"release"_s); }
-
-    QStringList calls;
-};
+using test::RecordingInhibitor;
 
 std::vector<DownloadJob> jobsIn(std::initializer_list<JobState> states)
 {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "JobNotificationController.h"
+#include "KeepAwakeController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+namespace quillora {
+
+class AppModel;
+class Notifier;
+class SleepInhibitor;
+
+// Quillora's part in the desktop session beyond its windows: it keeps the computer awake while downloads run (when
+// the user wants that) and announces finished and failed downloads while the main window is in the background. It
+// follows the model: every change of the job list and every saved setting.
+class DesktopIntegration final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DesktopIntegration)
+
+public:
+    DesktopIntegration(AppModel& model, QWidget* mainWindow, std::unique_ptr<SleepInhibitor> inhibitor,
+        std::unique_ptr<Notifier> notifier, QObject* parent = nullptr);
+    ~DesktopIntegration() override;
+
+    // The desktop's own services: logind on the system bus, the notification server on the session bus.
+    [[nodiscard]] static std::unique_ptr<DesktopIntegration> forDesktop(AppModel& model, QWidget* mainWindow);
+
+private:
+    void follow();
+
+    AppModel& m_model;
+    QPointer<QWidget> m_mainWindow;
+    // Declared before the controllers that use them, so they are destroyed after them.
+    std::unique_ptr<SleepInhibitor> m_inhibitor;
+    std::unique_ptr<Notifier> m_notifier;
+    KeepAwakeController m_keepAwake;
+    JobNotificationController m_notifications;
+};
+
+} // namespace quillora
