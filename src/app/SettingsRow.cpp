@@ -3,6 +3,7 @@
 #include "Theme.h"
 #include "ThemedLabel.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 
 #include <algorithm>
@@ -146,10 +147,18 @@ SettingsRow::SettingsRow(const QString& title, const QString& detail, QWidget* c
         m_detail->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     }
 
+    // A pop-up or a switch is announced by the row's title; a group of controls names its own parts.
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    const bool namedByItsText = button != nullptr && !button->text().isEmpty();
+    if (control->accessibleName().isEmpty() && control->focusPolicy() != Qt::NoFocus && !namedByItsText) {
+        control->setAccessibleName(title);
+    }
     control->setParent(this);
     new SettingsRowLayout(this, m_title, m_detail, control); // installs itself on the row
 
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not "fixed" in height: a fixed policy would take the height for the preferred (narrowest) width, where the
+    // explanation wraps most, as the row's minimum, and the window would scroll past the end of its content.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }

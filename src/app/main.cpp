@@ -1,6 +1,7 @@
 #include "AppModel.h"
 #include "MainViewController.h"
 #include "MainWindowController.h"
+#include "SettingsWindowController.h"
 
 #include <QApplication>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
 
     // Building the window is the model's first use, which creates the queue and loads the stores.
     quillora::MainWindowController window(quillora::AppModel::shared());
+    // The header's settings button opens the one settings window, built the first time it is asked for.
+    QObject::connect(window.mainView(), &quillora::MainViewController::settingsRequested,
+        [] { quillora::SettingsWindowController::shared().showWindow(); });
     window.show();
     return app.exec();
 }

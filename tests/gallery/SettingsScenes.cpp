@@ -1,0 +1,103 @@
+// Pictures of the settings window: as it opens, and scrolled to its end.
+#include "AppModel.h"
+#include "DownloadQueue.h"
+#include "FormatMenu.h"
+#include "GalleryScene.h"
+#include "HistoryStore.h"
+#include "JobStore.h"
+#include "SettingsStore.h"
+#include "SettingsViewController.h"
+#include "SettingsWindowController.h"
+
+#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace quillora::gallery {
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A model of its own on a throw-away support folder, with settings that show every kind of control value: a path
+// in the home folder, a chosen tool next to automatic ones, a browser, and some history to clear.
+class DemoModel {
+public:
+    DemoModel()
+        : m_settings(m_folder.path())
+        , m_jobs(m_folder.path())
+        , m_history(m_folder.path())
+    {
+        AppSettings settings;
+        settings.outputDirectory = QDir::homePath() + s("/Videos/Quillora");
+        settings.defaultFormat = FormatMenu::items().at(3).selection; // 1080p
+        settings.maxConcurrentDownloads = 3;
+        settings.organizeBySite = true;
+        settings.clipboardSuggestions = false;
+        settings.preventSleep = true;
+        settings.cookiesFromBrowser = CookieBrowser::firefox;
+        settings.tools.ffmpeg = s("/usr/local/bin/ffmpeg");
+        (void)m_settings.save(settings);
+        HistoryEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.url = s("https://example.com/watch?v=demo");
+        entry.displayTitle = s("A finished download");
+        entry.completedAt = QDateTime::currentDateTimeUtc();
+        m_history.add(entry);
+        m_queue = std::make_unique<DownloadQueue>(DownloadQueue::Dependencies { &m_settings, &m_jobs, &m_history });
+        m_model = std::make_unique<AppModel>(AppModel::Dependencies { m_queue.get(), &m_settings, &m_history });
+    }
+
+    AppModel& model() { return *m_model; }
+
+private:
+    QTemporaryDir m_folder;
+    SettingsStore m_settings;
+    JobStore m_jobs;
+    HistoryStore m_history;
+    std::unique_ptr<DownloadQueue> m_queue;
+    std::unique_ptr<AppModel> m_model;
+};
+
+AppModel& demoModel()
+{
+    static DemoModel demo; // kept for the whole run: windows of several scenes share it
+    return demo.model();
+}
+
+// The pictures never open a dialog or a file manager.
+SettingsViewController::Desktop noDesktop()
+{
+    SettingsViewController::Desktop desktop;
+    desktop.chooseOutputDirectory = [](QWidget*, const QString&, auto) {};
+    desktop.chooseTool = [](QWidget*, const QString&, auto) {};
+    desktop.openFolder = [](const QString&) {};
+    return desktop;
+}
+
+QWidget* settingsWindow()
+{
+    return new SettingsWindowController(demoModel(), noDesktop());
+}
+
+void scrollToEnd(QWidget* widget)
+{
+    auto* window = static_cast<SettingsWindowController*>(widget);
+    QScrollBar* bar = window->settingsView()->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+const bool registered = registerScenes({
+    { s("settings-window"), settingsWindow, {} },
+    { s("settings-window-end"), settingsWindow, scrollToEnd },
+});
+
+} // namespace
+
+} // namespace quillora::gallery
