@@ -1,0 +1,41 @@
+#pragma once
+
+#include "DownloadJob.h"
+
+#include <QHash>
+#include <QUuid>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quillora {
+
+class Notifier;
+
+// Tells the user when a download completes or fails while they are looking elsewhere: told every new job list, it
+// notifies for each job that has become completed or failed since the list before, unless the main window is the
+// active window (the user then sees the row change). Jobs new to a list are never announced, so jobs restored at
+// start-up that finished long ago stay quiet.
+class JobNotificationController final {
+public:
+    JobNotificationController(Notifier& notifier, std::function<bool()> windowIsActive);
+
+    void update(const std::vector<DownloadJob>& jobs);
+
+    struct Notification {
+        QString title;
+        QString body;
+        bool operator==(const Notification&) const = default;
+    };
+
+    // What the notification for `job` says: its title, and "Download finished" or the failure message. Nothing for
+    // a job in any other state.
+    [[nodiscard]] static std::optional<Notification> notificationFor(const DownloadJob& job);
+
+private:
+    Notifier& m_notifier;
+    std::function<bool()> m_windowIsActive;
+    QHash<QUuid, JobState> m_states;
+};
+
+} // namespace quillora

@@ -1,0 +1,145 @@
+// Plays two desktop services on the session bus it is started on: logind's manager (Inhibit) and the notification
+// server (Notify). Run it under dbus-run-session, which gives it a private bus of its own. It reports on standard
+// output, one JSON object a line: first {"event":"ready","address":...} with the bus address once it owns its names,
+// then one line for every inhibitor taken, released or refused and every notification shown. It exits when its
+// standard input closes, which also ends the private bus.
+// Usage: fake_session_services [--refuse-inhibit] [--no-notifications]
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusError>
+#include <QDBusUnixFileDescriptor>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSocketNotifier>
+#include <QVariantMap>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+void report(const QJsonObject& event)
+{
+    std::fputs(QJsonDocument(event).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+class FakeLogind final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public:
+    explicit FakeLogind(bool refuse)
+        : m_refuse(refuse)
+    { }
+
+public Q_SLOTS:
+    QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why, const QString& mode)
+    {
+        const QJsonObject details { { QStringLiteral("what"), what }, { QStringLiteral("who"), who },
+            { QStringLiteral("why"), why }, { QStringLiteral("mode"), mode } };
+        if (m_refuse) {
+            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Inhibiting is not allowed here."));
+            QJsonObject event = details;
+            event[QStringLiteral("event")] = QStringLiteral("inhibitRefused");
+            report(event);
+            return {};
+        }
+        // Like logind: the caller holds the inhibitor as long as it keeps the write end of a pipe open, and the
+        // read end sees end-of-file once every copy of it is closed.
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            sendErrorReply(QDBusError::Failed, QStringLiteral("pipe failed"));
+            return {};
+        }
+        QDBusUnixFileDescriptor handle(ends[1]); // keeps a copy of its own
+        ::close(ends[1]);
+        auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [notifier, details, readEnd = ends[0]] {
+            char byte;
+            if (::read(readEnd, &byte, 1) > 0)
+                return;
+            notifier->setEnabled(false);
+            ::close(readEnd);
+            notifier->deleteLater();
+            QJsonObject event = details;
+            event[QStringLiteral("event")] = QStringLiteral("inhibitorReleased");
+            report(event);
+        });
+        QJsonObject event = details;
+        event[QStringLiteral("event")] = QStringLiteral("inhibitorTaken");
+        report(event);
+        return handle;
+    }
+
+private:
+    bool m_refuse;
+};
+
+class FakeNotifications final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public Q_SLOTS:
+    uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
+        const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout)
+    {
+        Q_UNUSED(replacesId);
+        Q_UNUSED(actions);
+        Q_UNUSED(hints);
+        report({ { QStringLiteral("event"), QStringLiteral("notification") }, { QStringLiteral("appName"), appName },
+            { QStringLiteral("appIcon"), appIcon }, { QStringLiteral("summary"), summary },
+            { QStringLiteral("body"), body }, { QStringLiteral("expireTimeout"), expireTimeout } });
+        return ++m_lastId;
+    }
+
+    QStringList GetCapabilities() { return { QStringLiteral("body") }; }
+
+private:
+    uint m_lastId = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList options = QCoreApplication::arguments().mid(1);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "No session bus: run me under dbus-run-session.\n");
+        return 1;
+    }
+
+    FakeLogind logind(options.contains(QStringLiteral("--refuse-inhibit")));
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &logind, QDBusConnection::ExportAllSlots)
+        || !bus.registerService(QStringLiteral("org.freedesktop.login1")))
+        return 1;
+
+    FakeNotifications notifications;
+    if (!options.contains(QStringLiteral("--no-notifications"))) {
+        if (!bus.registerObject(
+                QStringLiteral("/org/freedesktop/Notifications"), &notifications, QDBusConnection::ExportAllSlots)
+            || !bus.registerService(QStringLiteral("org.freedesktop.Notifications")))
+            return 1;
+    }
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char buffer[256];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+
+    report({ { QStringLiteral("event"), QStringLiteral("ready") },
+        { QStringLiteral("address"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") } });
+    return app.exec();
+}
+
+#include "fake_session_services.moc"
