@@ -70,6 +70,7 @@ protected:
                     settingsWindow = std::make_unique<QWidget>();
                     return settingsWindow.get();
                 },
+            .presentSettingsWindow = {}, // the delegate's own way: show, raise, activate
             .userYtDlpPath = [] { return std::optional<QString>(u"/opt/tools/yt-dlp"_s); },
             .updateIfDue =
                 [this](const std::optional<QString>& userOverride, bool force) {
