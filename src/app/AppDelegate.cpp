@@ -2,6 +2,11 @@
 
 #include "AboutPanelController.h"
 #include "AppAssets.h"
+#include "AppModel.h"
+#include "DesktopIntegration.h"
+#include "MainViewController.h"
+#include "MainWindowController.h"
+#include "SettingsWindowController.h"
 #include "Theme.h"
 
 #include <QAction>
@@ -126,6 +131,28 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
 
 AppDelegate::~AppDelegate() = default;
 
+AppDelegate::Parts AppDelegate::standardParts()
+{
+    return {
+        .makeMainWindow =
+            [](AppDelegate& delegate) {
+                // Building the main view is the model's first use: it creates the queue and loads the stores.
+                auto window = std::make_unique<MainWindowController>(AppModel::shared());
+                connect(
+                    window->mainView(), &MainViewController::settingsRequested, &delegate, &AppDelegate::showSettings);
+                // Keeping the computer awake and the notifications follow the model while the window exists.
+                DesktopIntegration::attachTo(window.get(), AppModel::shared());
+                return std::unique_ptr<QMainWindow>(std::move(window));
+            },
+        .makeSettingsWindow = [](QWidget*) -> QWidget* { return &SettingsWindowController::shared(); },
+        .presentSettingsWindow = [](QWidget* window) { static_cast<SettingsWindowController*>(window)->showWindow(); },
+        .userYtDlpPath = [] { return AppModel::shared().settings().tools.ytDlp; },
+        .updateIfDue = [](const std::optional<QString>& userOverride,
+                           bool force) { return YtDlpUpdater().updateIfDue(userOverride, force); },
+        .updateLineSink = LaunchUpdateCheck::writeToStandardError,
+    };
+}
+
 void AppDelegate::launch()
 {
     Q_ASSERT(!m_mainWindow);
@@ -218,6 +245,10 @@ void AppDelegate::showSettings()
         m_settingsWindow = m_parts.makeSettingsWindow(m_mainWindow.get());
         // An accessory of the main window: it never keeps the application running on its own.
         m_settingsWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    if (m_parts.presentSettingsWindow) {
+        m_parts.presentSettingsWindow(m_settingsWindow);
+        return;
     }
     if (m_settingsWindow->isMinimized()) {
         m_settingsWindow->setWindowState(m_settingsWindow->windowState() & ~Qt::WindowMinimized);

@@ -31,8 +31,10 @@ public:
     struct Parts {
         // The main window, built once at launch; the delegate keeps it for the life of the process.
         std::function<std::unique_ptr<QMainWindow>(AppDelegate&)> makeMainWindow;
-        // The settings window, built the first time it is asked for, owned by `mainWindow`.
+        // The settings window, built the first time it is asked for; it lives as long as the process.
         std::function<QWidget*(QWidget* mainWindow)> makeSettingsWindow;
+        // Brings the settings window up; by default it is shown, raised and activated.
+        std::function<void(QWidget* settingsWindow)> presentSettingsWindow;
         // The user's own downloader path from the settings, read on the GUI thread at launch.
         std::function<std::optional<QString>()> userYtDlpPath;
         // The update check; blocking, so it only ever runs on the check's own thread.
@@ -42,6 +44,9 @@ public:
     };
 
     explicit AppDelegate(Parts parts, QObject* parent = nullptr);
+
+    // The real windows on the shared model, and the real updater.
+    [[nodiscard]] static Parts standardParts();
     ~AppDelegate() override;
     Q_DISABLE_COPY_MOVE(AppDelegate)
 

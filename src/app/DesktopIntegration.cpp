@@ -27,11 +27,11 @@ DesktopIntegration::DesktopIntegration(AppModel& model, QWidget* mainWindow, std
 
 DesktopIntegration::~DesktopIntegration() = default;
 
-std::unique_ptr<DesktopIntegration> DesktopIntegration::forDesktop(AppModel& model, QWidget* mainWindow)
+DesktopIntegration* DesktopIntegration::attachTo(QWidget* mainWindow, AppModel& model)
 {
-    return std::make_unique<DesktopIntegration>(model, mainWindow,
+    return new DesktopIntegration(model, mainWindow,
         std::make_unique<LogindSleepInhibitor>(QDBusConnection::systemBus()),
-        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()));
+        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()), mainWindow);
 }
 
 void DesktopIntegration::follow()

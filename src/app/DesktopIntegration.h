@@ -26,8 +26,9 @@ public:
         std::unique_ptr<Notifier> notifier, QObject* parent = nullptr);
     ~DesktopIntegration() override;
 
-    // The desktop's own services: logind on the system bus, the notification server on the session bus.
-    [[nodiscard]] static std::unique_ptr<DesktopIntegration> forDesktop(AppModel& model, QWidget* mainWindow);
+    // With the desktop's own services (logind on the system bus, the notification server on the session bus), for as
+    // long as `mainWindow` exists: the window owns it.
+    static DesktopIntegration* attachTo(QWidget* mainWindow, AppModel& model);
 
 private:
     void follow();

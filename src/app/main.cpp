@@ -1,28 +1,38 @@
-#include "AppModel.h"
-#include "DesktopIntegration.h"
-#include "MainViewController.h"
-#include "MainWindowController.h"
-#include "SettingsWindowController.h"
+#include "AppDelegate.h"
+#include "QuilloraApplication.h"
+#include "SingleInstance.h"
 
-#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
-// Quillora takes no arguments: it opens its one window on the shared model and runs until that window closes.
+// Quillora takes no arguments. One instance runs per user: a second launch brings the running one to the front and
+// ends. The first opens its window and runs until that window closes.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Quillora"));
-    QApplication::setApplicationName(QStringLiteral("Quillora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillora"));
-    QApplication::setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("quillora"));
+    quillora::QuilloraApplication app(argc, argv);
 
-    // Building the window is the model's first use, which creates the queue and loads the stores.
-    quillora::MainWindowController window(quillora::AppModel::shared());
-    // The header's settings button opens the one settings window, built the first time it is asked for.
-    QObject::connect(window.mainView(), &quillora::MainViewController::settingsRequested,
-        [] { quillora::SettingsWindowController::shared().showWindow(); });
-    // Keeping the computer awake and the notifications follow the model for as long as the window exists.
-    const auto desktop = quillora::DesktopIntegration::forDesktop(quillora::AppModel::shared(), &window);
-    window.show();
-    return app.exec();
+    quillora::SingleInstance instance;
+    if (instance.claim() == quillora::SingleInstance::Role::secondary) {
+        if (instance.handOver()) {
+            return EXIT_SUCCESS;
+        }
+        std::fputs("Quillora is already running but did not answer. Close it, or end it if it hangs, and try again.\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
+
+    quillora::AppDelegate delegate(quillora::AppDelegate::standardParts());
+    QObject::connect(
+        &instance, &quillora::SingleInstance::activationRequested, &delegate, &quillora::AppDelegate::activate);
+    delegate.launch();
+    const int status = QApplication::exec();
+
+    // Nothing waits for work still under way at quit (downloads find their jobs interrupted at the next start); a
+    // running update check, which may be in the middle of a download, ends with the process too, before the objects
+    // it might still use are torn down under it. It only ever replaces the downloader in one atomic step.
+    if (delegate.updateCheckRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
