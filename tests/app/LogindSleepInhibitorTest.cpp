@@ -61,7 +61,8 @@ TEST_F(LogindSleepInhibitorTest, RepeatedHoldsTakeOneInhibitorAndAHoldAfterARele
 
     inhibitor.hold();
     EXPECT_EQ(services.nextEventName(), u"inhibitorTaken"_s);
-    ASSERT_TRUE(held.wait());
+    // Held, released, held again; the answer may already have come while the fake's report was awaited.
+    ASSERT_TRUE(held.count() == 3 || held.wait());
     EXPECT_TRUE(inhibitor.isHeld());
 }
 
