@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AboutPanelController.h"
+#include "AppAssets.h"
 #include "BrandLogoView.h"
 #include "QtApplicationEnvironment.h"
 #include "ThemedLabel.h"
@@ -275,12 +276,10 @@ TEST_F(AppDelegateTest, helpShowsOneMessage)
     EXPECT_EQ(delegate->helpBox(), nullptr);
 }
 
-TEST_F(AppDelegateTest, closingTheMainWindowQuitsWhateverElseIsOpen)
+// Runs the event loop, doing `step` once it runs; true when the application quit by itself. The application only
+// quits from its running event loop; a guard ends a loop that would otherwise never end.
+bool quitsAfter(const std::function<void()>& step)
 {
-    launch();
-    delegate->showSettings();
-    delegate->showAbout();
-    // The application only quits from its running event loop; a guard ends a loop that would never quit.
     bool guardFired = false;
     QTimer guard;
     guard.setSingleShot(true);
@@ -289,11 +288,27 @@ TEST_F(AppDelegateTest, closingTheMainWindowQuitsWhateverElseIsOpen)
         QCoreApplication::exit(1);
     });
     guard.start(std::chrono::seconds(30));
-    QTimer::singleShot(0, delegate->mainWindow(), &QWidget::close);
+    QTimer::singleShot(0, step);
+    return QApplication::exec() == 0 && !guardFired;
+}
+
+TEST_F(AppDelegateTest, closingTheMainWindowQuitsWhateverElseIsOpen)
+{
+    launch();
+    delegate->showSettings();
+    delegate->showAbout();
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(guardFired);
+    EXPECT_TRUE(quitsAfter([this] { delegate->mainWindow()->close(); }));
     EXPECT_EQ(lastClosed.size(), 1);
+}
+
+TEST_F(AppDelegateTest, quitClosesTheWindowsSoTheyCanSaveTheirState)
+{
+    launch();
+    delegate->showSettings();
+    EXPECT_TRUE(quitsAfter([this] { action(u"quitAction"_s)->trigger(); }));
+    EXPECT_FALSE(delegate->mainWindow()->isVisible());
+    EXPECT_FALSE(settingsWindow->isVisible());
 }
 
 TEST_F(AppDelegateTest, activationBringsBackAMinimisedWindow)
@@ -313,6 +328,22 @@ TEST(AboutPanel, showsNameTaglineVersionAndLogo)
     EXPECT_EQ(text(u"aboutTagline"_s), u"Paste. Download. Keep."_s);
     EXPECT_EQ(text(u"aboutVersion"_s), AboutPanelController::versionString());
     EXPECT_EQ(panel->findChild<BrandLogoView*>()->size(), QSize(96, 96));
+}
+
+TEST(AboutPanel, logoFollowsTheAppearanceWhileOpen)
+{
+    ASSERT_FALSE(AppAssets::darkLogo().isNull());
+    AboutPanelController about;
+    about.show();
+    auto* logo = about.panel()->findChild<BrandLogoView*>();
+    EXPECT_EQ(logo->image().cacheKey(), AppAssets::logo().cacheKey());
+    // Qt delivers the change through posted events.
+    QApplication::setPalette(test::desktopPalette(true));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(logo->image().cacheKey(), AppAssets::darkLogo().cacheKey());
+    QApplication::setPalette(test::desktopPalette(false));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(logo->image().cacheKey(), AppAssets::logo().cacheKey());
 }
 
 TEST(AboutPanel, versionString)
