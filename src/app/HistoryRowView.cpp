@@ -4,6 +4,7 @@
 #include "FileActions.h"
 #include "IconButton.h"
 #include "IconTileView.h"
+#include "ListRowAccessibility.h"
 #include "OneLineLabel.h"
 
 #include <QBoxLayout>
@@ -22,6 +23,7 @@ HistoryRowView::HistoryRowView(const HistoryEntry& entry, FileActions& files, co
     , m_entry(entry)
     , m_files(files)
 {
+    ListRowAccessibility::install();
     setRadius(14);
     setFill(Theme::cardFill());
     setHoverFill(Theme::cardFillHover());

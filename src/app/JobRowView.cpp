@@ -7,6 +7,7 @@
 #include "IconButton.h"
 #include "IconTileView.h"
 #include "LineLimitedLabel.h"
+#include "ListRowAccessibility.h"
 #include "OneLineLabel.h"
 #include "SymbolIcon.h"
 #include "ThemedLabel.h"
@@ -97,6 +98,7 @@ JobRowView::JobRowView(const DownloadJob& job, FileActions& files, QWidget* pare
     , m_job(job)
     , m_files(files)
 {
+    ListRowAccessibility::install();
     setRadius(14);
     setFill(Theme::cardFill());
     setHoverFill(Theme::cardFillHover());

@@ -12,6 +12,7 @@
 #include "OneLineLabel.h"
 #include "ThemedLabel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -128,6 +129,9 @@ TEST(HistoryPaneTest, TheMetaLineNamesSiteTimeAndFileType)
     EXPECT_EQ(row.metaLabel()->toolTip(), DateText::full(full.completedAt));
     EXPECT_TRUE(row.metaLabel()->toolTip().contains(u"2024"_s));
     EXPECT_EQ(row.accessibleName(), u"clip, YouTube, 3 hours ago, MP4"_s);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<HistoryRowView*>(&row));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Grouping);
 }
 
 TEST(HistoryPaneTest, TheTileShowsWhetherItIsMusicOrVideo)

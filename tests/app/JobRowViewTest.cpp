@@ -11,6 +11,7 @@
 #include "OneLineLabel.h"
 #include "ThemedLabel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -165,6 +166,10 @@ TEST(JobRowViewTest, EachStateHasItsLookButtonsAndMenu)
         EXPECT_EQ(shows(row.footer(), &row), active || c.job.state == JobState::failed);
         EXPECT_EQ(row.titleLabel()->text(), c.job.displayTitle());
         EXPECT_EQ(row.accessibleName(), c.job.displayTitle() + u", "_s + c.badge);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&row);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Grouping);
+        EXPECT_EQ(accessible->text(QAccessible::Name), row.accessibleName());
     }
 }
 
