@@ -59,9 +59,11 @@ TEST_F(LogindSleepInhibitorTest, RepeatedHoldsTakeOneInhibitorAndAHoldAfterARele
     EXPECT_EQ(services.nextEventName(), u"inhibitorTaken"_s);
     EXPECT_EQ(services.nextEventName(), u"inhibitorReleased"_s) << "the first holds must not have asked twice";
 
+    // Waiting for the fake's event runs the event loop, so logind's answer may already have been handled.
+    const qsizetype changesBeforeHold = held.count();
     inhibitor.hold();
     EXPECT_EQ(services.nextEventName(), u"inhibitorTaken"_s);
-    ASSERT_TRUE(held.wait());
+    ASSERT_TRUE(held.count() > changesBeforeHold || held.wait());
     EXPECT_TRUE(inhibitor.isHeld());
 }
 
