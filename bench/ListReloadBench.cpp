@@ -148,6 +148,26 @@ void queueFirstFill(benchmark::State& state)
 }
 BENCHMARK(queueFirstFill)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// At start the window is on screen before the model's first refresh brings the jobs: the rows arrive in a shown pane.
+void queueFirstFillWhileShown(benchmark::State& state)
+{
+    app();
+    NoFileActions files;
+    const std::vector<DownloadJob> jobs = manyJobs(int(state.range(0)));
+    for (auto _ : state) {
+        auto* pane = new QueuePane(files);
+        pane->resize(860, 600);
+        pane->show();
+        pane->reload(jobs);
+        pane->grab();
+        state.PauseTiming();
+        delete pane;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(queueFirstFillWhileShown)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

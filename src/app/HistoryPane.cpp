@@ -4,6 +4,7 @@
 #include "EmptyStateView.h"
 #include "FileActions.h"
 #include "HistoryRowView.h"
+#include "ListReload.h"
 
 #include <QGridLayout>
 
@@ -67,6 +68,7 @@ void HistoryPane::buildRows(const QList<HistoryEntry>& entries)
     const QDateTime now = m_clock();
     QHash<QUuid, HistoryRowView*> rowsByID;
     QList<QWidget*> rows;
+    qsizetype newRows = 0;
     rows.reserve(sorted.size());
     for (const HistoryEntry& entry : sorted) {
         if (rowsByID.contains(entry.id)) {
@@ -75,11 +77,12 @@ void HistoryPane::buildRows(const QList<HistoryEntry>& entries)
         HistoryRowView* row = m_rowsByID.take(entry.id);
         if (row == nullptr) {
             row = new HistoryRowView(entry, m_files, now);
+            ++newRows;
         }
         rowsByID.insert(entry.id, row);
         rows.append(row);
     }
-    m_list->setRows(rows);
+    ListReload::setRows(*m_list, rows, newRows);
     for (HistoryRowView* gone : std::as_const(m_rowsByID)) {
         gone->deleteLater();
     }

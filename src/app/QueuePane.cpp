@@ -4,6 +4,7 @@
 #include "EmptyStateView.h"
 #include "FileActions.h"
 #include "JobRowView.h"
+#include "ListReload.h"
 
 #include <QGridLayout>
 
@@ -42,6 +43,7 @@ void QueuePane::reload(const std::vector<DownloadJob>& jobs)
 
     QHash<QUuid, JobRowView*> rowsByID;
     QList<QWidget*> rows;
+    qsizetype newRows = 0;
     rows.reserve(qsizetype(jobs.size()));
     for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
         if (rowsByID.contains(job->id)) {
@@ -50,6 +52,7 @@ void QueuePane::reload(const std::vector<DownloadJob>& jobs)
         JobRowView* row = m_rowsByID.take(job->id);
         if (row == nullptr) {
             row = new JobRowView(*job, m_files);
+            ++newRows;
             connect(row, &JobRowView::cancelRequested, this, &QueuePane::cancelRequested);
             connect(row, &JobRowView::retryRequested, this, &QueuePane::retryRequested);
             connect(row, &JobRowView::removeRequested, this, &QueuePane::removeRequested);
@@ -59,7 +62,7 @@ void QueuePane::reload(const std::vector<DownloadJob>& jobs)
         rowsByID.insert(job->id, row);
         rows.append(row);
     }
-    m_list->setRows(rows);
+    ListReload::setRows(*m_list, rows, newRows);
     // What is left belonged to jobs that are gone; the list has let go of them. Later, not now: one of them may be
     // the row whose button brought this reload about.
     for (JobRowView* gone : std::as_const(m_rowsByID)) {

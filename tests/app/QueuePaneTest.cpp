@@ -12,8 +12,10 @@
 #include "QueuePane.h"
 #include "ThemedLabel.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace quillora;
 using namespace Qt::StringLiterals;
@@ -129,4 +131,32 @@ TEST(QueuePaneTest, RowRequestsComeOutOfThePaneWithTheJobsId)
     EXPECT_EQ(retried.at(0).at(0).toUuid(), jobs[1].id);
     ASSERT_EQ(removed.size(), 1);
     EXPECT_EQ(removed.at(0).at(0).toUuid(), jobs[2].id);
+}
+
+TEST(QueuePaneTest, ManyNewRowsAtOnceKeepTheKeyboardFocusWhereItWas)
+{
+    // In a window with other controls, as in the main window: focus must not wander off to them.
+    test::RecordingFileActions files;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit);
+    auto* pane = new QueuePane(files);
+    layout->addWidget(pane);
+    window.resize(760, 500);
+    std::vector<DownloadJob> jobs = threeJobs();
+    pane->reload({ jobs[0] });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    IconButton* remove = button(pane->row(jobs[0].id), u"Remove from list"_s);
+    remove->setFocus();
+    ASSERT_TRUE(remove->hasFocus());
+
+    pane->reload(jobs);
+    EXPECT_EQ(pane->rows().size(), 3);
+    EXPECT_TRUE(pane->list()->isVisible());
+    EXPECT_TRUE(remove->hasFocus());
+    for (JobRowView* row : pane->rows()) {
+        EXPECT_TRUE(row->isVisible());
+    }
 }
