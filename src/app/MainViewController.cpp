@@ -3,11 +3,13 @@
 #include "AppModel.h"
 #include "BrandLogoView.h"
 #include "CardView.h"
+#include "ClipboardSuggestions.h"
 #include "FileActions.h"
 #include "FormatMenu.h"
 #include "GradientButton.h"
 #include "HistoryPane.h"
 #include "IconButton.h"
+#include "LinkDropHandler.h"
 #include "PillTabs.h"
 #include "PopUpButton.h"
 #include "QueuePane.h"
@@ -136,6 +138,9 @@ MainViewController::MainViewController(AppModel& model, FileActions& files, QWid
     connect(m_queuePane, &QueuePane::cancelRequested, &m_model, &AppModel::cancel);
     connect(m_queuePane, &QueuePane::retryRequested, &m_model, &AppModel::retry);
     connect(m_queuePane, &QueuePane::removeRequested, &m_model, &AppModel::remove);
+    m_clipboardSuggestions = new ClipboardSuggestions(m_model, *this, this);
+    new LinkDropHandler(
+        *this, [this](const QString& text) { addLinks(text); }, this);
 
     FormatMenu::select(m_model.settings().defaultFormat, m_formatPopUp);
     updateStatusBar();
@@ -268,18 +273,31 @@ QWidget* MainViewController::buildStatusBar()
 
 void MainViewController::addClicked()
 {
-    static const QRegularExpression separators(u"[ \t\n,]"_s);
-    QStringList links;
-    for (const QString& piece : m_urlField->text().split(separators, Qt::SkipEmptyParts)) {
-        const QString link = piece.trimmed();
-        if (!link.isEmpty())
-            links.append(link);
-    }
-    if (links.isEmpty()) {
+    if (!addLinks(m_urlField->text())) {
         m_statusLabel->setText(tr("Paste a link to download."));
         m_urlField->setFocus();
         return;
     }
+    m_urlField->clear();
+}
+
+QStringList MainViewController::splitLinks(const QString& text)
+{
+    static const QRegularExpression separators(u"[ \t\n,]"_s);
+    QStringList links;
+    for (const QString& piece : text.split(separators, Qt::SkipEmptyParts)) {
+        const QString link = piece.trimmed();
+        if (!link.isEmpty())
+            links.append(link);
+    }
+    return links;
+}
+
+bool MainViewController::addLinks(const QString& text)
+{
+    const QStringList links = splitLinks(text);
+    if (links.isEmpty())
+        return false;
 
     const FormatSelection selection = FormatMenu::selection(m_formatPopUp);
     // The format used for a download always becomes the default for the next one.
@@ -287,12 +305,12 @@ void MainViewController::addClicked()
     settings.defaultFormat = selection;
     m_model.saveSettings(settings);
     m_model.add(links, selection);
-    m_urlField->clear();
     if (m_model.statusMessage())
         m_statusLabel->setText(*m_model.statusMessage());
     if (!m_showingQueue)
         m_tabs->select(0);
     updateStatusBar();
+    return true;
 }
 
 void MainViewController::formatPicked(int index)

@@ -10,6 +10,7 @@ namespace quillora {
 
 class AppModel;
 class BrandLogoView;
+class ClipboardSuggestions;
 class FileActions;
 class ThemedLabel;
 class GradientButton;
@@ -31,6 +32,11 @@ public:
 
     // Splits the link field into links, saves the chosen format as the default and hands the links to the model.
     void addClicked();
+    // What addClicked() does with the field's text, for links that arrive another way (dropped on the window).
+    // False when `text` holds nothing to add.
+    bool addLinks(const QString& text);
+    // The pieces of `text` between spaces, tabs, line breaks and commas.
+    [[nodiscard]] static QStringList splitLinks(const QString& text);
     // A format chosen in the pop-up becomes the saved default.
     void formatPicked(int index);
     void modelDidChange();
@@ -49,6 +55,7 @@ public:
     [[nodiscard]] QWidget* statusDot() const { return m_statusDot; }
     [[nodiscard]] QueuePane* queuePane() const { return m_queuePane; }
     [[nodiscard]] HistoryPane* historyPane() const { return m_historyPane; }
+    [[nodiscard]] ClipboardSuggestions* clipboardSuggestions() const { return m_clipboardSuggestions; }
 
 Q_SIGNALS:
     // The header's settings button; the application shell opens the settings window.
@@ -77,6 +84,7 @@ private:
     QWidget* m_statusDot = nullptr;
     QueuePane* m_queuePane = nullptr;
     HistoryPane* m_historyPane = nullptr;
+    ClipboardSuggestions* m_clipboardSuggestions = nullptr;
     bool m_showingQueue = true;
     bool m_focusedOnce = false;
 };
