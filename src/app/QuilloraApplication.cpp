@@ -1,6 +1,10 @@
 #include "QuilloraApplication.h"
 
+#include "AppAssets.h"
 #include "ExceptionLog.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 #include <cstdlib>
 #include <exception>
@@ -17,6 +21,9 @@ QuilloraApplication::QuilloraApplication(int& argc, char** argv)
     setApplicationDisplayName(u"Quillora"_s);
     setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
     setDesktopFileName(u"quillora"_s);
+    // The installed theme icon where there is one (it has every size), else the compiled-in logo, so the window has
+    // an icon in the task switcher even when Quillora runs from its build folder.
+    setWindowIcon(QIcon::fromTheme(u"quillora"_s, QIcon(QPixmap::fromImage(AppAssets::logo()))));
     ExceptionLog::installTerminateHandler();
 }
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QIcon>
+#include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -123,6 +125,15 @@ TEST(QuilloraApplication, settingsAreTheApplicationsOwn)
     EXPECT_TRUE(ExceptionLog::crashOnExceptions()) << "the default is to end the process";
     setCrashOnExceptions(false);
     EXPECT_FALSE(ExceptionLog::crashOnExceptions());
+}
+
+TEST(QuilloraApplication, theDesktopKnowsItByItsEntryAndWindowsCarryTheIcon)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), u"quillora"_s) << "the name of the installed desktop entry";
+    // No icon theme has Quillora in this folder of the test's: the window icon is the compiled-in logo.
+    const QIcon icon = QGuiApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(48, 48).isNull());
 }
 
 TEST(QuilloraApplication, withCrashingOffExceptionsAreRecordedAndTheApplicationCarriesOn)
