@@ -29,7 +29,7 @@ void copyItem(const QString& source, const QString& destination)
 
 QString dataHome()
 {
-    // The base directory specification says a relative value is invalid and is to be ignored.
+    // XDG base directories must be absolute: a relative value is invalid and is ignored.
     const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
     if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
         return QDir::cleanPath(configured);
