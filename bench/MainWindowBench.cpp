@@ -2,7 +2,7 @@
 //
 //   BM_RefreshAndReload   one model refresh (queue snapshot of 1,000 jobs, history of 500 entries) and the reload
 //                         of both panes, as after every progress event; the goal is a median under 5 ms
-//   BM_AdoptSnapshot      the GUI-thread half of it alone: adopting a snapshot in which one job made progress
+//   BM_AdoptSnapshot      the GUI-thread half of it alone: applying a change in which one job made progress
 //   BM_ColdStart          from starting a process to the first paint of the main window (the process does what
 //                         main() does); the goal is under 0.5 s
 #include "AppModel.h"
@@ -135,14 +135,14 @@ BENCHMARK(BM_RefreshAndReload)->UseManualTime()->Unit(benchmark::kMillisecond)->
 void BM_AdoptSnapshot(benchmark::State& state)
 {
     LoadedApplication& app = loaded();
-    std::vector<DownloadJob> snapshot = app.model->jobs();
+    QueueChange change { { app.model->jobs()[app.model->jobs().size() / 2] }, {}, {} };
     std::vector<double> times;
     qint64 bytes = 0;
     for (auto _ : state) {
-        snapshot[snapshot.size() / 2].progress.downloadedBytes = (bytes += 65536);
+        change.jobs[0].progress.downloadedBytes = (bytes += 65536);
         QElapsedTimer timer;
         timer.start();
-        app.model->adoptSnapshot(snapshot);
+        app.model->applyChange(change);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         times.push_back(seconds * 1e3);

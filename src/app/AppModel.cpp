@@ -8,26 +8,36 @@
 #include <QPointer>
 #include <QUrl>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace quillora {
 
-// Lets the queue's thread reach the model without holding it: the model clears the pointer when it goes away,
-// and posting happens under the same lock, so a post never races with the destructor.
-class AppModel::Relay {
+// Lets the queue's thread reach the model without holding it: the model clears the pointer when it goes away, and
+// posting happens under the same lock, so a post never races with the destructor.
+//
+// Snapshots and changes travel together and in order: while one delivery is waiting for the GUI thread, later changes
+// are merged into it, and a snapshot replaces whatever it waited to deliver (the snapshot already holds it). So a
+// burst of progress lines costs the GUI thread one delivery, however fast the lines come.
+class AppModel::Relay : public std::enable_shared_from_this<Relay> {
 public:
     explicit Relay(AppModel* model)
         : m_model(model)
     { }
 
-    void post(std::function<void(AppModel&)> work)
+    void postSnapshot(QueueSnapshot snapshot)
     {
         std::lock_guard lock(m_mutex);
-        if (!m_model)
-            return;
-        AppModel* model = m_model;
-        // Queued: the work runs on the model's (GUI) thread. Qt drops the call if the model is deleted first.
-        QMetaObject::invokeMethod(
-            model, [model, work = std::move(work)] { work(*model); }, Qt::QueuedConnection);
+        m_snapshot = std::move(snapshot);
+        m_change = {};
+        scheduleDelivery();
+    }
+
+    void postChange(QueueChange change)
+    {
+        std::lock_guard lock(m_mutex);
+        m_change.merge(std::move(change));
+        scheduleDelivery();
     }
 
     void detach()
@@ -37,8 +47,38 @@ public:
     }
 
 private:
+    // Called with the lock held.
+    void scheduleDelivery()
+    {
+        if (!m_model || m_deliveryPosted)
+            return;
+        m_deliveryPosted = true;
+        AppModel* model = m_model;
+        QMetaObject::invokeMethod(
+            model, [model, self = shared_from_this()] { self->deliver(*model); }, Qt::QueuedConnection);
+    }
+
+    void deliver(AppModel& model)
+    {
+        std::optional<QueueSnapshot> snapshot;
+        QueueChange change;
+        {
+            std::lock_guard lock(m_mutex);
+            m_deliveryPosted = false;
+            snapshot = std::exchange(m_snapshot, std::nullopt);
+            change = std::exchange(m_change, {});
+        }
+        if (snapshot)
+            model.adoptSnapshot(std::move(*snapshot));
+        if (!change.isEmpty())
+            model.applyChange(change);
+    }
+
     std::mutex m_mutex;
     AppModel* m_model;
+    bool m_deliveryPosted = false;
+    std::optional<QueueSnapshot> m_snapshot;
+    QueueChange m_change;
 };
 
 AppModel::AppModel(Dependencies deps, QObject* parent)
@@ -47,16 +87,16 @@ AppModel::AppModel(Dependencies deps, QObject* parent)
     , m_relay(std::make_shared<Relay>(this))
 {
     m_settings = m_deps.settings->load();
-    m_history = m_deps.history->load();
 
-    // The handler runs on the queue's thread after every change of its jobs; all it does is ask for a refresh.
-    // It holds only the relay, never the model.
+    // The handler runs on the queue's thread after every change of its jobs; all it does is hand the change to the
+    // relay. It holds only the relay, never the model.
     std::weak_ptr<Relay> relay = m_relay;
-    m_deps.queue->setUpdateHandler([relay] {
+    m_deps.queue->setUpdateHandler([relay](QueueChange change) {
         if (auto alive = relay.lock())
-            alive->post([](AppModel& model) { model.refresh(); });
+            alive->postChange(std::move(change));
     });
-    m_deps.queue->updateSettings(onGuiThread([](AppModel& model) { model.refresh(); }));
+    m_deps.queue->updateSettings();
+    refresh();
 }
 
 AppModel::~AppModel()
@@ -74,12 +114,7 @@ AppModel& AppModel::shared()
 
 int AppModel::activeJobCount() const
 {
-    int count = 0;
-    for (const DownloadJob& job : m_jobs) {
-        if (isActive(job.state))
-            ++count;
-    }
-    return count;
+    return m_jobList.activeCount();
 }
 
 void AppModel::add(const QStringList& urls, const FormatSelection& format)
@@ -101,7 +136,7 @@ void AppModel::add(const QStringList& urls, const FormatSelection& format)
     if (skipped > 0)
         message += u' ' + tr("Skipped %1 unsupported or invalid link(s).").arg(skipped);
     m_statusMessage = message;
-    m_deps.queue->enqueue(accepted, format, onGuiThread([](AppModel& model) { model.refresh(); }));
+    m_deps.queue->enqueue(accepted, format);
 }
 
 void AppModel::cancel(const QUuid& id)
@@ -136,34 +171,36 @@ void AppModel::clearHistory()
         m_statusMessage = tr("Couldn't clear history.");
         return;
     }
-    m_history.clear();
+    m_historyList.clear();
     m_statusMessage = tr("History cleared.");
+    Q_EMIT didChange();
 }
 
 void AppModel::refresh()
 {
     std::weak_ptr<Relay> relay = m_relay;
-    m_deps.queue->snapshot([relay](std::vector<DownloadJob> jobs) {
+    m_deps.queue->snapshotWithHistory([relay](QueueSnapshot snapshot) {
         if (auto alive = relay.lock())
-            alive->post([jobs = std::move(jobs)](AppModel& model) mutable { model.adoptSnapshot(std::move(jobs)); });
+            alive->postSnapshot(std::move(snapshot));
     });
 }
 
-void AppModel::adoptSnapshot(std::vector<DownloadJob> jobs)
+void AppModel::adoptSnapshot(QueueSnapshot snapshot)
 {
-    m_jobs = std::move(jobs);
-    m_history = m_deps.history->load();
+    m_jobList.reset(std::move(snapshot.jobs));
+    m_historyList.reset(std::move(snapshot.history));
     m_settings = m_deps.settings->load();
+    Q_EMIT snapshotAdopted();
     Q_EMIT didChange();
 }
 
-std::function<void()> AppModel::onGuiThread(std::function<void(AppModel&)> work) const
+void AppModel::applyChange(const QueueChange& change)
 {
-    std::weak_ptr<Relay> relay = m_relay;
-    return [relay, work = std::move(work)] {
-        if (auto alive = relay.lock())
-            alive->post(work);
-    };
+    m_jobList.apply(change);
+    if (!change.recorded.empty())
+        m_historyList.add(change.recorded);
+    Q_EMIT queueChanged(change);
+    Q_EMIT didChange();
 }
 
 } // namespace quillora

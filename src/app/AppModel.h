@@ -4,6 +4,9 @@
 #include "DownloadJob.h"
 #include "FormatSelection.h"
 #include "HistoryEntry.h"
+#include "HistoryListModel.h"
+#include "JobListModel.h"
+#include "QueueChange.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,10 +22,11 @@ class DownloadQueue;
 class HistoryStore;
 class SettingsStore;
 
-// The one model between the windows and the download queue, confined to the GUI thread. It holds copies of the
-// queue's jobs, the settings and the history for the views, carries the last status message, forwards every user
-// action to the queue or the stores, and emits didChange() after each refresh. Every queue call is asynchronous:
-// the answer comes back to the GUI thread as a queued call, so the GUI thread never waits for the queue.
+// The one model between the windows and the download queue, confined to the GUI thread. It holds the queue's jobs and
+// the history as list models for the views, the settings, and the last status message; forwards every user action to
+// the queue or the stores; and follows the queue by applying what each change names, never by reloading everything.
+// Every queue call is asynchronous: answers and changes come back to the GUI thread as queued calls (changes that
+// arrive faster than the GUI thread takes them are merged into one), so the GUI thread never waits for the queue.
 class AppModel final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppModel)
@@ -34,25 +38,28 @@ public:
         HistoryStore* history;
     };
 
-    // Loads settings and history at once, then installs the queue's update handler and has the queue re-read
-    // its settings; the first refresh (and the first didChange) follows when the queue has answered.
+    // Loads the settings at once, installs the queue's update handler and has the queue re-read its settings; jobs
+    // and history are read on the queue's thread and come with the first refresh (and the first didChange).
     explicit AppModel(Dependencies deps, QObject* parent = nullptr);
     ~AppModel() override;
 
     // The application's model, bound to the shared queue and stores; created on first use, kept until exit.
     [[nodiscard]] static AppModel& shared();
 
-    // The queue's last snapshot, oldest first.
-    [[nodiscard]] const std::vector<DownloadJob>& jobs() const { return m_jobs; }
+    // The queue's jobs, oldest first.
+    [[nodiscard]] const std::vector<DownloadJob>& jobs() const { return m_jobList.jobs(); }
     [[nodiscard]] const AppSettings& settings() const { return m_settings; }
-    [[nodiscard]] const std::vector<HistoryEntry>& history() const { return m_history; }
+    // Finished downloads, most recently finished first.
+    [[nodiscard]] const std::vector<HistoryEntry>& history() const { return m_historyList.entries(); }
+    [[nodiscard]] JobListModel& jobList() { return m_jobList; }
+    [[nodiscard]] HistoryListModel& historyList() { return m_historyList; }
     [[nodiscard]] const std::optional<QString>& statusMessage() const { return m_statusMessage; }
 
     // Jobs holding or about to hold a downloader process; queued and inspecting jobs do not count.
     [[nodiscard]] int activeJobCount() const;
 
     // Keeps the texts that parse as http or https links, asks the queue to enqueue them and sets the status
-    // message. Refreshes once the queue has taken them.
+    // message. The new jobs come back as a change of the queue.
     void add(const QStringList& urls, const FormatSelection& format);
     void cancel(const QUuid& id);
     void retry(const QUuid& id);
@@ -63,29 +70,33 @@ public:
     void saveSettings(const AppSettings& settings);
     void clearHistory();
 
-    // Replaces jobs (from a queue snapshot), history and settings, then emits didChange(). Asynchronous.
+    // Replaces jobs and history with a snapshot the queue takes, then emits didChange(). Asynchronous.
     void refresh();
 
-    // The second half of refresh(), once the queue's snapshot is here: adopts the jobs, reloads history and
-    // settings from the stores and emits didChange(). Tools that show prepared job lists call it directly.
-    void adoptSnapshot(std::vector<DownloadJob> jobs);
+    // The second half of refresh(), once the queue's snapshot is here: adopts jobs and history and emits
+    // didChange(). Tools that show prepared lists call it directly.
+    void adoptSnapshot(QueueSnapshot snapshot);
+    // Applies one change of the queue: the rows it names change, then queueChanged() and didChange() follow.
+    void applyChange(const QueueChange& change);
 
 Q_SIGNALS:
+    // Something shown changed: jobs, history or the status message.
     void didChange();
+    // The jobs and history were replaced by a snapshot; what listeners kept of the jobs before is void.
+    void snapshotAdopted();
+    // The jobs and history entries named in `change` were applied (after a snapshot: only changes after it).
+    void queueChanged(const quillora::QueueChange& change);
     // The held settings were replaced by saveSettings(); comes at once, before the queue has re-read them.
     void settingsChanged();
 
 private:
     class Relay;
 
-    // Runs `work` on the GUI thread later, unless the model is gone by then. Safe to call from any thread.
-    [[nodiscard]] std::function<void()> onGuiThread(std::function<void(AppModel&)> work) const;
-
     Dependencies m_deps;
     std::shared_ptr<Relay> m_relay;
-    std::vector<DownloadJob> m_jobs;
+    JobListModel m_jobList;
+    HistoryListModel m_historyList;
     AppSettings m_settings;
-    std::vector<HistoryEntry> m_history;
     std::optional<QString> m_statusMessage;
 };
 

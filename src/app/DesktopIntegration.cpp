@@ -18,7 +18,13 @@ DesktopIntegration::DesktopIntegration(AppModel& model, QWidget* mainWindow, std
     , m_keepAwake(*m_inhibitor)
     , m_notifications(*m_notifier, [this] { return m_mainWindow && m_mainWindow->isActiveWindow(); })
 {
-    connect(&model, &AppModel::didChange, this, &DesktopIntegration::follow);
+    // Notifications follow the jobs a change names; a snapshot only teaches them the states jobs have now.
+    connect(&model, &AppModel::snapshotAdopted, this, &DesktopIntegration::follow);
+    connect(&model, &AppModel::queueChanged, this, [this](const QueueChange& change) {
+        m_keepAwake.update(m_model.settings(), m_model.jobs());
+        m_notifications.update(change.jobs);
+        m_notifications.forget(change.removed);
+    });
     // A switch flipped in the settings counts at once, not only with the next change of a job.
     connect(
         &model, &AppModel::settingsChanged, this, [this] { m_keepAwake.update(m_model.settings(), m_model.jobs()); });

@@ -13,24 +13,32 @@ JobNotificationController::JobNotificationController(Notifier& notifier, std::fu
 
 void JobNotificationController::update(const std::vector<DownloadJob>& jobs)
 {
-    QHash<QUuid, JobState> states;
-    states.reserve(qsizetype(jobs.size()));
     std::vector<Notification> due;
     for (const DownloadJob& job : jobs) {
-        states.insert(job.id, job.state);
-        // Only a change seen happening counts. A job the last list did not have may be one restored at start-up
-        // that finished long ago (the model's first lists can be empty while the queue loads).
-        const auto before = m_states.constFind(job.id);
-        if (before != m_states.cend() && *before != job.state)
+        // Only a change seen happening counts. A job not seen before may be one restored at start-up that finished
+        // long ago (the model's first lists can be empty while the queue loads).
+        const auto before = m_states.find(job.id);
+        if (before == m_states.end()) {
+            m_states.insert(job.id, job.state);
+            continue;
+        }
+        if (*before != job.state) {
+            *before = job.state;
             if (auto notification = notificationFor(job))
                 due.push_back(*notification);
+        }
     }
-    m_states = std::move(states);
 
     if (due.empty() || m_windowIsActive())
         return;
     for (const Notification& notification : due)
         m_notifier.notify(notification.title, notification.body);
+}
+
+void JobNotificationController::forget(const std::vector<QUuid>& ids)
+{
+    for (const QUuid& id : ids)
+        m_states.remove(id);
 }
 
 std::optional<JobNotificationController::Notification> JobNotificationController::notificationFor(

@@ -20,7 +20,11 @@ class JobNotificationController final {
 public:
     JobNotificationController(Notifier& notifier, std::function<bool()> windowIsActive);
 
+    // Told the jobs that changed (or every job): notifies for those that became completed or failed since they were
+    // last told. Jobs not named keep what was learnt of them.
     void update(const std::vector<DownloadJob>& jobs);
+    // Jobs that are gone: nothing more is kept of them.
+    void forget(const std::vector<QUuid>& ids);
 
     struct Notification {
         QString title;

@@ -127,6 +127,9 @@ SettingsViewController::SettingsViewController(AppModel& model, Desktop desktop,
     buildView();
     configurePickers();
     reload();
+    // The history arrives after the window may already be open, and can be cleared from here or grow meanwhile.
+    connect(
+        &m_model, &AppModel::didChange, this, [this] { m_clearHistoryButton->setEnabled(!m_model.history().empty()); });
 }
 
 QString SettingsViewController::abbreviatingHome(const QString& path, const QString& home)

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillora {
 
@@ -112,6 +113,8 @@ void DownloadQueue::remove(QUuid id, std::function<void()> done)
             m_runs.remove(id);
             m_cookielessRetries.remove(id);
             m_changed.remove(id);
+            m_unannounced.remove(id);
+            m_pendingChange.removed.push_back(id);
             const std::size_t index = m_index.take(id);
             m_jobs.erase(m_jobs.begin() + std::ptrdiff_t(index));
             for (std::size_t i = index; i < m_jobs.size(); ++i)
@@ -176,6 +179,15 @@ void DownloadQueue::snapshot(std::function<void(std::vector<DownloadJob>)> done)
     });
 }
 
+void DownloadQueue::snapshotWithHistory(std::function<void(QueueSnapshot)> done)
+{
+    post([this, done = std::move(done)] {
+        QueueSnapshot snapshot { m_jobs, m_deps.history->load() };
+        sortOldestFirst(snapshot.jobs);
+        done(std::move(snapshot));
+    });
+}
+
 void DownloadQueue::updateSettings(std::function<void()> done)
 {
     post([this, done = std::move(done)] {
@@ -185,10 +197,12 @@ void DownloadQueue::updateSettings(std::function<void()> done)
     });
 }
 
-void DownloadQueue::setUpdateHandler(std::function<void()> handler, std::function<void()> done)
+void DownloadQueue::setUpdateHandler(std::function<void(QueueChange)> handler, std::function<void()> done)
 {
     post([this, handler = std::move(handler), done = std::move(done)] {
         m_updateHandler = handler;
+        m_unannounced.clear();
+        m_pendingChange = {};
         if (done)
             done();
     });
@@ -208,7 +222,9 @@ void DownloadQueue::load()
         else
             addJob(saved);
     }
-    // Nothing is saved, announced or started here: queued jobs wait for the next scheduling pass.
+    // Nothing is saved, announced or started here: queued jobs wait for the next scheduling pass. Whoever listens
+    // takes a snapshot first, so the loaded jobs are not announced one by one.
+    m_unannounced.clear();
 }
 
 const DownloadJob* DownloadQueue::job(const QUuid& id) const
@@ -222,6 +238,7 @@ void DownloadQueue::addJob(const DownloadJob& job)
     m_index.insert(job.id, m_jobs.size());
     m_jobs.push_back(job);
     m_changed.insert(job.id);
+    m_unannounced.insert(job.id);
 }
 
 void DownloadQueue::storeJob(const DownloadJob& job)
@@ -229,6 +246,7 @@ void DownloadQueue::storeJob(const DownloadJob& job)
     if (const auto found = m_index.constFind(job.id); found != m_index.cend()) {
         m_jobs[*found] = job;
         m_changed.insert(job.id);
+        m_unannounced.insert(job.id);
     }
 }
 
@@ -238,8 +256,28 @@ void DownloadQueue::persistAndNotify()
     // store which jobs changed lets it re-encode only those, which keeps a save per progress line affordable.
     if (m_deps.jobs->saveChanged(m_jobs, m_changed))
         m_changed.clear();
+    announce();
+}
+
+void DownloadQueue::announce()
+{
+    QueueChange change = std::exchange(m_pendingChange, {});
+    if (!m_unannounced.isEmpty()) {
+        // In the queue's order, so a listener that inserts new jobs one after the other keeps that order.
+        std::vector<std::size_t> indexes;
+        indexes.reserve(std::size_t(m_unannounced.size()));
+        for (const QUuid& id : std::as_const(m_unannounced)) {
+            if (const auto found = m_index.constFind(id); found != m_index.cend())
+                indexes.push_back(*found);
+        }
+        std::sort(indexes.begin(), indexes.end());
+        change.jobs.reserve(indexes.size());
+        for (const std::size_t index : indexes)
+            change.jobs.push_back(m_jobs[index]);
+        m_unannounced.clear();
+    }
     if (m_updateHandler)
-        m_updateHandler();
+        m_updateHandler(std::move(change));
 }
 
 void DownloadQueue::schedule()
@@ -453,6 +491,7 @@ void DownloadQueue::recordHistory(const DownloadJob& job)
     if (job.metadata)
         history.service = job.metadata->service;
     m_deps.history->add(history);
+    m_pendingChange.recorded.push_back(std::move(history));
 }
 
 } // namespace quillora

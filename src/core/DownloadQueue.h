@@ -4,6 +4,7 @@
 #include "Command.h"
 #include "DownloadJob.h"
 #include "FormatSelection.h"
+#include "QueueChange.h"
 #include "SerialExecutor.h"
 
 #include <QDateTime>
@@ -36,7 +37,7 @@ class DownloadQueueProbe;
 
 // The single owner of all download jobs. It keeps every job's record, starts the oldest queued jobs while fewer
 // than the configured number are active, runs each through a DownloadEngine, applies the user's cancel, retry and
-// remove, saves the whole job list after every change and tells one listener that something changed.
+// remove, saves the whole job list after every change and tells one listener what changed.
 //
 // All of its state lives on its own SerialExecutor: every public operation is posted there and returns at once, and
 // every engine event is moved there before it touches a job, so nothing here needs a lock and the caller's thread
@@ -69,9 +70,12 @@ public:
     void cancel(QUuid id, std::function<void()> done = {});
     void retry(QUuid id, std::function<void()> done = {});
     void snapshot(std::function<void(std::vector<DownloadJob>)> done); // oldest createdAt first, stable
+    // The jobs as snapshot() gives them and the history as the history store holds it, read on the queue's thread.
+    void snapshotWithHistory(std::function<void(QueueSnapshot)> done);
     void updateSettings(std::function<void()> done = {});
-    void setUpdateHandler(
-        std::function<void()> handler, std::function<void()> done = {}); // handler runs on the executor
+    // The handler runs on the executor after every change of the jobs, with what changed since its last call. Changes
+    // made before it was set are not announced: a listener takes a snapshot() after setting it.
+    void setUpdateHandler(std::function<void(QueueChange)> handler, std::function<void()> done = {});
 
     // The files in `directory` (recursively, hidden ones included) that have an extension and were modified at or
     // after the job's run started, as sorted full paths. Stands in for the downloader's report when it gave none.
@@ -108,6 +112,8 @@ private:
     void addJob(const DownloadJob& job);
     void storeJob(const DownloadJob& job);
     void persistAndNotify();
+    // Calls the update handler with everything it has not heard yet.
+    void announce();
     void schedule();
     void stopConsuming(const QUuid& id);
     void startJob(const QUuid& id);
@@ -129,8 +135,10 @@ private:
     std::vector<DownloadJob> m_jobs;
     QHash<QUuid, std::size_t> m_index;
     QSet<QUuid> m_changed; // jobs added or changed since the last successful save
+    QSet<QUuid> m_unannounced; // jobs added or changed since the update handler was last called
+    QueueChange m_pendingChange; // what the handler has not heard yet besides those jobs: removals, history
     QHash<QUuid, Run> m_runs;
-    std::function<void()> m_updateHandler;
+    std::function<void(QueueChange)> m_updateHandler;
     AppSettings m_settings;
     QSet<QUuid> m_cookielessRetries;
     std::uint64_t m_lastRunId = 0;

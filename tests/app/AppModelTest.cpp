@@ -28,7 +28,7 @@ DownloadJob jobIn(JobState state)
 
 class AppModelTest : public test::AppTestFixture { };
 
-TEST_F(AppModelTest, CreationLoadsSettingsAndHistoryAtOnceAndJobsOnlyAfterTheFirstRefresh)
+TEST_F(AppModelTest, CreationLoadsSettingsAtOnceAndJobsAndHistoryOffTheGuiThreadWithTheFirstRefresh)
 {
     writeSettingsWithLimit(0);
     writeJobs({ jobIn(JobState::queued), jobIn(JobState::downloading) });
@@ -36,10 +36,12 @@ TEST_F(AppModelTest, CreationLoadsSettingsAndHistoryAtOnceAndJobsOnlyAfterTheFir
 
     createQueueAndModel();
     EXPECT_TRUE(model().jobs().empty()) << "jobs arrive with the refresh at the end of creation";
-    EXPECT_EQ(model().history().size(), 3u);
+    EXPECT_TRUE(model().history().empty()) << "so does the history";
     EXPECT_EQ(model().settings().maxConcurrentDownloads, 0);
 
     ASSERT_TRUE(waitForChange());
+    EXPECT_EQ(model().history().size(), 3u);
+    EXPECT_EQ(model().historyList().rowCount(), 3);
     ASSERT_EQ(model().jobs().size(), 2u);
     EXPECT_EQ(model().jobs().at(0).state, JobState::queued);
     EXPECT_EQ(model().jobs().at(1).state, JobState::interrupted) << "the queue interrupts what was running";
@@ -114,7 +116,7 @@ TEST_F(AppModelTest, CountsOnlyActiveJobs)
         std::vector<DownloadJob> jobs;
         for (JobState state : c.states)
             jobs.push_back(jobIn(state));
-        model().adoptSnapshot(jobs);
+        model().adoptSnapshot({ jobs, model().history() });
         EXPECT_EQ(model().activeJobCount(), c.active);
     }
 }
@@ -141,7 +143,7 @@ TEST_F(AppModelTest, SavedSettingsAreAdoptedAtOnceAndAFailedSaveKeepsTheOldOnes)
     EXPECT_EQ(model().statusMessage().value_or(QString()), u"Couldn't save settings."_s);
 }
 
-TEST_F(AppModelTest, ClearHistoryEmptiesTheHeldListAtOnceWithoutNotifying)
+TEST_F(AppModelTest, ClearHistoryEmptiesTheHeldListAndTellsTheViewsAtOnce)
 {
     writeSettingsWithLimit(0);
     writeHistory(4);
@@ -154,7 +156,8 @@ TEST_F(AppModelTest, ClearHistoryEmptiesTheHeldListAtOnceWithoutNotifying)
     EXPECT_TRUE(model().history().empty());
     EXPECT_EQ(model().statusMessage().value_or(QString()), u"History cleared."_s);
     EXPECT_TRUE(historyStore().load().empty());
-    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(model().historyList().rowCount(), 0);
+    EXPECT_EQ(changes.count(), 1);
 }
 
 TEST_F(AppModelTest, AFailedClearKeepsTheHistory)

@@ -66,6 +66,9 @@ TEST_F(DownloadThroughTheWindowTest, ALinkTypedIntoTheFieldIsDownloadedAndRememb
         return state == u"Done"_s || state == u"Failed"_s;
     })) << seen.join(u" → "_s).toStdString();
 
+    // The row may show the job queued for a moment before the queue starts it.
+    if (!seen.isEmpty() && seen.first() == u"Queued"_s)
+        seen.removeFirst();
     EXPECT_EQ(seen, QStringList({ u"Starting"_s, u"Downloading"_s, u"Done"_s }))
         << model().jobs().front().errorDetail.value_or(QString()).toStdString();
     const QWidget* row = view.queuePane()->rows().first();

@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, TabsCountJobsAndHistoryAndTheStatusBarCountsActiveDownloa
         std::vector<DownloadJob> jobs;
         for (JobState state : c.states)
             jobs.push_back(jobIn(state));
-        model().adoptSnapshot(jobs);
+        model().adoptSnapshot({ jobs, model().history() });
         EXPECT_EQ(view().activityLabel()->text(), c.activity) << c.activity.toStdString();
         EXPECT_EQ(view().statusDot()->isVisible(), c.dot) << c.activity.toStdString();
         EXPECT_EQ(view().tabs()->button(0)->accessibleName(), c.queueTab);
@@ -236,10 +236,7 @@ TEST_F(MainWindowTest, TheStatusLabelPicksUpAModelMessageOnlyWhileItIsEmpty)
     openWindow();
     EXPECT_TRUE(view().statusLabel()->text().isEmpty());
 
-    model().clearHistory(); // sets the model's message without notifying
-    EXPECT_TRUE(view().statusLabel()->text().isEmpty());
-    model().refresh();
-    ASSERT_TRUE(waitForChange());
+    model().clearHistory(); // the list, its count and the message follow at once
     EXPECT_EQ(view().statusLabel()->text(), u"History cleared."_s);
     EXPECT_EQ(view().tabs()->count(1), 0);
 

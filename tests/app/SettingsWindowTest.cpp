@@ -448,7 +448,7 @@ TEST_F(SettingsWindowTest, ReopeningShowsSettingsChangedElsewhere)
 {
     saveSettings(AppSettings {});
     openWindow();
-    ASSERT_TRUE(waitForChange());
+    ASSERT_TRUE(waitForFirstRefresh());
     window().close();
 
     AppSettings changed;

@@ -129,7 +129,7 @@ protected:
     }
 
     // Saves `settings` and creates the queue over the stores, with a handler that records what the job store holds
-    // at every notification (the handler runs right after the save).
+    // at every notification (the handler runs right after the save) and the change it was told.
     void startQueue()
     {
         ASSERT_TRUE(settingsStore.save(settings));
@@ -137,10 +137,11 @@ protected:
             = std::make_unique<DownloadQueue>(DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore });
         await([&](auto done) {
             queue->setUpdateHandler(
-                [this] {
+                [this](QueueChange change) {
                     std::vector<DownloadJob> saved = jobStore.load();
                     std::lock_guard lock(mutex);
                     saves.push_back(std::move(saved));
+                    changes.push_back(std::move(change));
                     changed.notify_all();
                 },
                 done);
@@ -198,7 +199,28 @@ protected:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::vector<DownloadJob>> saves;
+    std::vector<QueueChange> changes;
 };
+
+// What a listener holds after applying `changes` in order to `jobs`: changed jobs replaced in place, new ones
+// appended, removed ones dropped.
+std::vector<DownloadJob> applied(std::vector<DownloadJob> jobs, const std::vector<QueueChange>& changes)
+{
+    for (const QueueChange& change : changes) {
+        for (const DownloadJob& job : change.jobs) {
+            auto found
+                = std::find_if(jobs.begin(), jobs.end(), [&](const DownloadJob& each) { return each.id == job.id; });
+            if (found != jobs.end())
+                *found = job;
+            else
+                jobs.push_back(job);
+        }
+        std::erase_if(jobs, [&](const DownloadJob& job) {
+            return std::find(change.removed.begin(), change.removed.end(), job.id) != change.removed.end();
+        });
+    }
+    return jobs;
+}
 
 // --- Without a downloader ---
 
@@ -248,6 +270,10 @@ TEST_F(DownloadQueueTest, EnqueueTrimsSkipsUnfinishedDuplicatesAndStillSavesAndN
     EXPECT_EQ(jobs[2].url, u"https://example.com/done"_s); // its earlier job had finished
     EXPECT_EQ(jobs[2].state, JobState::queued);
     EXPECT_EQ(jobStore.load().size(), 3u);
+
+    // The listener heard of the two new jobs only: the loaded job came with the snapshot.
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(applied({ done }, changes), jobs);
 
     const ino_t before = inodeOf(jobsFile());
     await([&](auto finished) { queue->enqueue({ u" https://example.com/a "_s }, audio, finished); });
@@ -330,6 +356,14 @@ TEST_F(DownloadQueueScriptedTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAn
     await([&](auto done) { queue->remove(queued.id, done); });
     await([&](auto done) { queue->cancel(active, done); });
     EXPECT_EQ(snapshot().size(), 2u);
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_GE(changes.size(), 2u);
+        EXPECT_EQ(changes[changes.size() - 2].removed, std::vector<QUuid> { queued.id });
+        EXPECT_TRUE(changes[changes.size() - 2].jobs.empty());
+        ASSERT_EQ(changes.back().jobs.size(), 1u);
+        EXPECT_EQ(changes.back().jobs[0].state, JobState::cancelled);
+    }
     const std::vector<pid_t> pids = startedProcesses();
     ASSERT_EQ(pids.size(), 1u);
     EXPECT_TRUE(waitForExit(pids[0]));
@@ -563,6 +597,22 @@ TEST_F(DownloadQueueRealTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAn
         EXPECT_EQ(history[i].fileExtension, job->url.endsWith(u".mp4"_s) ? u"mp4"_s : u"ts"_s);
         EXPECT_EQ(history[i].displayTitle, u"127.0.0.1"_s);
     }
+    // A listener that started empty and applied every change holds the same list, and heard of every entry.
+    std::vector<QueueChange> told;
+    {
+        std::lock_guard lock(mutex);
+        told = changes;
+    }
+    std::vector<DownloadJob> followed = applied({}, told);
+    std::sort(followed.begin(), followed.end(),
+        [&](const DownloadJob& a, const DownloadJob& b) { return links.indexOf(a.url) < links.indexOf(b.url); });
+    EXPECT_EQ(followed, jobs);
+    std::vector<HistoryEntry> heard;
+    for (const QueueChange& change : told) {
+        EXPECT_LE(change.jobs.size(), 5u);
+        heard.insert(heard.begin(), change.recorded.begin(), change.recorded.end());
+    }
+    EXPECT_EQ(heard, history);
     // Patched one job at a time through all those events, the file is still what encoding the whole list gives.
     EXPECT_EQ(test::readFile(jobsFile()),
         JsonCodec::encodeFile(JsonCoding<std::vector<DownloadJob>>::encode(jobStore.load())).value());

@@ -134,7 +134,7 @@ public:
         std::vector<DownloadJob> list = jobs->load();
         std::stable_sort(list.begin(), list.end(),
             [](const DownloadJob& a, const DownloadJob& b) { return a.createdAt < b.createdAt; });
-        model->adoptSnapshot(std::move(list)); // oldest first, as the queue's snapshot
+        model->adoptSnapshot({ std::move(list), history->load() });
     }
 
     ~DemoApplication() override
