@@ -1,12 +1,12 @@
 // Frame times of the card list with 1,000 rows: re-setting the rows after one of them changed, and scrolling from
 // the first row to the last. A frame is the work plus the repaint of the visible part of the list.
-#include "BadgeView.h"
-#include "CapsuleProgressView.h"
-#include "CardListView.h"
-#include "CardView.h"
-#include "IconButton.h"
-#include "IconTileView.h"
-#include "ThemedLabel.h"
+#include "controls/BadgeView.h"
+#include "controls/CapsuleProgressView.h"
+#include "controls/CardView.h"
+#include "controls/IconButton.h"
+#include "controls/IconTileView.h"
+#include "controls/ThemedLabel.h"
+#include "mainwindow/CardListView.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

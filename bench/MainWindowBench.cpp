@@ -5,13 +5,13 @@
 //   BM_AdoptSnapshot      the GUI-thread half of it alone: adopting a snapshot in which one job made progress
 //   BM_ColdStart          from starting a process to the first paint of the main window (the process does what
 //                         main() does); the goal is under 0.5 s
-#include "AppModel.h"
 #include "DownloadQueue.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
-#include "MainViewController.h"
-#include "MainWindowController.h"
 #include "SettingsStore.h"
+#include "mainwindow/MainViewController.h"
+#include "mainwindow/MainWindowController.h"
+#include "model/AppModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

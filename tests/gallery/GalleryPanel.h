@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrandBackdropView.h"
+#include "controls/BrandBackdropView.h"
 
 #include <QList>
 #include <QString>

@@ -1,21 +1,21 @@
 // Pictures of the main window: its own pieces (the logo, the Queue/History tabs, the format pop-up), and the whole
 // window on the demo support folder of scripts/demo-data (named by QUILLORA_DEMO_DATA) and on an empty one.
-#include "AppModel.h"
-#include "BrandLogoView.h"
-#include "CapsuleProgressView.h"
-#include "CardView.h"
 #include "DownloadQueue.h"
-#include "FileActions.h"
-#include "FormatMenu.h"
 #include "GalleryPanel.h"
 #include "GalleryScene.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
-#include "MainViewController.h"
-#include "MainWindowController.h"
-#include "PillTabs.h"
-#include "PopUpButton.h"
 #include "SettingsStore.h"
+#include "controls/BrandLogoView.h"
+#include "controls/CapsuleProgressView.h"
+#include "controls/CardView.h"
+#include "controls/PillTabs.h"
+#include "controls/PopUpButton.h"
+#include "desktop/FileActions.h"
+#include "mainwindow/MainViewController.h"
+#include "mainwindow/MainWindowController.h"
+#include "model/AppModel.h"
+#include "model/FormatMenu.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Pictures of the queue and history panes: a job in every state, a dozen finished downloads, and both empty panes.
-#include "BrandBackdropView.h"
-#include "CapsuleProgressView.h"
-#include "FileActions.h"
 #include "GalleryScene.h"
-#include "HistoryPane.h"
-#include "QueuePane.h"
+#include "controls/BrandBackdropView.h"
+#include "controls/CapsuleProgressView.h"
+#include "desktop/FileActions.h"
+#include "mainwindow/HistoryPane.h"
+#include "mainwindow/QueuePane.h"
 
 #include <QVBoxLayout>
 #include <QVariantAnimation>

@@ -1,13 +1,13 @@
 // Pictures of the settings window: as it opens, and scrolled to its end.
-#include "AppModel.h"
 #include "DownloadQueue.h"
-#include "FormatMenu.h"
 #include "GalleryScene.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "SettingsStore.h"
-#include "SettingsViewController.h"
-#include "SettingsWindowController.h"
+#include "model/AppModel.h"
+#include "model/FormatMenu.h"
+#include "settings/SettingsViewController.h"
+#include "settings/SettingsWindowController.h"
 
 #include <QDir>
 #include <QScrollArea>

@@ -1,14 +1,14 @@
 // Pictures of the application shell: the About panel, the Help message, and the main window as the shell opens it,
 // with its menu bar.
-#include "AboutPanelController.h"
-#include "AppDelegate.h"
-#include "AppModel.h"
 #include "DownloadQueue.h"
 #include "GalleryScene.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
-#include "MainWindowController.h"
 #include "SettingsStore.h"
+#include "mainwindow/MainWindowController.h"
+#include "model/AppModel.h"
+#include "shell/AboutPanelController.h"
+#include "shell/AppDelegate.h"
 
 #include <QDialog>
 #include <QMainWindow>

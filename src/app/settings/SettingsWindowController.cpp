@@ -1,0 +1,60 @@
+#include "settings/SettingsWindowController.h"
+
+#include "model/AppModel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace quillora {
+
+SettingsWindowController::SettingsWindowController(AppModel& model, QWidget* parent)
+    : SettingsWindowController(model, SettingsViewController::Desktop::system(), parent)
+{ }
+
+SettingsWindowController::SettingsWindowController(
+    AppModel& model, SettingsViewController::Desktop desktop, QWidget* parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::WindowMinimizeButtonHint)
+    , m_view(new SettingsViewController(model, std::move(desktop)))
+{
+    setObjectName(QStringLiteral("settingsWindow"));
+    setWindowTitle(tr("Settings"));
+    // Closing hides the window for the next time; an open settings window does not keep the application running
+    // once the main window is closed.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFixedSize(SettingsViewController::contentSize);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+SettingsWindowController& SettingsWindowController::shared()
+{
+    static auto* window = new SettingsWindowController(AppModel::shared());
+    return *window;
+}
+
+void SettingsWindowController::showWindow()
+{
+    if (isVisible()) {
+        m_view->reload(); // already open: nothing announces that it is "about to appear" again
+    }
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace quillora
