@@ -12,8 +12,8 @@
 #include "controls/PillTabs.h"
 #include "controls/PopUpButton.h"
 #include "desktop/FileActions.h"
-#include "mainwindow/MainViewController.h"
-#include "mainwindow/MainWindowController.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/MainWindow.h"
 #include "model/AppModel.h"
 #include "model/FormatMenu.h"
 
@@ -166,7 +166,7 @@ QWidget* mainWindow(bool withDemoData, QSize size)
             stderr, "QUILLORA_DEMO_DATA names no folder; scripts/screenshots makes one with scripts/demo-data.\n");
     auto* app = new DemoApplication(withDemoData ? demo : QString());
     static NoFileActions files;
-    auto* window = new MainWindowController(*app->model, files);
+    auto* window = new MainWindow(*app->model, files);
     app->setParent(window);
     window->resize(size);
     return window;
@@ -174,8 +174,8 @@ QWidget* mainWindow(bool withDemoData, QSize size)
 
 void showHistory(QWidget* root)
 {
-    auto* window = static_cast<MainWindowController*>(root);
-    window->mainView()->tabs()->select(1);
+    auto* window = static_cast<MainWindow*>(root);
+    window->content()->tabs()->select(1);
     settleTabs(root);
 }
 

@@ -5,9 +5,9 @@
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "SettingsStore.h"
-#include "mainwindow/MainWindowController.h"
+#include "mainwindow/MainWindow.h"
 #include "model/AppModel.h"
-#include "shell/AboutPanelController.h"
+#include "shell/AboutDialog.h"
 #include "shell/AppDelegate.h"
 
 #include <QDialog>
@@ -58,7 +58,7 @@ public:
 QWidget* mainWindowWithMenu()
 {
     auto* data = new EmptyFolderModel;
-    auto* window = new MainWindowController(*data->model);
+    auto* window = new MainWindow(*data->model);
     data->setParent(window);
     auto* delegate = new AppDelegate(
         AppDelegate::Parts {
@@ -76,7 +76,7 @@ QWidget* mainWindowWithMenu()
 }
 
 const bool registered = registerScenes({
-    { QStringLiteral("about-panel"), [] { return static_cast<QWidget*>(AboutPanelController::buildPanel()); }, {} },
+    { QStringLiteral("about-panel"), [] { return static_cast<QWidget*>(new AboutDialog); }, {} },
     { QStringLiteral("help-message"), [] { return static_cast<QWidget*>(AppDelegate::buildHelpBox()); }, {} },
     { QStringLiteral("main-window-menu"), mainWindowWithMenu, {} },
 });

@@ -1,7 +1,7 @@
 #include "mainwindow/ClipboardSuggestions.h"
 
 #include "controls/ThemedLabel.h"
-#include "mainwindow/MainViewController.h"
+#include "mainwindow/MainContent.h"
 #include "model/AppModel.h"
 
 #include <QClipboard>
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace quillora {
 
-ClipboardSuggestions::ClipboardSuggestions(AppModel& model, MainViewController& view, QObject* parent)
+ClipboardSuggestions::ClipboardSuggestions(AppModel& model, MainContent& view, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_view(view)
@@ -46,7 +46,7 @@ void ClipboardSuggestions::windowActivated()
 QStringList ClipboardSuggestions::suggestableLinks(const QString& text, const std::vector<DownloadJob>& jobs)
 {
     QStringList links;
-    for (const QString& link : MainViewController::splitLinks(text)) {
+    for (const QString& link : MainContent::splitLinks(text)) {
         // The same test the model applies when links are added.
         const QUrl url(link, QUrl::StrictMode);
         const QString scheme = url.scheme().toLower();

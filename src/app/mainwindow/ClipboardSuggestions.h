@@ -10,7 +10,7 @@
 namespace quillora {
 
 class AppModel;
-class MainViewController;
+class MainContent;
 
 // "Suggest links from the clipboard": each time the main window becomes active, links the user has copied are
 // offered in the link field, selected, ready for Download. Nothing is ever downloaded by itself, and with the setting
@@ -24,7 +24,7 @@ public:
     using Reader = std::function<QString()>;
 
     // Watches `view`'s window; `read` gives the clipboard's plain text (the system clipboard unless a test says).
-    ClipboardSuggestions(AppModel& model, MainViewController& view, QObject* parent = nullptr);
+    ClipboardSuggestions(AppModel& model, MainContent& view, QObject* parent = nullptr);
 
     void setReader(Reader read) { m_read = std::move(read); }
 
@@ -41,7 +41,7 @@ protected:
 
 private:
     AppModel& m_model;
-    MainViewController& m_view;
+    MainContent& m_view;
     Reader m_read;
     QStringList m_lastSuggestion;
     QString m_lastSuggestionText;

@@ -1,11 +1,11 @@
 #include "shell/AppDelegate.h"
 
 #include "desktop/DesktopIntegration.h"
-#include "mainwindow/MainViewController.h"
-#include "mainwindow/MainWindowController.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/MainWindow.h"
 #include "model/AppModel.h"
-#include "settings/SettingsWindowController.h"
-#include "shell/AboutPanelController.h"
+#include "settings/SettingsWindow.h"
+#include "shell/AboutDialog.h"
 #include "shell/AppAssets.h"
 #include "theme/Theme.h"
 
@@ -137,15 +137,14 @@ AppDelegate::Parts AppDelegate::standardParts()
         .makeMainWindow =
             [](AppDelegate& delegate) {
                 // Building the main view is the model's first use: it creates the queue and loads the stores.
-                auto window = std::make_unique<MainWindowController>(AppModel::shared());
-                connect(
-                    window->mainView(), &MainViewController::settingsRequested, &delegate, &AppDelegate::showSettings);
+                auto window = std::make_unique<MainWindow>(AppModel::shared());
+                connect(window->content(), &MainContent::settingsRequested, &delegate, &AppDelegate::showSettings);
                 // Keeping the computer awake and the notifications follow the model while the window exists.
                 DesktopIntegration::attachTo(window.get(), AppModel::shared());
                 return std::unique_ptr<QMainWindow>(std::move(window));
             },
-        .makeSettingsWindow = [](QWidget*) -> QWidget* { return &SettingsWindowController::shared(); },
-        .presentSettingsWindow = [](QWidget* window) { static_cast<SettingsWindowController*>(window)->showWindow(); },
+        .makeSettingsWindow = [](QWidget*) -> QWidget* { return &SettingsWindow::shared(); },
+        .presentSettingsWindow = [](QWidget* window) { static_cast<SettingsWindow*>(window)->showWindow(); },
         .userYtDlpPath = [] { return AppModel::shared().settings().tools.ytDlp; },
         .updateIfDue = [](const std::optional<QString>& userOverride,
                            bool force) { return YtDlpUpdater().updateIfDue(userOverride, force); },
@@ -261,9 +260,9 @@ void AppDelegate::showSettings()
 void AppDelegate::showAbout()
 {
     if (!m_about) {
-        m_about = std::make_unique<AboutPanelController>(m_mainWindow.get());
+        m_about = new AboutDialog(m_mainWindow.get());
     }
-    m_about->show();
+    m_about->present();
 }
 
 QMessageBox* AppDelegate::buildHelpBox(QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "LaunchUpdateCheck.h"
 #include "YtDlpUpdater.h"
+#include "shell/AboutDialog.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -16,8 +17,6 @@ class QMainWindow;
 class QMenuBar;
 
 namespace quillora {
-
-class AboutPanelController;
 
 // The application around its windows: at launch it opens the main window with its menu bar, brings it forward and
 // starts the day's check of the managed downloader; afterwards it answers the menu (Settings, About, Help, Quit and
@@ -59,6 +58,7 @@ public:
 
     // Shows the one settings window, building it on first use, and brings it to the front.
     void showSettings();
+    // Shows the one About dialog, building it on first use, and brings it to the front.
     void showAbout();
     // The Help message; a second request brings the open one forward.
     void showHelp();
@@ -69,7 +69,7 @@ public:
 
     [[nodiscard]] QMainWindow* mainWindow() const { return m_mainWindow.get(); }
     [[nodiscard]] QWidget* settingsWindow() const { return m_settingsWindow; }
-    [[nodiscard]] AboutPanelController* aboutPanel() const { return m_about.get(); }
+    [[nodiscard]] AboutDialog* aboutDialog() const { return m_about; }
     [[nodiscard]] QMessageBox* helpBox() const { return m_helpBox; }
     // Whether the launch's update check is still at work (it must not hold up quitting).
     [[nodiscard]] bool updateCheckRunning() const { return m_updateCheck.isRunning(); }
@@ -84,7 +84,7 @@ private:
     Parts m_parts;
     std::unique_ptr<QMainWindow> m_mainWindow;
     QPointer<QWidget> m_settingsWindow;
-    std::unique_ptr<AboutPanelController> m_about;
+    QPointer<AboutDialog> m_about;
     QPointer<QMessageBox> m_helpBox;
     LaunchUpdateCheck m_updateCheck;
 

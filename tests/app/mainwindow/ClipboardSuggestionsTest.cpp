@@ -3,7 +3,7 @@
 
 #include "controls/ThemedLabel.h"
 #include "mainwindow/ClipboardSuggestions.h"
-#include "mainwindow/MainViewController.h"
+#include "mainwindow/MainContent.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(settingsStore().save(settings));
         createQueueAndModel();
         ASSERT_TRUE(waitForFirstRefresh());
-        m_view = std::make_unique<MainViewController>(model(), m_files);
+        m_view = std::make_unique<MainContent>(model(), m_files);
         m_view->clipboardSuggestions()->setReader([this] {
             ++reads;
             return clipboard;
@@ -108,7 +108,7 @@ protected:
 private:
     test::RecordingFileActions m_files;
     QWidget m_other;
-    std::unique_ptr<MainViewController> m_view;
+    std::unique_ptr<MainContent> m_view;
 };
 
 TEST_F(ClipboardSuggestionsTest, WhenOffTheClipboardIsNeverRead)

@@ -2,8 +2,8 @@
 #include "controls/PillTabs.h"
 #include "controls/ThemedLabel.h"
 #include "mainwindow/JobRowView.h"
-#include "mainwindow/MainViewController.h"
-#include "mainwindow/MainWindowController.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/QueuePane.h"
 #include "support/AppTestFixture.h"
 
@@ -43,11 +43,11 @@ TEST_F(DownloadThroughTheWindowTest, ALinkTypedIntoTheFieldIsDownloadedAndRememb
     ASSERT_TRUE(server.isRunning()) << server.errorString().toStdString();
     writeSettingsWithLimit(2);
     createQueueAndModel();
-    MainWindowController window(model());
+    MainWindow window(model());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(waitForFirstRefresh());
-    MainViewController& view = *window.mainView();
+    MainContent& view = *window.content();
 
     // Sent in small pieces, so the download lasts long enough to be seen running.
     const QString link = server.slowVideoUrl(8 * 1024, 40);

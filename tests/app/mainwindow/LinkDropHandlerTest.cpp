@@ -2,7 +2,7 @@
 #include "support/RecordingFileActions.h"
 
 #include "mainwindow/LinkDropHandler.h"
-#include "mainwindow/MainViewController.h"
+#include "mainwindow/MainContent.h"
 #include "model/FormatMenu.h"
 
 #include <QComboBox>
@@ -58,7 +58,7 @@ protected:
         writeSettingsWithLimit(0); // jobs stay queued
         createQueueAndModel();
         ASSERT_TRUE(waitForFirstRefresh());
-        m_view = std::make_unique<MainViewController>(model(), m_files);
+        m_view = std::make_unique<MainContent>(model(), m_files);
         m_view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     }
@@ -84,11 +84,11 @@ protected:
         return urls;
     }
 
-    MainViewController& view() { return *m_view; }
+    MainContent& view() { return *m_view; }
 
 private:
     test::RecordingFileActions m_files;
-    std::unique_ptr<MainViewController> m_view;
+    std::unique_ptr<MainContent> m_view;
 };
 
 TEST_F(LinkDropHandlerTest, DroppedLinksAreAddedAsIfPastedAndDownloadPressed)

@@ -10,7 +10,7 @@
 #include "mainwindow/HistoryPane.h"
 #include "mainwindow/HistoryRowView.h"
 #include "mainwindow/JobRowView.h"
-#include "mainwindow/MainViewController.h"
+#include "mainwindow/MainContent.h"
 #include "mainwindow/QueuePane.h"
 
 #include <QTest>
@@ -62,7 +62,7 @@ protected:
     void openView()
     {
         createQueueAndModel();
-        m_view = std::make_unique<MainViewController>(model(), m_files);
+        m_view = std::make_unique<MainContent>(model(), m_files);
         m_view->resize(860, 620);
         m_view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
@@ -70,7 +70,7 @@ protected:
     }
 
     test::RecordingFileActions m_files;
-    std::unique_ptr<MainViewController> m_view;
+    std::unique_ptr<MainContent> m_view;
 };
 
 TEST_F(ListActionsTest, RowButtonsReachTheModelAndTheRowsFollowIt)

@@ -1,9 +1,9 @@
+#include "mainwindow/MainWindow.h"
 #include "controls/GradientButton.h"
 #include "controls/PillTabs.h"
 #include "controls/ThemedLabel.h"
 #include "mainwindow/HistoryPane.h"
-#include "mainwindow/MainViewController.h"
-#include "mainwindow/MainWindowController.h"
+#include "mainwindow/MainContent.h"
 #include "mainwindow/QueuePane.h"
 #include "model/FormatMenu.h"
 #include "support/AppTestFixture.h"
@@ -62,7 +62,7 @@ protected:
     void openWindow()
     {
         createQueueAndModel();
-        m_window = std::make_unique<MainWindowController>(model());
+        m_window = std::make_unique<MainWindow>(model());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         ASSERT_TRUE(waitForFirstRefresh());
@@ -77,23 +77,23 @@ protected:
         QTest::keyClick(field, Qt::Key_Return);
     }
 
-    MainViewController& view() { return *m_window->mainView(); }
-    std::unique_ptr<MainWindowController> m_window;
+    MainContent& view() { return *m_window->content(); }
+    std::unique_ptr<MainWindow> m_window;
 };
 
 TEST_F(MainWindowTest, AnOrdinaryWindowTitledQuilloraWithTheCaretInTheLinkField)
 {
     writeSettingsWithLimit(0);
-    QSettings(u"Quillora"_s, u"Quillora"_s).remove(QString::fromUtf16(MainWindowController::geometryKey));
+    QSettings(u"Quillora"_s, u"Quillora"_s).remove(QString::fromUtf16(MainWindow::geometryKey));
     openWindow();
     EXPECT_EQ(m_window->windowTitle(), u"Quillora"_s);
-    EXPECT_EQ(m_window->size(), MainWindowController::defaultContentSize);
+    EXPECT_EQ(m_window->size(), MainWindow::defaultContentSize);
     EXPECT_TRUE(view().urlField()->hasFocus());
     EXPECT_TRUE(view().showingQueue());
     EXPECT_EQ(view().tabs()->selectedIndex(), 0);
     EXPECT_TRUE(view().queuePane()->isVisible());
     EXPECT_FALSE(view().historyPane()->isVisible());
-    EXPECT_GE(m_window->minimumSizeHint().width(), MainWindowController::minimumContentSize.width());
+    EXPECT_GE(m_window->minimumSizeHint().width(), MainWindow::minimumContentSize.width());
 }
 
 TEST_F(MainWindowTest, TheFrameIsSavedOnCloseAndRestoredNextTime)
@@ -103,11 +103,11 @@ TEST_F(MainWindowTest, TheFrameIsSavedOnCloseAndRestoredNextTime)
     m_window->resize(930, 701);
     m_window->close();
     EXPECT_FALSE(QSettings(u"Quillora"_s, u"Quillora"_s)
-                     .value(QString::fromUtf16(MainWindowController::geometryKey))
+                     .value(QString::fromUtf16(MainWindow::geometryKey))
                      .toByteArray()
                      .isEmpty());
 
-    MainWindowController again(model());
+    MainWindow again(model());
     EXPECT_EQ(again.size(), QSize(930, 701));
 }
 

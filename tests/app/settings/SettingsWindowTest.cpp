@@ -1,10 +1,10 @@
+#include "settings/SettingsWindow.h"
 #include "controls/ThemedLabel.h"
 #include "controls/ToggleSwitch.h"
 #include "model/FormatMenu.h"
+#include "settings/SettingsContent.h"
 #include "settings/SettingsGroup.h"
 #include "settings/SettingsRow.h"
-#include "settings/SettingsViewController.h"
-#include "settings/SettingsWindowController.h"
 #include "support/AppTestFixture.h"
 
 #include <QComboBox>
@@ -50,7 +50,7 @@ protected:
     void openWindow()
     {
         createQueueAndModel();
-        SettingsViewController::Desktop desktop;
+        SettingsContent::Desktop desktop;
         desktop.chooseOutputDirectory = [this](QWidget*, const QString& current, auto chosen) {
             ++folderDialogs;
             shownPaths.append(current);
@@ -66,7 +66,7 @@ protected:
             }
         };
         desktop.openFolder = [this](const QString& folder) { openedFolders.append(folder); };
-        m_window = std::make_unique<SettingsWindowController>(model(), std::move(desktop));
+        m_window = std::make_unique<SettingsWindow>(model(), std::move(desktop));
         m_window->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -76,8 +76,8 @@ protected:
 
     void saveSettings(const AppSettings& settings) { ASSERT_TRUE(settingsStore().save(settings)); }
 
-    SettingsViewController& view() { return *m_window->settingsView(); }
-    SettingsWindowController& window() { return *m_window; }
+    SettingsContent& view() { return *m_window->content(); }
+    SettingsWindow& window() { return *m_window; }
 
     std::optional<QString> answer; // what the dialogs choose; nothing means the user cancels
     int folderDialogs = 0;
@@ -86,7 +86,7 @@ protected:
     QStringList openedFolders;
 
 private:
-    std::unique_ptr<SettingsWindowController> m_window;
+    std::unique_ptr<SettingsWindow> m_window;
 };
 
 TEST(SettingsPathTest, AbbreviatesOnlyALeadingHomeFolder)
@@ -109,7 +109,7 @@ TEST(SettingsPathTest, AbbreviatesOnlyALeadingHomeFolder)
         { u""_s, u"/Users/me"_s, u""_s },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SettingsViewController::abbreviatingHome(c.path, c.home), c.shown) << qPrintable(c.path);
+        EXPECT_EQ(SettingsContent::abbreviatingHome(c.path, c.home), c.shown) << qPrintable(c.path);
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SettingsWindowTest, WindowIsFixedInSizeTitledAndKeptWhenClosed)
     EXPECT_EQ(window().minimumSize(), window().maximumSize()) << "not resizable";
     EXPECT_FALSE(window().testAttribute(Qt::WA_QuitOnClose)) << "closing the main window still quits";
 
-    QPointer<SettingsViewController> content = &view();
+    QPointer<SettingsContent> content = &view();
     EXPECT_TRUE(window().close());
     QCoreApplication::processEvents();
     ASSERT_FALSE(content.isNull()) << "closing only hides the window";
@@ -194,7 +194,7 @@ TEST_F(SettingsWindowTest, ShowsPathsAbbreviatedWithTheFullPathAsToolTip)
     EXPECT_EQ(view().ffprobeLabel()->text(), u"Automatic"_s);
     EXPECT_TRUE(view().ffprobeLabel()->toolTip().isEmpty());
     for (const ThemedLabel* label : { view().outputPathLabel(), view().ytDlpLabel(), view().ffmpegLabel() }) {
-        EXPECT_LE(label->width(), SettingsViewController::pathLabelMaximumWidth);
+        EXPECT_LE(label->width(), SettingsContent::pathLabelMaximumWidth);
     }
 }
 
@@ -363,7 +363,7 @@ TEST_F(SettingsWindowTest, ChosenFolderAndToolsAreShownAndStored)
 
         answer = c.chosen;
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(c.label->text(), SettingsViewController::abbreviatingHome(c.chosen, home)) << c.button;
+        EXPECT_EQ(c.label->text(), SettingsContent::abbreviatingHome(c.chosen, home)) << c.button;
         EXPECT_EQ(c.label->toolTip(), c.chosen) << c.button;
         EXPECT_EQ(c.stored(settingsOnDisk()), c.chosen) << c.button;
         EXPECT_EQ(c.stored(model().settings()), c.chosen) << c.button;

@@ -1,7 +1,7 @@
 #include "shell/AppDelegate.h"
 #include "controls/BrandLogoView.h"
 #include "controls/ThemedLabel.h"
-#include "shell/AboutPanelController.h"
+#include "shell/AboutDialog.h"
 #include "shell/AppAssets.h"
 #include "support/QtApplicationEnvironment.h"
 
@@ -236,12 +236,12 @@ TEST_F(AppDelegateTest, settingsWindowIsBuiltOnceAndBroughtBack)
     EXPECT_EQ(calls.settingsWindowsBuilt, 1);
 }
 
-TEST_F(AppDelegateTest, aboutPanelIsBuiltOnceAndReused)
+TEST_F(AppDelegateTest, aboutDialogIsBuiltOnceAndReused)
 {
     launch();
     action(u"aboutAction"_s)->trigger();
-    ASSERT_NE(delegate->aboutPanel(), nullptr);
-    QDialog* panel = delegate->aboutPanel()->panel();
+    ASSERT_NE(delegate->aboutDialog(), nullptr);
+    QDialog* panel = delegate->aboutDialog();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(panel));
     EXPECT_EQ(panel->size(), QSize(380, 240));
@@ -249,7 +249,7 @@ TEST_F(AppDelegateTest, aboutPanelIsBuiltOnceAndReused)
 
     panel->close();
     delegate->showAbout();
-    EXPECT_EQ(delegate->aboutPanel()->panel(), panel);
+    EXPECT_EQ(delegate->aboutDialog(), panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(delegate->mainWindow()->findChildren<QDialog*>(u"aboutPanel"_s).size(), 1);
 }
@@ -320,22 +320,22 @@ TEST_F(AppDelegateTest, activationBringsBackAMinimisedWindow)
     EXPECT_TRUE(QTest::qWaitForWindowActive(delegate->mainWindow()));
 }
 
-TEST(AboutPanel, showsNameTaglineVersionAndLogo)
+TEST(AboutDialogTest, showsNameTaglineVersionAndLogo)
 {
-    std::unique_ptr<QDialog> panel(AboutPanelController::buildPanel());
+    auto panel = std::make_unique<AboutDialog>();
     const auto text = [&](const QString& name) { return panel->findChild<ThemedLabel*>(name)->text(); };
     EXPECT_EQ(text(u"aboutName"_s), u"Quillora"_s);
     EXPECT_EQ(text(u"aboutTagline"_s), u"Paste. Download. Keep."_s);
-    EXPECT_EQ(text(u"aboutVersion"_s), AboutPanelController::versionString());
+    EXPECT_EQ(text(u"aboutVersion"_s), AboutDialog::versionString());
     EXPECT_EQ(panel->findChild<BrandLogoView*>()->size(), QSize(96, 96));
 }
 
-TEST(AboutPanel, logoFollowsTheAppearanceWhileOpen)
+TEST(AboutDialogTest, logoFollowsTheAppearanceWhileOpen)
 {
     ASSERT_FALSE(AppAssets::darkLogo().isNull());
-    AboutPanelController about;
-    about.show();
-    auto* logo = about.panel()->findChild<BrandLogoView*>();
+    AboutDialog about;
+    about.present();
+    auto* logo = about.findChild<BrandLogoView*>();
     EXPECT_EQ(logo->image().cacheKey(), AppAssets::logo().cacheKey());
     // Qt delivers the change through posted events.
     QApplication::setPalette(test::desktopPalette(true));
@@ -346,7 +346,7 @@ TEST(AboutPanel, logoFollowsTheAppearanceWhileOpen)
     EXPECT_EQ(logo->image().cacheKey(), AppAssets::logo().cacheKey());
 }
 
-TEST(AboutPanel, versionString)
+TEST(AboutDialogTest, versionString)
 {
     struct Case {
         QString version, build, expected;
@@ -358,10 +358,10 @@ TEST(AboutPanel, versionString)
         { {}, {}, u"Version 1.0 (build 1)"_s },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AboutPanelController::versionString(c.version, c.build), c.expected);
+        EXPECT_EQ(AboutDialog::versionString(c.version, c.build), c.expected);
     }
     // What this build shows comes from the project's version and build number.
-    EXPECT_EQ(AboutPanelController::versionString(),
+    EXPECT_EQ(AboutDialog::versionString(),
         u"Version "_s + QStringLiteral(QUILLORA_VERSION) + u" (build "_s + QStringLiteral(QUILLORA_BUILD_NUMBER)
             + u')');
 }

@@ -1,9 +1,9 @@
 // The delegate on the application's real windows and shared model, in folders of its own: what the user reaches
 // from the main window.
 #include "controls/IconButton.h"
-#include "mainwindow/MainViewController.h"
-#include "mainwindow/MainWindowController.h"
-#include "settings/SettingsWindowController.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/MainWindow.h"
+#include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
 
 #include <QApplication>
@@ -52,26 +52,26 @@ TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
     AppDelegate delegate(std::move(parts));
     delegate.launch();
 
-    auto* window = qobject_cast<MainWindowController*>(delegate.mainWindow());
+    auto* window = qobject_cast<MainWindow*>(delegate.mainWindow());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(window->menuBar()->actions().size(), 4);
 
-    QTest::mouseClick(window->mainView()->settingsButton(), Qt::LeftButton);
-    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindowController::shared());
-    EXPECT_TRUE(SettingsWindowController::shared().isVisible());
+    QTest::mouseClick(window->content()->settingsButton(), Qt::LeftButton);
+    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindow::shared());
+    EXPECT_TRUE(SettingsWindow::shared().isVisible());
 
     window->findChild<QAction*>(u"settingsAction"_s)->trigger();
-    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindowController::shared());
+    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindow::shared());
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_EQ(std::count_if(windows.cbegin(), windows.cend(),
-                  [](QWidget* w) { return qobject_cast<SettingsWindowController*>(w) != nullptr; }),
+                  [](QWidget* w) { return qobject_cast<SettingsWindow*>(w) != nullptr; }),
         1);
 
     // With no managed downloader in these folders, the day's check has nothing to do.
     ASSERT_TRUE(delegate.updateCheck().wait());
     EXPECT_EQ(line, "yt-dlp update check: notApplicable\n");
-    SettingsWindowController::shared().close();
+    SettingsWindow::shared().close();
 }
 
 } // namespace

@@ -26,7 +26,7 @@ class ToggleSwitch;
 // The content of the settings window: every field of the settings as a control, grouped in five cards. There is no
 // Apply button and no copy of the settings here: each change is saved through the model at once and the controls
 // are then redrawn from the model, so a change the model could not store springs back.
-class SettingsViewController final : public BrandBackdropView {
+class SettingsContent final : public BrandBackdropView {
     Q_OBJECT
 
 public:
@@ -42,8 +42,8 @@ public:
         [[nodiscard]] static Desktop system();
     };
 
-    explicit SettingsViewController(AppModel& model, QWidget* parent = nullptr);
-    SettingsViewController(AppModel& model, Desktop desktop, QWidget* parent = nullptr);
+    explicit SettingsContent(AppModel& model, QWidget* parent = nullptr);
+    SettingsContent(AppModel& model, Desktop desktop, QWidget* parent = nullptr);
 
     static constexpr QSize contentSize { 620, 680 };
     static constexpr int pathLabelMaximumWidth = 220;

@@ -23,12 +23,12 @@ class QueuePane;
 // bar (link field, format pop-up, Download button), the Queue/History tabs, the pane they select and the status
 // bar. It turns the user's input into model calls and redraws itself and both panes from the model on every
 // didChange(); the panes' row requests (cancel, retry, remove) go to the model too.
-class MainViewController final : public BrandBackdropView {
+class MainContent final : public BrandBackdropView {
     Q_OBJECT
 
 public:
     // `files` opens and reveals downloaded files for the lists' rows.
-    MainViewController(AppModel& model, FileActions& files, QWidget* parent = nullptr);
+    MainContent(AppModel& model, FileActions& files, QWidget* parent = nullptr);
 
     // Splits the link field into links, saves the chosen format as the default and hands the links to the model.
     void addClicked();

@@ -1,4 +1,4 @@
-#include "settings/SettingsViewController.h"
+#include "settings/SettingsContent.h"
 
 #include "controls/FlippedView.h"
 #include "controls/IconButton.h"
@@ -36,7 +36,7 @@ constexpr int concurrencyLimit = 8;
 
 QString translate(const char* text)
 {
-    return QCoreApplication::translate("SettingsViewController", text);
+    return QCoreApplication::translate("SettingsContent", text);
 }
 
 // A leading "~" stands for the home folder in the stored settings too (a hand-edited file may use it).
@@ -78,7 +78,7 @@ std::optional<CookieBrowser> browserAt(const QComboBox* popup, int index)
 }
 
 void openFileDialog(QWidget* parent, QFileDialog::FileMode mode, const QString& message, const QString& current,
-    const SettingsViewController::Desktop::Chosen& chosen)
+    const SettingsContent::Desktop::Chosen& chosen)
 {
     auto* dialog = new QFileDialog(parent != nullptr ? parent->window() : nullptr, message);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -101,7 +101,7 @@ void openFileDialog(QWidget* parent, QFileDialog::FileMode mode, const QString& 
 
 } // namespace
 
-SettingsViewController::Desktop SettingsViewController::Desktop::system()
+SettingsContent::Desktop SettingsContent::Desktop::system()
 {
     Desktop desktop;
     desktop.chooseOutputDirectory = [](QWidget* parent, const QString& current, Chosen chosen) {
@@ -114,11 +114,11 @@ SettingsViewController::Desktop SettingsViewController::Desktop::system()
     return desktop;
 }
 
-SettingsViewController::SettingsViewController(AppModel& model, QWidget* parent)
-    : SettingsViewController(model, Desktop::system(), parent)
+SettingsContent::SettingsContent(AppModel& model, QWidget* parent)
+    : SettingsContent(model, Desktop::system(), parent)
 { }
 
-SettingsViewController::SettingsViewController(AppModel& model, Desktop desktop, QWidget* parent)
+SettingsContent::SettingsContent(AppModel& model, Desktop desktop, QWidget* parent)
     : BrandBackdropView(parent)
     , m_model(model)
     , m_desktop(std::move(desktop))
@@ -129,7 +129,7 @@ SettingsViewController::SettingsViewController(AppModel& model, Desktop desktop,
     reload();
 }
 
-QString SettingsViewController::abbreviatingHome(const QString& path, const QString& home)
+QString SettingsContent::abbreviatingHome(const QString& path, const QString& home)
 {
     QString root = home;
     while (root.size() > 1 && root.endsWith(u'/')) {
@@ -150,7 +150,7 @@ QString SettingsViewController::abbreviatingHome(const QString& path, const QStr
 
 // Building ------------------------------------------------------------------------------------------------------
 
-void SettingsViewController::buildView()
+void SettingsContent::buildView()
 {
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("settingsScrollArea"));
@@ -172,10 +172,10 @@ void SettingsViewController::buildView()
     m_outputPathLabel = pathLabel(QStringLiteral("outputPathLabel"));
     auto* openFolder = new IconButton(QStringLiteral("folder"), translate("Open the download folder"));
     openFolder->setObjectName(QStringLiteral("openOutputFolderButton"));
-    connect(openFolder, &QAbstractButton::clicked, this, &SettingsViewController::openOutputFolder);
+    connect(openFolder, &QAbstractButton::clicked, this, &SettingsContent::openOutputFolder);
     auto* chooseFolder = smallButton(translate("Choose…"), QStringLiteral("chooseOutputFolderButton"));
     chooseFolder->setAccessibleName(translate("Choose the download folder"));
-    connect(chooseFolder, &QAbstractButton::clicked, this, &SettingsViewController::chooseOutputFolder);
+    connect(chooseFolder, &QAbstractButton::clicked, this, &SettingsContent::chooseOutputFolder);
     auto* saveTo = new QWidget;
     auto* saveToLayout = new QHBoxLayout(saveTo);
     saveToLayout->setContentsMargins(0, 0, 0, 0);
@@ -201,7 +201,7 @@ void SettingsViewController::buildView()
     m_sleepSwitch = new ToggleSwitch;
     m_sleepSwitch->setObjectName(QStringLiteral("sleepSwitch"));
     for (ToggleSwitch* toggle : { m_organizeSwitch, m_clipboardSwitch, m_sleepSwitch }) {
-        connect(toggle, &QAbstractButton::toggled, this, &SettingsViewController::settingChanged);
+        connect(toggle, &QAbstractButton::toggled, this, &SettingsContent::settingChanged);
     }
 
     // Tools.
@@ -211,7 +211,7 @@ void SettingsViewController::buildView()
 
     // History.
     m_clearHistoryButton = smallButton(translate("Clear History…"), QStringLiteral("clearHistoryButton"));
-    connect(m_clearHistoryButton, &QAbstractButton::clicked, this, &SettingsViewController::clearHistory);
+    connect(m_clearHistoryButton, &QAbstractButton::clicked, this, &SettingsContent::clearHistory);
 
     for (QComboBox* popup : { m_formatPopUp, m_concurrencyPopUp, m_cookiesPopUp }) {
         popup->setFont(Theme::font(12));
@@ -282,7 +282,7 @@ void SettingsViewController::buildView()
     setVerticalListContent(m_scrollArea, stack);
 }
 
-QWidget* SettingsViewController::sectionHeader(const QString& text)
+QWidget* SettingsContent::sectionHeader(const QString& text)
 {
     auto* header = new ThemedLabel(text.toUpper());
     header->setFont(Theme::font(11, QFont::DemiBold));
@@ -292,7 +292,7 @@ QWidget* SettingsViewController::sectionHeader(const QString& text)
     return header;
 }
 
-ThemedLabel* SettingsViewController::pathLabel(const QString& name)
+ThemedLabel* SettingsContent::pathLabel(const QString& name)
 {
     auto* label = new ThemedLabel;
     label->setObjectName(name);
@@ -304,7 +304,7 @@ ThemedLabel* SettingsViewController::pathLabel(const QString& name)
     return label;
 }
 
-QPushButton* SettingsViewController::smallButton(const QString& title, const QString& name)
+QPushButton* SettingsContent::smallButton(const QString& title, const QString& name)
 {
     auto* button = new QPushButton(title);
     button->setObjectName(name);
@@ -313,7 +313,7 @@ QPushButton* SettingsViewController::smallButton(const QString& title, const QSt
     return button;
 }
 
-QWidget* SettingsViewController::toolControl(
+QWidget* SettingsContent::toolControl(
     ThemedLabel* label, std::optional<QString> ToolPaths::*tool, const QString& name, const QString& accessibleName)
 {
     auto* choose = smallButton(translate("Choose…"), name);
@@ -328,22 +328,22 @@ QWidget* SettingsViewController::toolControl(
     return control;
 }
 
-SettingsGroup* SettingsViewController::group(const QString& name, const QList<SettingsRow*>& rows)
+SettingsGroup* SettingsContent::group(const QString& name, const QList<SettingsRow*>& rows)
 {
     auto* card = new SettingsGroup(rows);
     card->setObjectName(name);
     return card;
 }
 
-void SettingsViewController::configurePickers()
+void SettingsContent::configurePickers()
 {
     for (int count = 1; count <= concurrencyLimit; ++count) {
         m_concurrencyPopUp->addItem(translate("%1 at a time").arg(count), count);
     }
-    connect(m_concurrencyPopUp, &QComboBox::activated, this, &SettingsViewController::concurrencyChanged);
+    connect(m_concurrencyPopUp, &QComboBox::activated, this, &SettingsContent::concurrencyChanged);
 
     FormatMenu::populate(m_formatPopUp);
-    connect(m_formatPopUp, &QComboBox::activated, this, &SettingsViewController::formatPicked);
+    connect(m_formatPopUp, &QComboBox::activated, this, &SettingsContent::formatPicked);
 
     m_cookiesPopUp->addItem(translate("No browser"));
     m_cookiesPopUp->insertSeparator(1);
@@ -352,12 +352,12 @@ void SettingsViewController::configurePickers()
             m_cookiesPopUp->addItem(displayName(browser), rawValue(browser));
         }
     }
-    connect(m_cookiesPopUp, &QComboBox::activated, this, &SettingsViewController::cookiesChanged);
+    connect(m_cookiesPopUp, &QComboBox::activated, this, &SettingsContent::cookiesChanged);
 }
 
 // Showing the model ---------------------------------------------------------------------------------------------
 
-void SettingsViewController::reload()
+void SettingsContent::reload()
 {
     const AppSettings& settings = m_model.settings();
     const QString home = QDir::homePath();
@@ -382,7 +382,7 @@ void SettingsViewController::reload()
     updateUI();
 }
 
-void SettingsViewController::updateUI()
+void SettingsContent::updateUI()
 {
     const AppSettings& settings = m_model.settings();
 
@@ -406,7 +406,7 @@ void SettingsViewController::updateUI()
     m_clearHistoryButton->setEnabled(!m_model.history().empty());
 }
 
-void SettingsViewController::showCookieBrowser(const std::optional<CookieBrowser>& browser)
+void SettingsContent::showCookieBrowser(const std::optional<CookieBrowser>& browser)
 {
     // A stored browser this desktop does not offer gets an item of its own while it is the setting, so the pop-up
     // never claims "No browser" when the downloader is in fact told to read a browser's cookies.
@@ -442,7 +442,7 @@ void SettingsViewController::showCookieBrowser(const std::optional<CookieBrowser
 
 // Changes -------------------------------------------------------------------------------------------------------
 
-void SettingsViewController::store(const AppSettings& settings)
+void SettingsContent::store(const AppSettings& settings)
 {
     m_model.saveSettings(settings);
     // From the model, not from `settings`: when saving failed, the model still holds the old values and the
@@ -450,7 +450,7 @@ void SettingsViewController::store(const AppSettings& settings)
     updateUI();
 }
 
-void SettingsViewController::settingChanged()
+void SettingsContent::settingChanged()
 {
     AppSettings settings = m_model.settings();
     settings.organizeBySite = m_organizeSwitch->isChecked();
@@ -459,7 +459,7 @@ void SettingsViewController::settingChanged()
     store(settings);
 }
 
-void SettingsViewController::concurrencyChanged(int index)
+void SettingsContent::concurrencyChanged(int index)
 {
     const QVariant tag = m_concurrencyPopUp->itemData(index);
     if (!tag.isValid()) {
@@ -470,7 +470,7 @@ void SettingsViewController::concurrencyChanged(int index)
     store(settings);
 }
 
-void SettingsViewController::formatPicked(int index)
+void SettingsContent::formatPicked(int index)
 {
     const QVariant data = m_formatPopUp->itemData(index);
     if (!data.canConvert<FormatSelection>()) {
@@ -481,14 +481,14 @@ void SettingsViewController::formatPicked(int index)
     store(settings);
 }
 
-void SettingsViewController::cookiesChanged(int index)
+void SettingsContent::cookiesChanged(int index)
 {
     AppSettings settings = m_model.settings();
     settings.cookiesFromBrowser = browserAt(m_cookiesPopUp, index);
     store(settings);
 }
 
-void SettingsViewController::chooseOutputFolder()
+void SettingsContent::chooseOutputFolder()
 {
     m_desktop.chooseOutputDirectory(this, m_model.settings().outputDirectory, [this](const QString& path) {
         AppSettings settings = m_model.settings();
@@ -498,7 +498,7 @@ void SettingsViewController::chooseOutputFolder()
     });
 }
 
-void SettingsViewController::openOutputFolder()
+void SettingsContent::openOutputFolder()
 {
     const QString folder = m_model.settings().outputDirectory;
     if (!folder.isEmpty()) {
@@ -506,7 +506,7 @@ void SettingsViewController::openOutputFolder()
     }
 }
 
-void SettingsViewController::browseTool(std::optional<QString> ToolPaths::*tool)
+void SettingsContent::browseTool(std::optional<QString> ToolPaths::*tool)
 {
     m_desktop.chooseTool(this, (m_model.settings().tools.*tool).value_or(QString()), [this, tool](const QString& path) {
         AppSettings settings = m_model.settings();
@@ -516,7 +516,7 @@ void SettingsViewController::browseTool(std::optional<QString> ToolPaths::*tool)
     });
 }
 
-void SettingsViewController::clearHistory()
+void SettingsContent::clearHistory()
 {
     if (!window()->isVisible() || m_confirmation) {
         return;
@@ -547,7 +547,7 @@ void SettingsViewController::clearHistory()
 
 // QWidget -------------------------------------------------------------------------------------------------------
 
-void SettingsViewController::showEvent(QShowEvent* event)
+void SettingsContent::showEvent(QShowEvent* event)
 {
     BrandBackdropView::showEvent(event);
     // Settings may have changed elsewhere (the main window's format pop-up, a refresh) while the window was hidden.

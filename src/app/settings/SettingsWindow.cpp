@@ -1,4 +1,4 @@
-#include "settings/SettingsWindowController.h"
+#include "settings/SettingsWindow.h"
 
 #include "model/AppModel.h"
 
@@ -8,16 +8,15 @@
 
 namespace quillora {
 
-SettingsWindowController::SettingsWindowController(AppModel& model, QWidget* parent)
-    : SettingsWindowController(model, SettingsViewController::Desktop::system(), parent)
+SettingsWindow::SettingsWindow(AppModel& model, QWidget* parent)
+    : SettingsWindow(model, SettingsContent::Desktop::system(), parent)
 { }
 
-SettingsWindowController::SettingsWindowController(
-    AppModel& model, SettingsViewController::Desktop desktop, QWidget* parent)
+SettingsWindow::SettingsWindow(AppModel& model, SettingsContent::Desktop desktop, QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::WindowMinimizeButtonHint)
-    , m_view(new SettingsViewController(model, std::move(desktop)))
+    , m_content(new SettingsContent(model, std::move(desktop)))
 {
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(tr("Settings"));
@@ -28,8 +27,8 @@ SettingsWindowController::SettingsWindowController(
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    setFixedSize(SettingsViewController::contentSize);
+    layout->addWidget(m_content);
+    setFixedSize(SettingsContent::contentSize);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -38,16 +37,16 @@ SettingsWindowController::SettingsWindowController(
     }
 }
 
-SettingsWindowController& SettingsWindowController::shared()
+SettingsWindow& SettingsWindow::shared()
 {
-    static auto* window = new SettingsWindowController(AppModel::shared());
+    static auto* window = new SettingsWindow(AppModel::shared());
     return *window;
 }
 
-void SettingsWindowController::showWindow()
+void SettingsWindow::showWindow()
 {
     if (isVisible()) {
-        m_view->reload(); // already open: nothing announces that it is "about to appear" again
+        m_content->reload(); // already open: nothing announces that it is "about to appear" again
     }
     if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -1,7 +1,7 @@
-#include "mainwindow/MainWindowController.h"
+#include "mainwindow/MainWindow.h"
 
 #include "desktop/FileActions.h"
-#include "mainwindow/MainViewController.h"
+#include "mainwindow/MainContent.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,20 +14,20 @@ namespace {
 const QString organisation = QStringLiteral("Quillora");
 } // namespace
 
-MainWindowController::MainWindowController(AppModel& model, QWidget* parent)
-    : MainWindowController(model, FileActions::desktop(), parent)
+MainWindow::MainWindow(AppModel& model, QWidget* parent)
+    : MainWindow(model, FileActions::desktop(), parent)
 { }
 
-MainWindowController::MainWindowController(AppModel& model, FileActions& files, QWidget* parent)
+MainWindow::MainWindow(AppModel& model, FileActions& files, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(tr("Quillora"));
-    m_mainView = new MainViewController(model, files, this);
-    setCentralWidget(m_mainView);
+    m_content = new MainContent(model, files, this);
+    setCentralWidget(m_content);
     restoreFrame();
 }
 
-void MainWindowController::restoreFrame()
+void MainWindow::restoreFrame()
 {
     const QSettings settings(organisation, organisation);
     const QByteArray saved = settings.value(QString::fromUtf16(geometryKey)).toByteArray();
@@ -41,7 +41,7 @@ void MainWindowController::restoreFrame()
     }
 }
 
-void MainWindowController::saveFrame() const
+void MainWindow::saveFrame() const
 {
     QSettings settings(organisation, organisation);
     settings.setValue(QString::fromUtf16(geometryKey), saveGeometry());
@@ -49,7 +49,7 @@ void MainWindowController::saveFrame() const
 
 // QWidget
 
-void MainWindowController::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     saveFrame();
     QMainWindow::closeEvent(event);

@@ -1,4 +1,4 @@
-#include "mainwindow/MainViewController.h"
+#include "mainwindow/MainContent.h"
 
 #include "controls/BrandLogoView.h"
 #include "controls/CardView.h"
@@ -97,7 +97,7 @@ QWidget* inset(QWidget* content, int leading = 24, int trailing = 24)
 
 } // namespace
 
-MainViewController::MainViewController(AppModel& model, FileActions& files, QWidget* parent)
+MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
     : BrandBackdropView(parent)
     , m_model(model)
 {
@@ -133,8 +133,8 @@ MainViewController::MainViewController(AppModel& model, FileActions& files, QWid
     root->addSpacing(6);
     root->addWidget(inset(buildStatusBar()));
 
-    connect(m_tabs, &PillTabs::onChange, this, &MainViewController::paneChanged);
-    connect(&m_model, &AppModel::didChange, this, &MainViewController::modelDidChange);
+    connect(m_tabs, &PillTabs::onChange, this, &MainContent::paneChanged);
+    connect(&m_model, &AppModel::didChange, this, &MainContent::modelDidChange);
     connect(m_queuePane, &QueuePane::cancelRequested, &m_model, &AppModel::cancel);
     connect(m_queuePane, &QueuePane::retryRequested, &m_model, &AppModel::retry);
     connect(m_queuePane, &QueuePane::removeRequested, &m_model, &AppModel::remove);
@@ -150,7 +150,7 @@ MainViewController::MainViewController(AppModel& model, FileActions& files, QWid
     m_historyPane->reload(QList<HistoryEntry>(m_model.history().begin(), m_model.history().end()));
 }
 
-QWidget* MainViewController::buildHeader()
+QWidget* MainContent::buildHeader()
 {
     auto* header = new QWidget;
     auto* layout = new QHBoxLayout(header);
@@ -181,14 +181,14 @@ QWidget* MainViewController::buildHeader()
 
     m_settingsButton = new IconButton(u"gearshape"_s, tr("Settings"));
     m_settingsButton->setObjectName(u"settingsButton"_s);
-    connect(m_settingsButton, &QAbstractButton::clicked, this, &MainViewController::settingsRequested);
+    connect(m_settingsButton, &QAbstractButton::clicked, this, &MainContent::settingsRequested);
     layout->addWidget(m_settingsButton, 0, Qt::AlignVCenter);
 
     header->setFixedHeight(44);
     return header;
 }
 
-QWidget* MainViewController::buildCommandBar()
+QWidget* MainContent::buildCommandBar()
 {
     auto* bar = new CardView;
     bar->setObjectName(u"commandBar"_s);
@@ -212,7 +212,7 @@ QWidget* MainViewController::buildCommandBar()
     m_urlField->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_urlField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_urlField->setMinimumWidth(120);
-    connect(m_urlField, &QLineEdit::returnPressed, this, &MainViewController::addClicked);
+    connect(m_urlField, &QLineEdit::returnPressed, this, &MainContent::addClicked);
     layout->addWidget(m_urlField, 1);
     layout->addSpacing(12);
 
@@ -227,7 +227,7 @@ QWidget* MainViewController::buildCommandBar()
     m_formatPopUp->setFont(Theme::font(12, QFont::Medium));
     m_formatPopUp->setAccessibleName(tr("Download format"));
     FormatMenu::populate(m_formatPopUp);
-    connect(m_formatPopUp, &QComboBox::activated, this, &MainViewController::formatPicked);
+    connect(m_formatPopUp, &QComboBox::activated, this, &MainContent::formatPicked);
     holderLayout->addWidget(m_formatPopUp, 0, Qt::AlignVCenter);
     layout->addWidget(holder, 0, Qt::AlignVCenter);
     layout->addSpacing(10);
@@ -236,14 +236,14 @@ QWidget* MainViewController::buildCommandBar()
     m_downloadButton->setObjectName(u"downloadButton"_s);
     m_downloadButton->setToolTip(tr("Add to the queue (Return)"));
     m_downloadButton->setAccessibleName(tr("Download"));
-    connect(m_downloadButton, &QAbstractButton::clicked, this, &MainViewController::addClicked);
+    connect(m_downloadButton, &QAbstractButton::clicked, this, &MainContent::addClicked);
     layout->addWidget(m_downloadButton, 0, Qt::AlignVCenter);
 
     updatePlaceholderColor();
     return bar;
 }
 
-QWidget* MainViewController::buildStatusBar()
+QWidget* MainContent::buildStatusBar()
 {
     auto* bar = new QWidget;
     bar->setFixedHeight(20);
@@ -271,7 +271,7 @@ QWidget* MainViewController::buildStatusBar()
     return bar;
 }
 
-void MainViewController::addClicked()
+void MainContent::addClicked()
 {
     if (!addLinks(m_urlField->text())) {
         m_statusLabel->setText(tr("Paste a link to download."));
@@ -281,7 +281,7 @@ void MainViewController::addClicked()
     m_urlField->clear();
 }
 
-QStringList MainViewController::splitLinks(const QString& text)
+QStringList MainContent::splitLinks(const QString& text)
 {
     static const QRegularExpression separators(u"[ \t\n,]"_s);
     QStringList links;
@@ -293,7 +293,7 @@ QStringList MainViewController::splitLinks(const QString& text)
     return links;
 }
 
-bool MainViewController::addLinks(const QString& text)
+bool MainContent::addLinks(const QString& text)
 {
     const QStringList links = splitLinks(text);
     if (links.isEmpty())
@@ -313,7 +313,7 @@ bool MainViewController::addLinks(const QString& text)
     return true;
 }
 
-void MainViewController::formatPicked(int index)
+void MainContent::formatPicked(int index)
 {
     const QVariant data = m_formatPopUp->itemData(index);
     if (!data.canConvert<FormatSelection>())
@@ -323,7 +323,7 @@ void MainViewController::formatPicked(int index)
     m_model.saveSettings(settings);
 }
 
-void MainViewController::modelDidChange()
+void MainContent::modelDidChange()
 {
     m_queuePane->reload(m_model.jobs());
     m_historyPane->reload(QList<HistoryEntry>(m_model.history().begin(), m_model.history().end()));
@@ -333,7 +333,7 @@ void MainViewController::modelDidChange()
     m_tabs->setCount(int(m_model.history().size()), 1);
 }
 
-void MainViewController::updateStatusBar()
+void MainContent::updateStatusBar()
 {
     const int active = m_model.activeJobCount();
     if (active < 1) {
@@ -347,7 +347,7 @@ void MainViewController::updateStatusBar()
         m_statusLabel->setText(*m_model.statusMessage());
 }
 
-void MainViewController::paneChanged(int index)
+void MainContent::paneChanged(int index)
 {
     m_showingQueue = index == 0;
     m_containerView->setCurrentWidget(m_showingQueue ? static_cast<QWidget*>(m_queuePane) : m_historyPane);
@@ -355,7 +355,7 @@ void MainViewController::paneChanged(int index)
 
 // QWidget
 
-void MainViewController::showEvent(QShowEvent* event)
+void MainContent::showEvent(QShowEvent* event)
 {
     BrandBackdropView::showEvent(event);
     // The caret is in the link field when the window opens.
@@ -365,14 +365,14 @@ void MainViewController::showEvent(QShowEvent* event)
     }
 }
 
-void MainViewController::changeEvent(QEvent* event)
+void MainContent::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         updatePlaceholderColor();
     BrandBackdropView::changeEvent(event);
 }
 
-void MainViewController::updatePlaceholderColor()
+void MainContent::updatePlaceholderColor()
 {
     QPalette palette = m_urlField->palette();
     palette.setColor(QPalette::PlaceholderText, Theme::hint().resolved(this));

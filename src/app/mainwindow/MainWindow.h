@@ -6,18 +6,18 @@ namespace quillora {
 
 class AppModel;
 class FileActions;
-class MainViewController;
+class MainContent;
 
 // The application's main window: an ordinary decorated window titled "Quillora" whose content is the
-// MainViewController. Its geometry is saved when it closes and restored the next time it is built.
-class MainWindowController final : public QMainWindow {
+// MainContent. Its geometry is saved when it closes and restored the next time it is built.
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindowController(AppModel& model, QWidget* parent = nullptr);
-    MainWindowController(AppModel& model, FileActions& files, QWidget* parent = nullptr);
+    explicit MainWindow(AppModel& model, QWidget* parent = nullptr);
+    MainWindow(AppModel& model, FileActions& files, QWidget* parent = nullptr);
 
-    [[nodiscard]] MainViewController* mainView() const { return m_mainView; }
+    [[nodiscard]] MainContent* content() const { return m_content; }
 
     // The QSettings key (organisation and application "Quillora") that holds the saved geometry.
     static inline constexpr char16_t geometryKey[] = u"QuilloraMainWindow/geometry";
@@ -34,7 +34,7 @@ private:
     // Restores the saved geometry; without one, the default size centred on the screen.
     void restoreFrame();
 
-    MainViewController* m_mainView = nullptr;
+    MainContent* m_content = nullptr;
 };
 
 } // namespace quillora

@@ -1,10 +1,9 @@
-#include "shell/AboutPanelController.h"
+#include "shell/AboutDialog.h"
 
 #include "controls/BrandLogoView.h"
 #include "controls/ThemedLabel.h"
 #include "theme/Theme.h"
 
-#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -37,43 +36,16 @@ ThemedLabel* centredLabel(const QString& text, int size, QFont::Weight weight, c
 
 } // namespace
 
-AboutPanelController::AboutPanelController(QWidget* owner)
-    : m_owner(owner)
-{ }
-
-AboutPanelController::~AboutPanelController()
+AboutDialog::AboutDialog(QWidget* owner)
+    : QDialog(owner)
 {
-    // An owned panel goes with its owner; one without an owner is ours to delete.
-    if (m_panel && !m_panel->parent()) {
-        delete m_panel.data();
-    }
-}
-
-void AboutPanelController::show()
-{
-    if (!m_panel) {
-        m_panel = buildPanel(m_owner);
-    }
-    QScreen* screen = m_owner ? m_owner->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        m_panel->move(available.center() - QPoint(panelWidth / 2, panelHeight / 2));
-    }
-    m_panel->show();
-    m_panel->raise();
-    m_panel->activateWindow();
-}
-
-QDialog* AboutPanelController::buildPanel(QWidget* owner)
-{
-    auto* panel = new QDialog(owner);
-    panel->setObjectName(u"aboutPanel"_s);
-    panel->setWindowTitle(tr("About Quillora"));
-    panel->setAccessibleName(tr("About Quillora"));
-    panel->setFixedSize(panelWidth, panelHeight);
-    panel->setSizeGripEnabled(false);
-    // It is an accessory of the main window: closing the main window quits even while the panel is open.
-    panel->setAttribute(Qt::WA_QuitOnClose, false);
+    setObjectName(u"aboutPanel"_s);
+    setWindowTitle(tr("About Quillora"));
+    setAccessibleName(tr("About Quillora"));
+    setFixedSize(fixedWidth, fixedHeight);
+    setSizeGripEnabled(false);
+    // It is an accessory of the main window: closing the main window quits even while the dialog is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* logo = new BrandLogoView;
     logo->setObjectName(u"aboutLogo"_s);
@@ -86,7 +58,7 @@ QDialog* AboutPanelController::buildPanel(QWidget* owner)
     version->setObjectName(u"aboutVersion"_s);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* stack = new QVBoxLayout(panel);
+    auto* stack = new QVBoxLayout(this);
     stack->setSpacing(10);
     stack->addStretch();
     stack->addWidget(logo, 0, Qt::AlignHCenter);
@@ -94,15 +66,27 @@ QDialog* AboutPanelController::buildPanel(QWidget* owner)
     stack->addWidget(tagline, 0, Qt::AlignHCenter);
     stack->addWidget(version, 0, Qt::AlignHCenter);
     stack->addStretch();
-    return panel;
 }
 
-QString AboutPanelController::versionString()
+void AboutDialog::present()
+{
+    QWidget* owner = parentWidget();
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(fixedWidth / 2, fixedHeight / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QString AboutDialog::versionString()
 {
     return versionString(builtVersion, builtNumber);
 }
 
-QString AboutPanelController::versionString(const QString& shortVersion, const QString& build)
+QString AboutDialog::versionString(const QString& shortVersion, const QString& build)
 {
     return tr("Version %1 (build %2)")
         .arg(shortVersion.isEmpty() ? u"1.0"_s : shortVersion, build.isEmpty() ? u"1"_s : build);
