@@ -6,9 +6,9 @@
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "SettingsStore.h"
-#include "controls/BrandLogoView.h"
+#include "controls/BrandLogo.h"
 #include "controls/CapsuleProgressView.h"
-#include "controls/CardView.h"
+#include "controls/Card.h"
 #include "controls/PillTabs.h"
 #include "controls/PopUpButton.h"
 #include "desktop/FileActions.h"
@@ -45,18 +45,18 @@ PillTabs* tabs(int queueCount, int historyCount, int selected)
     return control;
 }
 
-BrandLogoView* logo(int side, qreal radius)
+BrandLogo* logo(int side, qreal radius)
 {
-    auto* view = new BrandLogoView;
+    auto* view = new BrandLogo;
     view->setFixedSize(side, side);
     view->setCornerRadius(radius);
     return view;
 }
 
 // The pop-up as the command bar holds it: in a small recessed card.
-CardView* formatHolder(int index)
+Card* formatHolder(int index)
 {
-    auto* holder = new CardView;
+    auto* holder = new Card;
     holder->setFill(Theme::recessed());
     holder->setRadius(9);
     holder->setFixedHeight(30);

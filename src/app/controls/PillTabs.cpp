@@ -92,7 +92,7 @@ private:
 } // namespace
 
 PillTabs::PillTabs(const QStringList& titles, QWidget* parent)
-    : CardView(parent)
+    : Card(parent)
     , m_titles(titles)
     , m_counts(titles.size(), 0)
 {
@@ -101,7 +101,7 @@ PillTabs::PillTabs(const QStringList& titles, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(tr("Lists"));
 
-    m_thumb = new CardView(this);
+    m_thumb = new Card(this);
     m_thumb->setRadius(8);
     m_thumb->setShowsShadow(true);
     m_thumb->setFill(Theme::dynamic(Qt::white, QColor::fromRgbF(1.0f, 1.0f, 1.0f, 0.14f)));
@@ -180,7 +180,7 @@ void PillTabs::placeThumb(bool animated)
 
 void PillTabs::resizeEvent(QResizeEvent* event)
 {
-    CardView::resizeEvent(event);
+    Card::resizeEvent(event);
     placeThumb(false);
 }
 
@@ -189,14 +189,14 @@ bool PillTabs::eventFilter(QObject* watched, QEvent* event)
     // Segments change width with their counts; the thumb follows the selected one.
     if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched == button(m_selectedIndex))
         placeThumb(false);
-    return CardView::eventFilter(watched, event);
+    return Card::eventFilter(watched, event);
 }
 
 void PillTabs::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         refreshTitles();
-    CardView::changeEvent(event);
+    Card::changeEvent(event);
 }
 
 } // namespace quillora

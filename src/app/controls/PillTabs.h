@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CardView.h"
+#include "controls/Card.h"
 
 #include <QList>
 #include <QPointer>
@@ -14,7 +14,7 @@ namespace quillora {
 
 // The two-segment switch above the lists ("Queue", "History"): a recessed capsule whose segments show a title and,
 // when above zero, a count; a raised thumb slides under the selected segment.
-class PillTabs final : public CardView {
+class PillTabs final : public Card {
     Q_OBJECT
 
 public:
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
     [[nodiscard]] int count(int index) const { return m_counts.value(index); }
     [[nodiscard]] QAbstractButton* button(int index) const { return m_buttons.value(index); }
-    [[nodiscard]] CardView* thumb() const { return m_thumb; }
+    [[nodiscard]] Card* thumb() const { return m_thumb; }
 
     // Selects a segment, slides the thumb there and emits onChange. An index out of range does nothing.
     void select(int index);
@@ -52,7 +52,7 @@ private:
     QStringList m_titles;
     QList<int> m_counts;
     QList<QAbstractButton*> m_buttons;
-    CardView* m_thumb = nullptr;
+    Card* m_thumb = nullptr;
     QHBoxLayout* m_stack = nullptr;
     QPropertyAnimation* m_slide = nullptr;
     int m_selectedIndex = 0;

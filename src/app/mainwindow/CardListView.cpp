@@ -1,6 +1,6 @@
 #include "mainwindow/CardListView.h"
 
-#include "controls/FlippedView.h"
+#include "controls/VerticalListDocument.h"
 
 #include <QScrollArea>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "mainwindow/HistoryPane.h"
 
-#include "controls/EmptyStateView.h"
+#include "controls/EmptyStatePanel.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/CardListView.h"
 #include "mainwindow/HistoryRowView.h"
@@ -18,7 +18,7 @@ HistoryPane::HistoryPane(FileActions& files, QWidget* parent)
     , m_files(files)
 {
     setObjectName(QStringLiteral("historyPane"));
-    m_emptyView = new EmptyStateView(QStringLiteral("clock.arrow.circlepath"), tr("No downloads yet"),
+    m_emptyView = new EmptyStatePanel(QStringLiteral("clock.arrow.circlepath"), tr("No downloads yet"),
         tr("Finished downloads appear here. History stays on this computer and can be cleared in Settings."), {});
     m_emptyView->setObjectName(QStringLiteral("historyEmptyView"));
     m_list = new CardListView;

@@ -14,7 +14,7 @@
 namespace quillora {
 
 class CardListView;
-class EmptyStateView;
+class EmptyStatePanel;
 class FileActions;
 class HistoryRowView;
 
@@ -35,7 +35,7 @@ public:
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     [[nodiscard]] CardListView* list() const { return m_list; }
-    [[nodiscard]] EmptyStateView* emptyView() const { return m_emptyView; }
+    [[nodiscard]] EmptyStatePanel* emptyView() const { return m_emptyView; }
     [[nodiscard]] QList<HistoryRowView*> rows() const;
 
     // The entries sorted the way the pane shows them.
@@ -50,7 +50,7 @@ private:
 
     FileActions& m_files;
     CardListView* m_list = nullptr;
-    EmptyStateView* m_emptyView = nullptr;
+    EmptyStatePanel* m_emptyView = nullptr;
     QHash<QUuid, HistoryRowView*> m_rowsByID;
     std::optional<QList<HistoryEntry>> m_pending; // the last list given while hidden
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };

@@ -1,7 +1,7 @@
 #include "mainwindow/HistoryRowView.h"
 
 #include "controls/IconButton.h"
-#include "controls/IconTileView.h"
+#include "controls/IconTile.h"
 #include "controls/OneLineLabel.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/ListRowAccessibility.h"
@@ -19,7 +19,7 @@ constexpr int tileSide = 38;
 }
 
 HistoryRowView::HistoryRowView(const HistoryEntry& entry, FileActions& files, const QDateTime& now, QWidget* parent)
-    : CardView(parent)
+    : Card(parent)
     , m_entry(entry)
     , m_files(files)
 {
@@ -63,7 +63,7 @@ void HistoryRowView::buildLayout(const QDateTime& now)
     row->setContentsMargins(12, 11, 10, 11);
     row->setSpacing(0);
 
-    m_tile = new IconTileView(tileSide);
+    m_tile = new IconTile(tileSide);
     m_tile->setObjectName(QStringLiteral("tile"));
     m_tile->configure(m_entry.format.mode == FormatSelection::Mode::audio ? QStringLiteral("music.note")
                                                                           : QStringLiteral("play.rectangle.fill"),
@@ -146,7 +146,7 @@ void HistoryRowView::mouseDoubleClickEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    CardView::mouseDoubleClickEvent(event);
+    Card::mouseDoubleClickEvent(event);
 }
 
 void HistoryRowView::contextMenuEvent(QContextMenuEvent* event)

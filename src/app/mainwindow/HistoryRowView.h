@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HistoryEntry.h"
-#include "controls/CardView.h"
+#include "controls/Card.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -16,11 +16,11 @@ namespace quillora {
 class OneLineLabel;
 class FileActions;
 class IconButton;
-class IconTileView;
+class IconTile;
 
 // One finished download as a compact card: media tile, title, and a line with the site, how long ago it finished
 // and the file type. Its content is fixed when it is built; "how long ago" is worded relative to `now` then.
-class HistoryRowView final : public CardView {
+class HistoryRowView final : public Card {
     Q_OBJECT
 
 public:
@@ -37,7 +37,7 @@ public:
 
     [[nodiscard]] std::unique_ptr<QMenu> makeContextMenu();
 
-    [[nodiscard]] IconTileView* tile() const { return m_tile; }
+    [[nodiscard]] IconTile* tile() const { return m_tile; }
     [[nodiscard]] OneLineLabel* titleLabel() const { return m_titleLabel; }
     [[nodiscard]] OneLineLabel* metaLabel() const { return m_metaLabel; }
     [[nodiscard]] IconButton* openButton() const { return m_openButton; }
@@ -58,7 +58,7 @@ private:
 
     const HistoryEntry m_entry;
     FileActions& m_files;
-    IconTileView* m_tile = nullptr;
+    IconTile* m_tile = nullptr;
     OneLineLabel* m_titleLabel = nullptr;
     OneLineLabel* m_metaLabel = nullptr;
     IconButton* m_openButton = nullptr;

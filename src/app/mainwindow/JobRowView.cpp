@@ -4,7 +4,7 @@
 #include "controls/BadgeView.h"
 #include "controls/CapsuleProgressView.h"
 #include "controls/IconButton.h"
-#include "controls/IconTileView.h"
+#include "controls/IconTile.h"
 #include "controls/LineLimitedLabel.h"
 #include "controls/OneLineLabel.h"
 #include "controls/ThemedLabel.h"
@@ -94,7 +94,7 @@ QFont monospacedDigits(const QFont& font)
 } // namespace
 
 JobRowView::JobRowView(const DownloadJob& job, FileActions& files, QWidget* parent)
-    : CardView(parent)
+    : Card(parent)
     , m_job(job)
     , m_files(files)
 {
@@ -121,7 +121,7 @@ void JobRowView::buildLayout()
     header->setSpacing(0);
     root->addLayout(header);
 
-    m_tile = new IconTileView(42);
+    m_tile = new IconTile(42);
     m_tile->setObjectName(QStringLiteral("tile"));
     header->addWidget(m_tile, 0, Qt::AlignTop);
     header->addSpacing(12);
@@ -200,7 +200,7 @@ void JobRowView::buildProgressRow()
 
 void JobRowView::buildErrorBox()
 {
-    m_errorBox = new CardView;
+    m_errorBox = new Card;
     m_errorBox->setObjectName(QStringLiteral("errorBox"));
     m_errorBox->setRadius(9);
     const ThemeColor& danger = Theme::danger();

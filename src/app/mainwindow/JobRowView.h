@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DownloadJob.h"
-#include "controls/CardView.h"
+#include "controls/Card.h"
 #include "theme/Theme.h"
 
 #include <QList>
@@ -22,7 +22,7 @@ class CapsuleProgressView;
 class ThemedLabel;
 class FileActions;
 class IconButton;
-class IconTileView;
+class IconTile;
 class LineLimitedLabel;
 class OneLineLabel;
 
@@ -30,14 +30,14 @@ class OneLineLabel;
 // for the state; while the job runs, a progress bar with a one-line detail; after a failure, a red box with the
 // explanation. The row never changes a job itself: stop, retry and remove are requests for whoever owns the jobs,
 // and the row shows whatever state it is given next.
-class JobRowView final : public CardView {
+class JobRowView final : public Card {
     Q_OBJECT
 
 public:
     JobRowView(const DownloadJob& job, FileActions& files, QWidget* parent = nullptr);
     ~JobRowView() override;
 
-    using CardView::update;
+    using Card::update;
     // Shows a new state of the job. Cheap when little changed: buttons are rebuilt only when the set changes.
     void update(const DownloadJob& job);
     [[nodiscard]] const DownloadJob& job() const { return m_job; }
@@ -58,7 +58,7 @@ public:
     // The context menu for the job as it stands; its actions are handled by this row.
     [[nodiscard]] std::unique_ptr<QMenu> makeContextMenu();
 
-    [[nodiscard]] IconTileView* tile() const { return m_tile; }
+    [[nodiscard]] IconTile* tile() const { return m_tile; }
     [[nodiscard]] OneLineLabel* titleLabel() const { return m_titleLabel; }
     [[nodiscard]] OneLineLabel* subtitleLabel() const { return m_subtitleLabel; }
     [[nodiscard]] BadgeView* badge() const { return m_badge; }
@@ -66,7 +66,7 @@ public:
     [[nodiscard]] CapsuleProgressView* progress() const { return m_progress; }
     [[nodiscard]] ThemedLabel* detailLabel() const { return m_detailLabel; }
     [[nodiscard]] QWidget* progressRow() const { return m_progressRow; }
-    [[nodiscard]] CardView* errorBox() const { return m_errorBox; }
+    [[nodiscard]] Card* errorBox() const { return m_errorBox; }
     [[nodiscard]] LineLimitedLabel* errorLabel() const { return m_errorLabel; }
     [[nodiscard]] QWidget* footer() const { return m_footer; }
     [[nodiscard]] QList<IconButton*> actionButtons() const;
@@ -107,7 +107,7 @@ private:
 
     DownloadJob m_job;
     FileActions& m_files;
-    IconTileView* m_tile = nullptr;
+    IconTile* m_tile = nullptr;
     OneLineLabel* m_titleLabel = nullptr;
     OneLineLabel* m_subtitleLabel = nullptr;
     BadgeView* m_badge = nullptr;
@@ -118,7 +118,7 @@ private:
     QWidget* m_progressRow = nullptr;
     CapsuleProgressView* m_progress = nullptr;
     ThemedLabel* m_detailLabel = nullptr;
-    CardView* m_errorBox = nullptr;
+    Card* m_errorBox = nullptr;
     LineLimitedLabel* m_errorLabel = nullptr;
     QString m_actionsKey;
 };

@@ -1,7 +1,7 @@
 #include "mainwindow/MainContent.h"
 
-#include "controls/BrandLogoView.h"
-#include "controls/CardView.h"
+#include "controls/BrandLogo.h"
+#include "controls/Card.h"
 #include "controls/GradientButton.h"
 #include "controls/IconButton.h"
 #include "controls/PillTabs.h"
@@ -98,7 +98,7 @@ QWidget* inset(QWidget* content, int leading = 24, int trailing = 24)
 } // namespace
 
 MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
-    : BrandBackdropView(parent)
+    : BrandBackdrop(parent)
     , m_model(model)
 {
     setMinimumSize(640, 480);
@@ -157,7 +157,7 @@ QWidget* MainContent::buildHeader()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
 
-    auto* logo = new BrandLogoView;
+    auto* logo = new BrandLogo;
     logo->setObjectName(u"logo"_s);
     logo->setFixedSize(44, 44);
     logo->setCornerRadius(10);
@@ -190,7 +190,7 @@ QWidget* MainContent::buildHeader()
 
 QWidget* MainContent::buildCommandBar()
 {
-    auto* bar = new CardView;
+    auto* bar = new Card;
     bar->setObjectName(u"commandBar"_s);
     bar->setRadius(16);
     bar->setShowsShadow(true);
@@ -216,7 +216,7 @@ QWidget* MainContent::buildCommandBar()
     layout->addWidget(m_urlField, 1);
     layout->addSpacing(12);
 
-    auto* holder = new CardView;
+    auto* holder = new Card;
     holder->setFill(Theme::recessed());
     holder->setRadius(9);
     holder->setFixedHeight(30);
@@ -357,7 +357,7 @@ void MainContent::paneChanged(int index)
 
 void MainContent::showEvent(QShowEvent* event)
 {
-    BrandBackdropView::showEvent(event);
+    BrandBackdrop::showEvent(event);
     // The caret is in the link field when the window opens.
     if (!m_focusedOnce) {
         m_focusedOnce = true;
@@ -369,7 +369,7 @@ void MainContent::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         updatePlaceholderColor();
-    BrandBackdropView::changeEvent(event);
+    BrandBackdrop::changeEvent(event);
 }
 
 void MainContent::updatePlaceholderColor()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/BrandBackdropView.h"
+#include "controls/BrandBackdrop.h"
 
 class QComboBox;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QStackedWidget;
 namespace quillora {
 
 class AppModel;
-class BrandLogoView;
+class BrandLogo;
 class ClipboardSuggestions;
 class FileActions;
 class ThemedLabel;
@@ -23,7 +23,7 @@ class QueuePane;
 // bar (link field, format pop-up, Download button), the Queue/History tabs, the pane they select and the status
 // bar. It turns the user's input into model calls and redraws itself and both panes from the model on every
 // didChange(); the panes' row requests (cancel, retry, remove) go to the model too.
-class MainContent final : public BrandBackdropView {
+class MainContent final : public BrandBackdrop {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "mainwindow/QueuePane.h"
 
-#include "controls/EmptyStateView.h"
+#include "controls/EmptyStatePanel.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/CardListView.h"
 #include "mainwindow/JobRowView.h"
@@ -21,7 +21,7 @@ QueuePane::QueuePane(FileActions& files, QWidget* parent)
 #else
     const QStringList pasteKeys { QStringLiteral("Ctrl"), QStringLiteral("V") };
 #endif
-    m_emptyView = new EmptyStateView(QStringLiteral("arrow.down"), tr("Ready when you are"),
+    m_emptyView = new EmptyStatePanel(QStringLiteral("arrow.down"), tr("Ready when you are"),
         tr("Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download."),
         { { pasteKeys, tr("Paste") }, { { QStringLiteral("\u21A9") }, tr("Download") } });
     m_emptyView->setObjectName(QStringLiteral("queueEmptyView"));

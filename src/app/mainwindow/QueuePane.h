@@ -11,7 +11,7 @@
 namespace quillora {
 
 class CardListView;
-class EmptyStateView;
+class EmptyStatePanel;
 class FileActions;
 class JobRowView;
 
@@ -29,7 +29,7 @@ public:
     void reload(const std::vector<DownloadJob>& jobs);
 
     [[nodiscard]] CardListView* list() const { return m_list; }
-    [[nodiscard]] EmptyStateView* emptyView() const { return m_emptyView; }
+    [[nodiscard]] EmptyStatePanel* emptyView() const { return m_emptyView; }
     [[nodiscard]] JobRowView* row(const QUuid& id) const { return m_rowsByID.value(id); }
     [[nodiscard]] QList<JobRowView*> rows() const;
 
@@ -41,7 +41,7 @@ Q_SIGNALS:
 private:
     FileActions& m_files;
     CardListView* m_list = nullptr;
-    EmptyStateView* m_emptyView = nullptr;
+    EmptyStatePanel* m_emptyView = nullptr;
     QHash<QUuid, JobRowView*> m_rowsByID;
 };
 

@@ -1,9 +1,9 @@
 #include "settings/SettingsContent.h"
 
-#include "controls/FlippedView.h"
 #include "controls/IconButton.h"
 #include "controls/ThemedLabel.h"
 #include "controls/ToggleSwitch.h"
+#include "controls/VerticalListDocument.h"
 #include "model/AppModel.h"
 #include "model/FormatMenu.h"
 #include "settings/SettingsGroup.h"
@@ -119,7 +119,7 @@ SettingsContent::SettingsContent(AppModel& model, QWidget* parent)
 { }
 
 SettingsContent::SettingsContent(AppModel& model, Desktop desktop, QWidget* parent)
-    : BrandBackdropView(parent)
+    : BrandBackdrop(parent)
     , m_model(model)
     , m_desktop(std::move(desktop))
 {
@@ -549,7 +549,7 @@ void SettingsContent::clearHistory()
 
 void SettingsContent::showEvent(QShowEvent* event)
 {
-    BrandBackdropView::showEvent(event);
+    BrandBackdrop::showEvent(event);
     // Settings may have changed elsewhere (the main window's format pop-up, a refresh) while the window was hidden.
     reload();
     // No control starts focused: the window opens to be read, not typed into.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppSettings.h"
-#include "controls/BrandBackdropView.h"
+#include "controls/BrandBackdrop.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -26,7 +26,7 @@ class ToggleSwitch;
 // The content of the settings window: every field of the settings as a control, grouped in five cards. There is no
 // Apply button and no copy of the settings here: each change is saved through the model at once and the controls
 // are then redrawn from the model, so a change the model could not store springs back.
-class SettingsContent final : public BrandBackdropView {
+class SettingsContent final : public BrandBackdrop {
     Q_OBJECT
 
 public:

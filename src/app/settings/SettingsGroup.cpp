@@ -41,7 +41,7 @@ protected:
 } // namespace
 
 SettingsGroup::SettingsGroup(const QList<SettingsRow*>& rows, QWidget* parent)
-    : CardView(parent)
+    : Card(parent)
     , m_rows(rows)
 {
     setRadius(cornerRadius);

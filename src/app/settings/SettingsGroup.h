@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CardView.h"
+#include "controls/Card.h"
 
 #include <QList>
 
@@ -10,7 +10,7 @@ class SettingsRow;
 
 // A rounded card holding a column of settings rows, each as wide as the card, with a hairline between two rows that
 // starts at the rows' text and runs to the card's trailing edge.
-class SettingsGroup final : public CardView {
+class SettingsGroup final : public Card {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "shell/AboutDialog.h"
 
-#include "controls/BrandLogoView.h"
+#include "controls/BrandLogo.h"
 #include "controls/ThemedLabel.h"
 #include "theme/Theme.h"
 
@@ -47,7 +47,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     // It is an accessory of the main window: closing the main window quits even while the dialog is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* logo = new BrandLogoView;
+    auto* logo = new BrandLogo;
     logo->setObjectName(u"aboutLogo"_s);
     logo->setFixedSize(96, 96);
     auto* name = centredLabel(u"Quillora"_s, 22, QFont::Bold, Theme::label());

@@ -1,6 +1,6 @@
 #include "support/QtApplicationEnvironment.h"
 
-#include "controls/CardView.h"
+#include "controls/Card.h"
 #include "mainwindow/CardListView.h"
 
 #include <QChildEvent>
@@ -36,7 +36,7 @@ protected:
     {
         list.resize(500, 400);
         for (int i = 0; i < 4; ++i) {
-            auto* row = new CardView;
+            auto* row = new Card;
             row->setFixedHeight(60);
             row->setObjectName(QStringLiteral("row%1").arg(i));
             rows.append(row);
@@ -152,7 +152,7 @@ TEST_F(CardListViewTest, RepeatedAndNullEntriesAreShownOnce)
 
 TEST_F(CardListViewTest, RowsKeepTheirStateWhenMoved)
 {
-    auto* card = static_cast<CardView*>(rows[2]);
+    auto* card = static_cast<Card*>(rows[2]);
     card->setHoverFill(Theme::cardFillHover());
     card->setHovering(true);
     const QPointer<QWidget> guard(card);

@@ -2,9 +2,9 @@
 #include "support/QtPrinters.h"
 #include "support/RecordingFileActions.h"
 
-#include "controls/EmptyStateView.h"
+#include "controls/EmptyStatePanel.h"
 #include "controls/IconButton.h"
-#include "controls/IconTileView.h"
+#include "controls/IconTile.h"
 #include "controls/OneLineLabel.h"
 #include "controls/ThemedLabel.h"
 #include "mainwindow/CardListView.h"

@@ -5,7 +5,7 @@
 #include "controls/BadgeView.h"
 #include "controls/CapsuleProgressView.h"
 #include "controls/IconButton.h"
-#include "controls/IconTileView.h"
+#include "controls/IconTile.h"
 #include "controls/LineLimitedLabel.h"
 #include "controls/OneLineLabel.h"
 #include "controls/ThemedLabel.h"

@@ -3,10 +3,10 @@
 #include "support/RecordingFileActions.h"
 
 #include "controls/BadgeView.h"
-#include "controls/EmptyStateView.h"
+#include "controls/EmptyStatePanel.h"
 #include "controls/IconButton.h"
-#include "controls/IconTileView.h"
-#include "controls/KeycapView.h"
+#include "controls/IconTile.h"
+#include "controls/Keycap.h"
 #include "controls/ThemedLabel.h"
 #include "mainwindow/CardListView.h"
 #include "mainwindow/JobRowView.h"
@@ -68,7 +68,7 @@ TEST(QueuePaneTest, WithoutJobsTheInvitationShowsInsteadOfTheList)
     EXPECT_EQ(pane.emptyView()->messageLabel()->text(),
         u"Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download."_s);
     QStringList keys;
-    for (const KeycapView* cap : pane.emptyView()->hintRow()->findChildren<KeycapView*>()) {
+    for (const Keycap* cap : pane.emptyView()->hintRow()->findChildren<Keycap*>()) {
         keys.append(cap->key());
     }
     EXPECT_EQ(keys, QStringList({ u"Ctrl"_s, u"V"_s, u"↩"_s }));

@@ -1,5 +1,5 @@
 #include "shell/AppDelegate.h"
-#include "controls/BrandLogoView.h"
+#include "controls/BrandLogo.h"
 #include "controls/ThemedLabel.h"
 #include "shell/AboutDialog.h"
 #include "shell/AppAssets.h"
@@ -327,7 +327,7 @@ TEST(AboutDialogTest, showsNameTaglineVersionAndLogo)
     EXPECT_EQ(text(u"aboutName"_s), u"Quillora"_s);
     EXPECT_EQ(text(u"aboutTagline"_s), u"Paste. Download. Keep."_s);
     EXPECT_EQ(text(u"aboutVersion"_s), AboutDialog::versionString());
-    EXPECT_EQ(panel->findChild<BrandLogoView*>()->size(), QSize(96, 96));
+    EXPECT_EQ(panel->findChild<BrandLogo*>()->size(), QSize(96, 96));
 }
 
 TEST(AboutDialogTest, logoFollowsTheAppearanceWhileOpen)
@@ -335,7 +335,7 @@ TEST(AboutDialogTest, logoFollowsTheAppearanceWhileOpen)
     ASSERT_FALSE(AppAssets::darkLogo().isNull());
     AboutDialog about;
     about.present();
-    auto* logo = about.findChild<BrandLogoView*>();
+    auto* logo = about.findChild<BrandLogo*>();
     EXPECT_EQ(logo->image().cacheKey(), AppAssets::logo().cacheKey());
     // Qt delivers the change through posted events.
     QApplication::setPalette(test::desktopPalette(true));

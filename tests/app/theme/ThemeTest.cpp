@@ -1,7 +1,7 @@
 #include "support/QtApplicationEnvironment.h"
 
 #include "controls/BadgeView.h"
-#include "controls/CardView.h"
+#include "controls/Card.h"
 #include "theme/Theme.h"
 
 #include <QPointer>
@@ -92,7 +92,7 @@ TEST(ThemeTest, ChangingTheApplicationPaletteRepaintsShownControlsInTheNewColour
 {
     QWidget window;
     window.resize(200, 100);
-    auto* card = new CardView(&window);
+    auto* card = new Card(&window);
     card->setGeometry(10, 10, 120, 60);
     auto* badge = new BadgeView(&window);
     badge->configure(QStringLiteral("Failed"), Theme::danger(), false);

@@ -7,12 +7,12 @@ class QGraphicsDropShadowEffect;
 
 namespace quillora {
 
-class IconTileView;
+class IconTile;
 class ThemedLabel;
 
 // What an empty list shows instead of rows: a large accent tile, a title, a short message and, optionally, a row of
 // keyboard hints ("⌘ V  Paste a link").
-class EmptyStateView final : public QWidget {
+class EmptyStatePanel final : public QWidget {
     Q_OBJECT
 
 public:
@@ -21,13 +21,13 @@ public:
         QString label;
     };
 
-    EmptyStateView(const QString& symbol, const QString& title, const QString& message, const QList<Hint>& hints,
+    EmptyStatePanel(const QString& symbol, const QString& title, const QString& message, const QList<Hint>& hints,
         QWidget* parent = nullptr);
 
     static constexpr int messageMaximumWidth = 340;
     static constexpr int raise = 20; // the content sits this far above the vertical centre
 
-    [[nodiscard]] IconTileView* tile() const { return m_tile; }
+    [[nodiscard]] IconTile* tile() const { return m_tile; }
     [[nodiscard]] ThemedLabel* titleLabel() const { return m_title; }
     [[nodiscard]] ThemedLabel* messageLabel() const { return m_message; }
     // The row of hints, or null when there are none.
@@ -50,7 +50,7 @@ private:
     void updateShadow();
 
     QWidget* m_content;
-    IconTileView* m_tile;
+    IconTile* m_tile;
     QGraphicsDropShadowEffect* m_tileShadow;
     ThemedLabel* m_title;
     ThemedLabel* m_message;

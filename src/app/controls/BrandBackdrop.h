@@ -10,11 +10,11 @@ namespace quillora {
 
 // The backdrop of a whole window: the window colour with a soft accent glow spreading down from the top centre,
 // a little stronger in the dark appearance where it would otherwise disappear.
-class BrandBackdropView : public QWidget {
+class BrandBackdrop : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BrandBackdropView(QWidget* parent = nullptr);
+    explicit BrandBackdrop(QWidget* parent = nullptr);
 
     // The glow's colours at its three stops (0, 0.45 and 1), resolved in this view's palette.
     [[nodiscard]] std::array<QColor, 3> glowColors() const;

@@ -1,4 +1,4 @@
-#include "controls/IconTileView.h"
+#include "controls/IconTile.h"
 
 #include "theme/SymbolIcon.h"
 
@@ -12,14 +12,14 @@
 
 namespace quillora {
 
-IconTileView::IconTileView(int size, QWidget* parent)
+IconTile::IconTile(int size, QWidget* parent)
     : QWidget(parent)
     , m_size(size)
 {
     setFixedSize(size, size);
 }
 
-void IconTileView::configure(const QString& symbol, const ThemeColor& color, bool filled)
+void IconTile::configure(const QString& symbol, const ThemeColor& color, bool filled)
 {
     if (!SymbolIcon::exists(symbol)) {
         qWarning("Quillora has no symbol named \"%s\" for an icon tile.", qUtf8Printable(symbol));
@@ -30,12 +30,12 @@ void IconTileView::configure(const QString& symbol, const ThemeColor& color, boo
     update();
 }
 
-QColor IconTileView::currentSymbolColor() const
+QColor IconTile::currentSymbolColor() const
 {
     return m_filled ? QColor(Qt::white) : m_color.resolved(this);
 }
 
-void IconTileView::paintEvent(QPaintEvent*)
+void IconTile::paintEvent(QPaintEvent*)
 {
     const QColor accent = Theme::accent().resolved(this);
     const QColor accentDeep = Theme::accentDeep().resolved(this);
@@ -83,7 +83,7 @@ void IconTileView::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, tile);
 }
 
-void IconTileView::changeEvent(QEvent* event)
+void IconTile::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) {
         update();

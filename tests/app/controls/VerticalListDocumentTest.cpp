@@ -1,6 +1,6 @@
 #include "support/QtApplicationEnvironment.h"
 
-#include "controls/FlippedView.h"
+#include "controls/VerticalListDocument.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -8,7 +8,7 @@
 
 using namespace quillora;
 
-TEST(FlippedViewTest, ShortContentSitsAtTheTopAtFullWidth)
+TEST(VerticalListDocumentTest, ShortContentSitsAtTheTopAtFullWidth)
 {
     QScrollArea area;
     area.resize(300, 400);
@@ -25,7 +25,7 @@ TEST(FlippedViewTest, ShortContentSitsAtTheTopAtFullWidth)
     EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
 }
 
-TEST(FlippedViewTest, LongContentScrollsOnlyVertically)
+TEST(VerticalListDocumentTest, LongContentScrollsOnlyVertically)
 {
     QScrollArea area;
     area.resize(300, 400);

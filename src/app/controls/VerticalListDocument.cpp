@@ -1,11 +1,11 @@
-#include "controls/FlippedView.h"
+#include "controls/VerticalListDocument.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quillora {
 
-FlippedView::FlippedView(QWidget* content, QWidget* parent)
+VerticalListDocument::VerticalListDocument(QWidget* content, QWidget* parent)
     : QWidget(parent)
     , m_content(content)
 {
@@ -17,9 +17,9 @@ FlippedView::FlippedView(QWidget* content, QWidget* parent)
     layout->addStretch(1);
 }
 
-FlippedView* setVerticalListContent(QScrollArea* scrollArea, QWidget* content)
+VerticalListDocument* setVerticalListContent(QScrollArea* scrollArea, QWidget* content)
 {
-    auto* document = new FlippedView(content);
+    auto* document = new VerticalListDocument(content);
     scrollArea->setWidgetResizable(true);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidget(document);

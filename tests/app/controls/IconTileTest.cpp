@@ -1,6 +1,6 @@
 #include "support/QtApplicationEnvironment.h"
 
-#include "controls/IconTileView.h"
+#include "controls/IconTile.h"
 
 #include <QTest>
 
@@ -15,10 +15,10 @@ int distance(QColor a, QColor b)
 
 } // namespace
 
-TEST(IconTileViewTest, AFilledTileIsAlwaysTheAccentGradientWithAWhiteSymbol)
+TEST(IconTileTest, AFilledTileIsAlwaysTheAccentGradientWithAWhiteSymbol)
 {
     for (const bool dark : { false, true }) {
-        IconTileView tile(42);
+        IconTile tile(42);
         tile.setPalette(test::desktopPalette(dark));
         tile.configure(QStringLiteral("stop.fill"), Theme::danger(), true);
         EXPECT_EQ(tile.currentSymbolColor(), QColor(Qt::white));
@@ -33,9 +33,9 @@ TEST(IconTileViewTest, AFilledTileIsAlwaysTheAccentGradientWithAWhiteSymbol)
     }
 }
 
-TEST(IconTileViewTest, ATintedTileIsAFaintWashWithTheSymbolInItsColour)
+TEST(IconTileTest, ATintedTileIsAFaintWashWithTheSymbolInItsColour)
 {
-    IconTileView tile(38);
+    IconTile tile(38);
     tile.configure(QStringLiteral("stop.fill"), Theme::danger(), false);
     EXPECT_EQ(tile.size(), QSize(38, 38));
     const QImage image = tile.grab().toImage();

@@ -1,6 +1,6 @@
 #include "support/QtApplicationEnvironment.h"
 
-#include "controls/CardView.h"
+#include "controls/Card.h"
 
 #include <QEnterEvent>
 #include <QTest>
@@ -21,12 +21,12 @@ void sendLeave(QWidget* widget)
     QApplication::sendEvent(widget, &leave);
 }
 
-class CardViewTest : public ::testing::Test {
+class CardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         window.resize(200, 120);
-        card = new CardView(&window);
+        card = new Card(&window);
         card->setGeometry(20, 20, 160, 80);
         window.show();
         window.activateWindow();
@@ -36,12 +36,12 @@ protected:
     QColor centrePixel() { return window.grab().toImage().pixelColor(100, 60); }
 
     QWidget window;
-    CardView* card = nullptr;
+    Card* card = nullptr;
 };
 
 } // namespace
 
-TEST_F(CardViewTest, ACardWithoutHoverFillIgnoresThePointer)
+TEST_F(CardTest, ACardWithoutHoverFillIgnoresThePointer)
 {
     const QColor before = centrePixel();
     sendEnter(card);
@@ -50,7 +50,7 @@ TEST_F(CardViewTest, ACardWithoutHoverFillIgnoresThePointer)
     EXPECT_EQ(centrePixel(), before);
 }
 
-TEST_F(CardViewTest, ACardWithHoverFillLightensUnderThePointerAndRecovers)
+TEST_F(CardTest, ACardWithHoverFillLightensUnderThePointerAndRecovers)
 {
     card->setHoverFill(Theme::cardFillHover());
     const QColor resting = centrePixel();
@@ -63,7 +63,7 @@ TEST_F(CardViewTest, ACardWithHoverFillLightensUnderThePointerAndRecovers)
     EXPECT_EQ(centrePixel(), resting);
 }
 
-TEST_F(CardViewTest, DroppingTheHoverFillEndsHoverTracking)
+TEST_F(CardTest, DroppingTheHoverFillEndsHoverTracking)
 {
     card->setHoverFill(Theme::cardFillHover());
     card->setHoverFill(std::nullopt);
@@ -71,7 +71,7 @@ TEST_F(CardViewTest, DroppingTheHoverFillEndsHoverTracking)
     EXPECT_EQ(card->currentFill(), Theme::cardFill().resolved(card));
 }
 
-TEST_F(CardViewTest, TheBorderIsAHairlineInsideTheCard)
+TEST_F(CardTest, TheBorderIsAHairlineInsideTheCard)
 {
     card->setFill(Theme::dynamic(Qt::white, Qt::white));
     const QImage image = window.grab().toImage();

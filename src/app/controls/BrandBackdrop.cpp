@@ -1,4 +1,4 @@
-#include "controls/BrandBackdropView.h"
+#include "controls/BrandBackdrop.h"
 
 #include "theme/Theme.h"
 
@@ -11,13 +11,13 @@
 
 namespace quillora {
 
-BrandBackdropView::BrandBackdropView(QWidget* parent)
+BrandBackdrop::BrandBackdrop(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-std::array<QColor, 3> BrandBackdropView::glowColors() const
+std::array<QColor, 3> BrandBackdrop::glowColors() const
 {
     const bool dark = Theme::isDark(this);
     return {
@@ -31,7 +31,7 @@ std::array<QColor, 3> BrandBackdropView::glowColors() const
 // height downwards, over stops at 0, 0.45 and 1 of that radius. It is so faint that an 8-bit gradient shows rings
 // of visibly different hue, so it is computed here in floating point, composited over the window colour, and
 // rounded to 8 bits with an ordered dither.
-QImage BrandBackdropView::renderBackdrop(QSize pixels, qreal ratio) const
+QImage BrandBackdrop::renderBackdrop(QSize pixels, qreal ratio) const
 {
     struct Premultiplied {
         float r, g, b, a;
@@ -90,7 +90,7 @@ QImage BrandBackdropView::renderBackdrop(QSize pixels, qreal ratio) const
     return image;
 }
 
-void BrandBackdropView::paintEvent(QPaintEvent* event)
+void BrandBackdrop::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
@@ -110,7 +110,7 @@ void BrandBackdropView::paintEvent(QPaintEvent* event)
     painter.drawImage(QRectF(area), m_cache, source);
 }
 
-void BrandBackdropView::changeEvent(QEvent* event)
+void BrandBackdrop::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) {
         update();

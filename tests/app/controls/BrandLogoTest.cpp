@@ -1,4 +1,4 @@
-#include "controls/BrandLogoView.h"
+#include "controls/BrandLogo.h"
 #include "shell/AppAssets.h"
 #include "support/QtApplicationEnvironment.h"
 
@@ -72,9 +72,9 @@ TEST(AppAssetsTest, DarkLogoWhitensOnlyTheOpaquePixelsOfTheBottomStrip)
     EXPECT_EQ(realDark.pixelColor(w / 2, h / 3), real.pixelColor(w / 2, h / 3));
 }
 
-TEST(BrandLogoViewTest, ShowsTheDarkVariantInADarkPaletteAndSwapsOnChange)
+TEST(BrandLogoTest, ShowsTheDarkVariantInADarkPaletteAndSwapsOnChange)
 {
-    BrandLogoView view;
+    BrandLogo view;
     view.setPalette(test::desktopPalette(false));
     EXPECT_EQ(view.image(), AppAssets::logo());
 
@@ -85,7 +85,7 @@ TEST(BrandLogoViewTest, ShowsTheDarkVariantInADarkPaletteAndSwapsOnChange)
     EXPECT_EQ(view.image(), AppAssets::logo());
 
     // A change of the application palette reaches the view as well (Qt delivers it through posted events).
-    BrandLogoView inherited;
+    BrandLogo inherited;
     const QPalette original = QApplication::palette();
     QApplication::setPalette(test::desktopPalette(true));
     QCoreApplication::sendPostedEvents();

@@ -1,4 +1,4 @@
-#include "controls/CardView.h"
+#include "controls/Card.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -10,35 +10,35 @@
 
 namespace quillora {
 
-CardView::CardView(QWidget* parent)
+Card::Card(QWidget* parent)
     : QWidget(parent)
 { }
 
-void CardView::setRadius(qreal radius)
+void Card::setRadius(qreal radius)
 {
     m_radius = radius;
     update();
 }
 
-void CardView::setFill(const ThemeColor& fill)
+void Card::setFill(const ThemeColor& fill)
 {
     m_fill = fill;
     update();
 }
 
-void CardView::setHoverFill(std::optional<ThemeColor> hoverFill)
+void Card::setHoverFill(std::optional<ThemeColor> hoverFill)
 {
     m_hoverFill = std::move(hoverFill);
     update();
 }
 
-void CardView::setShowsShadow(bool shows)
+void Card::setShowsShadow(bool shows)
 {
     m_showsShadow = shows;
     updateShadow();
 }
 
-void CardView::setHovering(bool hovering)
+void Card::setHovering(bool hovering)
 {
     if (m_hovering != hovering) {
         m_hovering = hovering;
@@ -46,12 +46,12 @@ void CardView::setHovering(bool hovering)
     }
 }
 
-QColor CardView::currentFill() const
+QColor Card::currentFill() const
 {
     return (m_hovering && m_hoverFill) ? m_hoverFill->resolved(this) : m_fill.resolved(this);
 }
 
-void CardView::updateShadow()
+void Card::updateShadow()
 {
     if (!m_showsShadow) {
         if (m_shadow != nullptr) {
@@ -116,7 +116,7 @@ QPixmap cardPatch(int corner, qreal radius, const QColor& fill, const QColor& bo
 
 } // namespace
 
-void CardView::paintEvent(QPaintEvent*)
+void Card::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QColor fill = currentFill();
@@ -146,7 +146,7 @@ void CardView::paintEvent(QPaintEvent*)
     painter.fillRect(QRectF(c, c, w - 2 * c, h - 2 * c), fill);
 }
 
-void CardView::enterEvent(QEnterEvent* event)
+void Card::enterEvent(QEnterEvent* event)
 {
     // Like the rest of the desktop, cards only follow the pointer in the active window.
     if (tracksHover() && isActiveWindow()) {
@@ -155,7 +155,7 @@ void CardView::enterEvent(QEnterEvent* event)
     QWidget::enterEvent(event);
 }
 
-void CardView::leaveEvent(QEvent* event)
+void Card::leaveEvent(QEvent* event)
 {
     if (tracksHover()) {
         setHovering(false);
@@ -163,7 +163,7 @@ void CardView::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
-void CardView::changeEvent(QEvent* event)
+void Card::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) {
         update();

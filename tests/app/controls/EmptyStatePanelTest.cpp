@@ -1,32 +1,32 @@
 #include "support/QtApplicationEnvironment.h"
 
-#include "controls/EmptyStateView.h"
-#include "controls/IconTileView.h"
-#include "controls/KeycapView.h"
+#include "controls/EmptyStatePanel.h"
+#include "controls/IconTile.h"
+#include "controls/Keycap.h"
 #include "controls/ThemedLabel.h"
 
 #include <QTest>
 
 using namespace quillora;
 
-TEST(KeycapViewTest, AKeyCapIsTwentyHighAndAtLeastTwentyTwoWide)
+TEST(KeycapTest, AKeyCapIsTwentyHighAndAtLeastTwentyTwoWide)
 {
     const QFontMetricsF metrics(Theme::font(11, QFont::DemiBold));
     const QString keys[] = { QStringLiteral("↩"), QStringLiteral("V"), QStringLiteral("Ctrl"), QStringLiteral("Return"),
         QStringLiteral("Shift + Tab") };
     for (const QString& key : keys) {
-        const KeycapView cap(key);
+        const Keycap cap(key);
         const int textWidth = int(std::ceil(metrics.horizontalAdvance(key)));
         EXPECT_EQ(cap.sizeHint().height(), 20);
         EXPECT_EQ(cap.sizeHint().width(), std::max(22, textWidth + 12)) << key.toStdString();
     }
-    EXPECT_EQ(KeycapView(QStringLiteral("↩")).sizeHint().width(), 22);
-    EXPECT_GT(KeycapView(QStringLiteral("Return")).sizeHint().width(), 22);
+    EXPECT_EQ(Keycap(QStringLiteral("↩")).sizeHint().width(), 22);
+    EXPECT_GT(Keycap(QStringLiteral("Return")).sizeHint().width(), 22);
 }
 
-TEST(EmptyStateViewTest, HintsFollowTheMessageWithTheirKeyCaps)
+TEST(EmptyStatePanelTest, HintsFollowTheMessageWithTheirKeyCaps)
 {
-    EmptyStateView view(QStringLiteral("arrow.down"), QStringLiteral("Nothing in the queue"),
+    EmptyStatePanel view(QStringLiteral("arrow.down"), QStringLiteral("Nothing in the queue"),
         QStringLiteral("Paste a link above and press Download."),
         { { { QStringLiteral("Ctrl"), QStringLiteral("V") }, QStringLiteral("Paste") },
             { { QStringLiteral("↩") }, QStringLiteral("Download") } });
@@ -35,7 +35,7 @@ TEST(EmptyStateViewTest, HintsFollowTheMessageWithTheirKeyCaps)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
     ASSERT_NE(view.hintRow(), nullptr);
-    const auto caps = view.hintRow()->findChildren<KeycapView*>();
+    const auto caps = view.hintRow()->findChildren<Keycap*>();
     ASSERT_EQ(caps.size(), 3);
     EXPECT_EQ(caps[0]->key(), QStringLiteral("Ctrl"));
     EXPECT_EQ(caps[1]->x() - (caps[0]->x() + caps[0]->width()), 4);
@@ -58,9 +58,9 @@ TEST(EmptyStateViewTest, HintsFollowTheMessageWithTheirKeyCaps)
     EXPECT_EQ(view.messageLabel()->y() - (view.titleLabel()->y() + view.titleLabel()->height()), 10);
 }
 
-TEST(EmptyStateViewTest, WithoutHintsThereIsNoHintRowAndNothingAfterTheMessage)
+TEST(EmptyStatePanelTest, WithoutHintsThereIsNoHintRowAndNothingAfterTheMessage)
 {
-    EmptyStateView view(QStringLiteral("clock"), QStringLiteral("No downloads yet"),
+    EmptyStatePanel view(QStringLiteral("clock"), QStringLiteral("No downloads yet"),
         QStringLiteral("Finished downloads appear here. History stays on this computer and can be cleared in "
                        "Settings."),
         {});
@@ -68,7 +68,7 @@ TEST(EmptyStateViewTest, WithoutHintsThereIsNoHintRowAndNothingAfterTheMessage)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     EXPECT_EQ(view.hintRow(), nullptr);
-    EXPECT_TRUE(view.findChildren<KeycapView*>().isEmpty());
+    EXPECT_TRUE(view.findChildren<Keycap*>().isEmpty());
     const QWidget* message = view.messageLabel();
     EXPECT_EQ(message->y() + message->height(), view.content()->height());
     // A long message wraps at 340.
@@ -76,9 +76,9 @@ TEST(EmptyStateViewTest, WithoutHintsThereIsNoHintRowAndNothingAfterTheMessage)
     EXPECT_GT(message->height(), message->fontMetrics().height());
 }
 
-TEST(EmptyStateViewTest, ANarrowViewShortensTheTitleInsteadOfCuttingIt)
+TEST(EmptyStatePanelTest, ANarrowViewShortensTheTitleInsteadOfCuttingIt)
 {
-    EmptyStateView view(QStringLiteral("clock"), QStringLiteral("A title far too long for a narrow window to show"),
+    EmptyStatePanel view(QStringLiteral("clock"), QStringLiteral("A title far too long for a narrow window to show"),
         QStringLiteral("Short."), {});
     view.resize(160, 400);
     view.show();

@@ -1,6 +1,6 @@
 #include "support/QtApplicationEnvironment.h"
 
-#include "controls/BrandBackdropView.h"
+#include "controls/BrandBackdrop.h"
 #include "theme/Theme.h"
 
 using namespace quillora;
@@ -9,7 +9,7 @@ namespace {
 
 int glowStrength(bool dark, QPoint where)
 {
-    BrandBackdropView view;
+    BrandBackdrop view;
     view.setPalette(test::desktopPalette(dark));
     view.resize(400, 300);
     const QColor window = view.palette().color(QPalette::Window);
@@ -20,9 +20,9 @@ int glowStrength(bool dark, QPoint where)
 
 } // namespace
 
-TEST(BrandBackdropViewTest, TheGlowIsStrongerInTheDarkAppearance)
+TEST(BrandBackdropTest, TheGlowIsStrongerInTheDarkAppearance)
 {
-    BrandBackdropView view;
+    BrandBackdrop view;
     view.setPalette(test::desktopPalette(false));
     const auto light = view.glowColors();
     view.setPalette(test::desktopPalette(true));
@@ -36,7 +36,7 @@ TEST(BrandBackdropViewTest, TheGlowIsStrongerInTheDarkAppearance)
     EXPECT_GT(glowStrength(true, { 200, 2 }), glowStrength(false, { 200, 2 }));
 }
 
-TEST(BrandBackdropViewTest, TheGlowFadesFromTheTopCentreToTheWindowColour)
+TEST(BrandBackdropTest, TheGlowFadesFromTheTopCentreToTheWindowColour)
 {
     for (const bool dark : { false, true }) {
         const int centre = glowStrength(dark, { 200, 2 });

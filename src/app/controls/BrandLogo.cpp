@@ -1,4 +1,4 @@
-#include "controls/BrandLogoView.h"
+#include "controls/BrandLogo.h"
 
 #include "shell/AppAssets.h"
 #include "theme/Theme.h"
@@ -9,7 +9,7 @@
 
 namespace quillora {
 
-BrandLogoView::BrandLogoView(QWidget* parent)
+BrandLogo::BrandLogo(QWidget* parent)
     : QWidget(parent)
 {
     setAccessibleName(tr("Quillora logo"));
@@ -17,13 +17,13 @@ BrandLogoView::BrandLogoView(QWidget* parent)
     updateImage();
 }
 
-void BrandLogoView::setCornerRadius(qreal radius)
+void BrandLogo::setCornerRadius(qreal radius)
 {
     m_cornerRadius = radius;
     update();
 }
 
-void BrandLogoView::updateImage()
+void BrandLogo::updateImage()
 {
     const QImage& dark = AppAssets::darkLogo();
     const QImage& next = Theme::isDark(this) && !dark.isNull() ? dark : AppAssets::logo();
@@ -35,7 +35,7 @@ void BrandLogoView::updateImage()
 
 // QWidget
 
-void BrandLogoView::paintEvent(QPaintEvent*)
+void BrandLogo::paintEvent(QPaintEvent*)
 {
     if (m_image.isNull())
         return;
@@ -53,7 +53,7 @@ void BrandLogoView::paintEvent(QPaintEvent*)
     painter.drawImage(target, m_image);
 }
 
-void BrandLogoView::changeEvent(QEvent* event)
+void BrandLogo::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange
         || event->type() == QEvent::StyleChange)

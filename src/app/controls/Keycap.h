@@ -1,16 +1,16 @@
 #pragma once
 
 #include "controls/CachedText.h"
-#include "controls/CardView.h"
+#include "controls/Card.h"
 
 namespace quillora {
 
 // A small keyboard key with its legend ("⌘", "V", "↩"), used in the hints of an empty list.
-class KeycapView final : public CardView {
+class Keycap final : public Card {
     Q_OBJECT
 
 public:
-    explicit KeycapView(const QString& key, QWidget* parent = nullptr);
+    explicit Keycap(const QString& key, QWidget* parent = nullptr);
 
     static constexpr int fixedHeight = 20;
     static constexpr int minimumWidth = 22;

@@ -12,11 +12,11 @@ namespace quillora {
 
 // A rounded card: translucent fill, hairline border, optional soft shadow, and a hover fill for cards that react
 // to the pointer. The base of every row, key cap and grouped box of the interface.
-class CardView : public QWidget {
+class Card : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CardView(QWidget* parent = nullptr);
+    explicit Card(QWidget* parent = nullptr);
 
     [[nodiscard]] qreal radius() const { return m_radius; }
     void setRadius(qreal radius);

@@ -7,10 +7,10 @@ namespace quillora {
 
 // Shows the product logo, or its dark variant while the widget's palette is dark, and swaps the two when
 // the palette changes. The picture is scaled proportionally to fit and clipped to rounded corners.
-class BrandLogoView final : public QWidget {
+class BrandLogo final : public QWidget {
     Q_OBJECT
 public:
-    explicit BrandLogoView(QWidget* parent = nullptr);
+    explicit BrandLogo(QWidget* parent = nullptr);
 
     void setCornerRadius(qreal radius);
     [[nodiscard]] qreal cornerRadius() const { return m_cornerRadius; }

@@ -1,4 +1,4 @@
-#include "controls/KeycapView.h"
+#include "controls/Keycap.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,8 +14,8 @@ QFont keyFont()
 }
 } // namespace
 
-KeycapView::KeycapView(const QString& key, QWidget* parent)
-    : CardView(parent)
+Keycap::Keycap(const QString& key, QWidget* parent)
+    : Card(parent)
     , m_key(key)
 {
     setRadius(5.0);
@@ -25,15 +25,15 @@ KeycapView::KeycapView(const QString& key, QWidget* parent)
     setAccessibleName(key);
 }
 
-QSize KeycapView::sizeHint() const
+QSize Keycap::sizeHint() const
 {
     const qreal textWidth = QFontMetricsF(keyFont()).horizontalAdvance(m_key);
     return { std::max(minimumWidth, int(std::ceil(textWidth)) + 12), fixedHeight };
 }
 
-void KeycapView::paintEvent(QPaintEvent* event)
+void Keycap::paintEvent(QPaintEvent* event)
 {
-    CardView::paintEvent(event);
+    Card::paintEvent(event);
     QPainter painter(this);
     painter.setPen(Theme::secondaryLabel().resolved(this));
     m_label.paint(painter, QRectF(rect()), m_key, font(), Qt::AlignCenter, Qt::ElideNone);

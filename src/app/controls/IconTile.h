@@ -8,11 +8,11 @@ namespace quillora {
 
 // A rounded square with a symbol in it: a faint wash of a state colour with the symbol in that colour, or, when
 // filled, the accent gradient with a white symbol.
-class IconTileView final : public QWidget {
+class IconTile final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit IconTileView(int size, QWidget* parent = nullptr);
+    explicit IconTile(int size, QWidget* parent = nullptr);
 
     static constexpr qreal cornerRadius = 11.0;
     static constexpr qreal symbolPointSize = 17.0;

@@ -1,7 +1,7 @@
-#include "controls/EmptyStateView.h"
+#include "controls/EmptyStatePanel.h"
 
-#include "controls/IconTileView.h"
-#include "controls/KeycapView.h"
+#include "controls/IconTile.h"
+#include "controls/Keycap.h"
 #include "controls/ThemedLabel.h"
 #include "theme/Theme.h"
 
@@ -14,11 +14,11 @@
 
 namespace quillora {
 
-EmptyStateView::EmptyStateView(
+EmptyStatePanel::EmptyStatePanel(
     const QString& symbol, const QString& title, const QString& message, const QList<Hint>& hints, QWidget* parent)
     : QWidget(parent)
     , m_content(new QWidget(this))
-    , m_tile(new IconTileView(72))
+    , m_tile(new IconTile(72))
     , m_tileShadow(new QGraphicsDropShadowEffect(m_tile))
     , m_title(new ThemedLabel(title))
     , m_message(new ThemedLabel(message))
@@ -62,7 +62,7 @@ EmptyStateView::EmptyStateView(
                 if (group->count() > 0) {
                     group->addSpacing(4);
                 }
-                group->addWidget(new KeycapView(key));
+                group->addWidget(new Keycap(key));
             }
             if (group->count() > 0) {
                 group->addSpacing(7);
@@ -78,25 +78,25 @@ EmptyStateView::EmptyStateView(
     }
 }
 
-QSize EmptyStateView::contentSize() const
+QSize EmptyStatePanel::contentSize() const
 {
     const QSize hint = m_content->sizeHint();
     const int height = m_content->hasHeightForWidth() ? m_content->heightForWidth(hint.width()) : hint.height();
     return { hint.width(), std::max(height, hint.height()) };
 }
 
-QSize EmptyStateView::sizeHint() const
+QSize EmptyStatePanel::sizeHint() const
 {
     const QSize content = contentSize();
     return { content.width(), content.height() + 2 * raise };
 }
 
-QSize EmptyStateView::minimumSizeHint() const
+QSize EmptyStatePanel::minimumSizeHint() const
 {
     return { 0, 0 };
 }
 
-void EmptyStateView::placeContent()
+void EmptyStatePanel::placeContent()
 {
     QSize size = contentSize();
     // In a narrow view the title shortens itself rather than running off both edges.
@@ -105,20 +105,20 @@ void EmptyStateView::placeContent()
         (width() - size.width()) / 2, (height() - size.height()) / 2 - raise, size.width(), size.height());
 }
 
-void EmptyStateView::updateShadow()
+void EmptyStatePanel::updateShadow()
 {
     m_tileShadow->setColor(Theme::withAlpha(Theme::accent().resolved(this), 0.35));
     m_tileShadow->setBlurRadius(36.0);
     m_tileShadow->setOffset(0.0, 6.0);
 }
 
-void EmptyStateView::resizeEvent(QResizeEvent* event)
+void EmptyStatePanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeContent();
 }
 
-void EmptyStateView::changeEvent(QEvent* event)
+void EmptyStatePanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
