@@ -6,6 +6,7 @@
 #include "controls/IconButton.h"
 #include "controls/PillTabs.h"
 #include "controls/PopUpButton.h"
+#include "controls/SymbolImage.h"
 #include "controls/ThemedLabel.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/ClipboardSuggestions.h"
@@ -30,30 +31,6 @@ using namespace Qt::StringLiterals;
 namespace quillora {
 
 namespace {
-
-// A symbol painted in a theme colour, re-tinted whenever it is painted.
-class SymbolView final : public QWidget {
-public:
-    SymbolView(const QString& symbol, int side, const ThemeColor& color, QWidget* parent)
-        : QWidget(parent)
-        , m_symbol(symbol)
-        , m_color(color)
-    {
-        setFixedSize(side, side);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        SymbolIcon::paint(painter, QRectF(rect()), m_symbol, m_color.resolved(this));
-    }
-
-private:
-    QString m_symbol;
-    ThemeColor m_color;
-};
 
 // The status bar's activity dot: a 6-point disc in the success colour.
 class StatusDot final : public QWidget {
@@ -199,7 +176,7 @@ QWidget* MainContent::buildCommandBar()
     layout->setContentsMargins(18, 0, 12, 0);
     layout->setSpacing(0);
 
-    layout->addWidget(new SymbolView(u"link"_s, SymbolIcon::sideForPointSize(14), Theme::hint(), bar));
+    layout->addWidget(new SymbolImage(u"link"_s, SymbolIcon::sideForPointSize(14), Theme::hint(), bar));
     layout->addSpacing(10);
 
     m_urlField = new QLineEdit;

@@ -16,7 +16,7 @@ TEST(SymbolUsageTest, EverySymbolNamedInTheInterfaceCodeHasADrawing)
 {
     const QDir sources(test::projectSourceDir() + QStringLiteral("/src/app"));
     const QRegularExpression takesSymbol(QStringLiteral(
-        R"((IconButton\(|GradientButton\(|IconTile|configure\(|SymbolIcon::|EmptyStatePanel\(|setSymbol\())"));
+        R"((IconButton\(|GradientButton\(|IconTile|configure\(|SymbolIcon::|EmptyStatePanel\(|SymbolImage\(|setSymbol\())"));
     // Symbol names are lower-case words joined by dots; texts shown to people are not.
     const QRegularExpression literal(QStringLiteral(R"re(u?"([a-z]+(?:\.[a-z]+)*)"(?:_s)?)re"));
     int filesRead = 0;
