@@ -1,12 +1,12 @@
 // Frame times of the card list with 1,000 rows: re-setting the rows after one of them changed, and scrolling from
 // the first row to the last. A frame is the work plus the repaint of the visible part of the list.
-#include "BadgeView.h"
-#include "CapsuleProgressView.h"
-#include "CardListView.h"
-#include "CardView.h"
-#include "IconButton.h"
-#include "IconTileView.h"
-#include "ThemedLabel.h"
+#include "controls/BadgeView.h"
+#include "controls/CapsuleProgressView.h"
+#include "controls/Card.h"
+#include "controls/IconButton.h"
+#include "controls/IconTile.h"
+#include "controls/ThemedLabel.h"
+#include "mainwindow/CardListView.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -30,12 +30,12 @@ constexpr int rowCount = 1000;
 // Shaped like a queue row: tile, title, detail, progress, badge and a button.
 QWidget* makeRow(int index)
 {
-    auto* row = new CardView;
+    auto* row = new Card;
     row->setHoverFill(Theme::cardFillHover());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(14, 12, 12, 12);
     layout->setSpacing(12);
-    auto* tile = new IconTileView(38);
+    auto* tile = new IconTile(38);
     tile->configure(QStringLiteral("arrow.down"), Theme::success(), false);
     layout->addWidget(tile, 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;

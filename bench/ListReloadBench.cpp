@@ -1,9 +1,9 @@
 // How long the lists take to follow the model. Every progress event of a running download ends in a full reload of
 // the queue pane, so with a long queue the reload must stay a small part of a frame; the history pane reloads at the
 // same moments but keeps its rows. Built and shown offscreen, as in the running application.
-#include "FileActions.h"
-#include "HistoryPane.h"
-#include "QueuePane.h"
+#include "desktop/FileActions.h"
+#include "mainwindow/HistoryPane.h"
+#include "mainwindow/QueuePane.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,13 +5,13 @@
 //   BM_AdoptSnapshot      the GUI-thread half of it alone: applying a change in which one job made progress
 //   BM_ColdStart          from starting a process to the first paint of the main window (the process does what
 //                         main() does); the goal is under 0.5 s
-#include "AppModel.h"
 #include "DownloadQueue.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
-#include "MainViewController.h"
-#include "MainWindowController.h"
 #include "SettingsStore.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/MainWindow.h"
+#include "model/AppModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,7 +66,7 @@ struct LoadedApplication {
     std::unique_ptr<HistoryStore> history;
     std::unique_ptr<DownloadQueue> queue;
     std::unique_ptr<AppModel> model;
-    std::unique_ptr<MainWindowController> window;
+    std::unique_ptr<MainWindow> window;
 
     LoadedApplication()
     {
@@ -95,7 +95,7 @@ struct LoadedApplication {
         queue = std::make_unique<DownloadQueue>(
             DownloadQueue::Dependencies { settings.get(), jobs.get(), history.get() });
         model = std::make_unique<AppModel>(AppModel::Dependencies { queue.get(), settings.get(), history.get() });
-        window = std::make_unique<MainWindowController>(*model);
+        window = std::make_unique<MainWindow>(*model);
         window->show();
         waitForChange(*model);
     }
@@ -170,9 +170,9 @@ int coldStartChild(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Quillora"_s);
     QApplication::setApplicationName(u"Quillora"_s);
-    MainWindowController window(AppModel::shared());
+    MainWindow window(AppModel::shared());
     FirstPaint firstPaint;
-    window.mainView()->installEventFilter(&firstPaint);
+    window.content()->installEventFilter(&firstPaint);
     window.show();
     return app.exec();
 }

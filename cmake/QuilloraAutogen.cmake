@@ -1,7 +1,7 @@
-# With Ninja, CMake 3.25 reruns moc only for the headers it saw on its last run: a Q_OBJECT header that a glob picks up
-# later (a new file, or one merged in from another branch) never reaches moc, and the build fails at link time with a
-# missing vtable. When the globbed file list of `target` changes, the configure step that the glob triggers drops the
-# moc timestamp, so the next build runs moc over the whole target again.
+# With Ninja, CMake 3.25 reruns moc only for the headers it saw on its last run: a Q_OBJECT header that joins a
+# target's source list later (a new file, or one merged in from another branch) never reaches moc, and the build fails
+# at link time with a missing vtable. When the file list of `target` changes, the configure step that the edited list
+# triggers drops the moc timestamp, so the next build runs moc over the whole target again.
 function(quillora_refresh_moc_on_new_files target files)
     string(SHA1 digest "${files}")
     set(cache_name "QUILLORA_MOC_FILES_${target}")

@@ -1,6 +1,6 @@
-#include "AppDelegate.h"
-#include "QuilloraApplication.h"
 #include "SingleInstance.h"
+#include "shell/AppDelegate.h"
+#include "shell/QuilloraApplication.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,18 +1,18 @@
 // Pictures of the theme's controls and list building blocks in each of their states.
-#include "BadgeView.h"
-#include "CapsuleProgressView.h"
-#include "CardListView.h"
-#include "CardView.h"
-#include "EmptyStateView.h"
 #include "GalleryPanel.h"
 #include "GalleryScene.h"
-#include "GradientButton.h"
-#include "IconButton.h"
-#include "IconTileView.h"
-#include "KeycapView.h"
-#include "SymbolIcon.h"
-#include "ThemedLabel.h"
-#include "ToggleSwitch.h"
+#include "controls/BadgeView.h"
+#include "controls/CapsuleProgressView.h"
+#include "controls/Card.h"
+#include "controls/EmptyStatePanel.h"
+#include "controls/GradientButton.h"
+#include "controls/IconButton.h"
+#include "controls/IconTile.h"
+#include "controls/Keycap.h"
+#include "controls/ThemedLabel.h"
+#include "controls/ToggleSwitch.h"
+#include "mainwindow/CardListView.h"
+#include "theme/SymbolIcon.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -113,9 +113,9 @@ void focusSwitch(QWidget* root)
     }
 }
 
-CardView* card(int width, int height)
+Card* card(int width, int height)
 {
-    auto* view = new CardView;
+    auto* view = new Card;
     view->setFixedSize(width, height);
     return view;
 }
@@ -144,7 +144,7 @@ QWidget* cardsScene()
         });
     QList<GalleryPanel::Specimen> caps;
     for (const char* key : { "↩", "V", "Ctrl", "Shift", "Return", "Esc" }) {
-        caps.append({ s(key), new KeycapView(s(key)) });
+        caps.append({ s(key), new Keycap(s(key)) });
     }
     panel->addRow(s("Key cap"), caps);
     return panel;
@@ -221,9 +221,9 @@ void settleAnimations(QWidget* root)
     }
 }
 
-IconTileView* tile(int size, const char* symbol, const ThemeColor& color, bool filled)
+IconTile* tile(int size, const char* symbol, const ThemeColor& color, bool filled)
 {
-    auto* view = new IconTileView(size);
+    auto* view = new IconTile(size);
     view->configure(s(symbol), color, filled);
     return view;
 }
@@ -289,32 +289,32 @@ private:
 
 QWidget* emptyStateScene(bool hints)
 {
-    auto* backdrop = new BrandBackdropView;
+    auto* backdrop = new BrandBackdrop;
     backdrop->resize(640, 420);
     auto* layout = new QVBoxLayout(backdrop);
     layout->setContentsMargins(0, 0, 0, 0);
     if (hints) {
-        layout->addWidget(new EmptyStateView(s("arrow.down"), s("Nothing in the queue"),
+        layout->addWidget(new EmptyStatePanel(s("arrow.down"), s("Nothing in the queue"),
             s("Paste a video or stream link above and press Download. Several links at once work too."),
             { { { s("Ctrl"), s("V") }, s("Paste a link") }, { { s("↩") }, s("Download") } }));
     } else {
-        layout->addWidget(new EmptyStateView(s("clock"), s("No downloads yet"),
+        layout->addWidget(new EmptyStatePanel(s("clock"), s("No downloads yet"),
             s("Finished downloads appear here. History stays on this computer and can be cleared in Settings."), {}));
     }
     return backdrop;
 }
 
 // A row like the queue's, built from the controls alone.
-CardView* sampleRow(const char* symbol, const char* title, const char* detail, const char* state,
-    const ThemeColor& color, std::optional<qreal> fraction, bool hovering)
+Card* sampleRow(const char* symbol, const char* title, const char* detail, const char* state, const ThemeColor& color,
+    std::optional<qreal> fraction, bool hovering)
 {
-    auto* row = new CardView;
+    auto* row = new Card;
     row->setHoverFill(Theme::cardFillHover());
     row->setHovering(hovering);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(14, 12, 12, 12);
     layout->setSpacing(12);
-    auto* icon = new IconTileView(38);
+    auto* icon = new IconTile(38);
     icon->configure(s(symbol), color, false);
     layout->addWidget(icon, 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
@@ -345,7 +345,7 @@ CardView* sampleRow(const char* symbol, const char* title, const char* detail, c
 
 QWidget* cardListScene()
 {
-    auto* backdrop = new BrandBackdropView;
+    auto* backdrop = new BrandBackdrop;
     backdrop->resize(700, 460);
     auto* layout = new QVBoxLayout(backdrop);
     layout->setContentsMargins(0, 16, 0, 0);
@@ -368,7 +368,7 @@ QWidget* cardListScene()
 
 QWidget* backdropScene()
 {
-    auto* backdrop = new BrandBackdropView;
+    auto* backdrop = new BrandBackdrop;
     backdrop->resize(860, 620);
     return backdrop;
 }

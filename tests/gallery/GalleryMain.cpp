@@ -1,7 +1,7 @@
 // Renders named scenes of the interface to PNG files, in the light and the dark appearance, without a display
 // (QT_QPA_PLATFORM=offscreen). Usage: quillora_gallery --out DIR [--appearance light|dark|both] [--list] [SCENE…]
 #include "GalleryScene.h"
-#include "TestPalettes.h"
+#include "support/TestPalettes.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "GalleryPanel.h"
 
-#include "Theme.h"
-#include "ThemedLabel.h"
+#include "controls/ThemedLabel.h"
+#include "theme/Theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

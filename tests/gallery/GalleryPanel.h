@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrandBackdropView.h"
+#include "controls/BrandBackdrop.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@ namespace quillora::gallery {
 
 // A sheet for pictures of controls: rows of specimens, each with a caption under it and a row title on the left,
 // on the application's window backdrop.
-class GalleryPanel final : public BrandBackdropView {
+class GalleryPanel final : public BrandBackdrop {
 public:
     struct Specimen {
         QString caption;

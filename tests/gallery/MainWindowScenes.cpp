@@ -1,21 +1,21 @@
 // Pictures of the main window: its own pieces (the logo, the Queue/History tabs, the format pop-up), and the whole
 // window on the demo support folder of scripts/demo-data (named by QUILLORA_DEMO_DATA) and on an empty one.
-#include "AppModel.h"
-#include "BrandLogoView.h"
-#include "CapsuleProgressView.h"
-#include "CardView.h"
 #include "DownloadQueue.h"
-#include "FileActions.h"
-#include "FormatMenu.h"
 #include "GalleryPanel.h"
 #include "GalleryScene.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
-#include "MainViewController.h"
-#include "MainWindowController.h"
-#include "PillTabs.h"
-#include "PopUpButton.h"
 #include "SettingsStore.h"
+#include "controls/BrandLogo.h"
+#include "controls/CapsuleProgressView.h"
+#include "controls/Card.h"
+#include "controls/PillTabs.h"
+#include "controls/PopUpButton.h"
+#include "desktop/FileActions.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/MainWindow.h"
+#include "model/AppModel.h"
+#include "model/FormatMenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,18 +45,18 @@ PillTabs* tabs(int queueCount, int historyCount, int selected)
     return control;
 }
 
-BrandLogoView* logo(int side, qreal radius)
+BrandLogo* logo(int side, qreal radius)
 {
-    auto* view = new BrandLogoView;
+    auto* view = new BrandLogo;
     view->setFixedSize(side, side);
     view->setCornerRadius(radius);
     return view;
 }
 
 // The pop-up as the command bar holds it: in a small recessed card.
-CardView* formatHolder(int index)
+Card* formatHolder(int index)
 {
-    auto* holder = new CardView;
+    auto* holder = new Card;
     holder->setFill(Theme::recessed());
     holder->setRadius(9);
     holder->setFixedHeight(30);
@@ -166,7 +166,7 @@ QWidget* mainWindow(bool withDemoData, QSize size)
             stderr, "QUILLORA_DEMO_DATA names no folder; scripts/screenshots makes one with scripts/demo-data.\n");
     auto* app = new DemoApplication(withDemoData ? demo : QString());
     static NoFileActions files;
-    auto* window = new MainWindowController(*app->model, files);
+    auto* window = new MainWindow(*app->model, files);
     app->setParent(window);
     window->resize(size);
     return window;
@@ -174,8 +174,8 @@ QWidget* mainWindow(bool withDemoData, QSize size)
 
 void showHistory(QWidget* root)
 {
-    auto* window = static_cast<MainWindowController*>(root);
-    window->mainView()->tabs()->select(1);
+    auto* window = static_cast<MainWindow*>(root);
+    window->content()->tabs()->select(1);
     settleTabs(root);
 }
 

@@ -1,10 +1,10 @@
 // Pictures of the queue and history panes: a job in every state, a dozen finished downloads, and both empty panes.
-#include "BrandBackdropView.h"
-#include "CapsuleProgressView.h"
-#include "FileActions.h"
 #include "GalleryScene.h"
-#include "HistoryPane.h"
-#include "QueuePane.h"
+#include "controls/BrandBackdrop.h"
+#include "controls/CapsuleProgressView.h"
+#include "desktop/FileActions.h"
+#include "mainwindow/HistoryPane.h"
+#include "mainwindow/QueuePane.h"
 
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -31,7 +31,7 @@ const QDateTime pictureTime = QDateTime::fromString(s("2026-03-05T14:00:00Z"), Q
 
 QWidget* onBackdrop(QWidget* pane, QSize size)
 {
-    auto* backdrop = new BrandBackdropView;
+    auto* backdrop = new BrandBackdrop;
     backdrop->resize(size);
     auto* layout = new QVBoxLayout(backdrop);
     layout->setContentsMargins(0, 16, 0, 0);

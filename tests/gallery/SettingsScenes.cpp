@@ -1,13 +1,13 @@
 // Pictures of the settings window: as it opens, and scrolled to its end.
-#include "AppModel.h"
 #include "DownloadQueue.h"
-#include "FormatMenu.h"
 #include "GalleryScene.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "SettingsStore.h"
-#include "SettingsViewController.h"
-#include "SettingsWindowController.h"
+#include "model/AppModel.h"
+#include "model/FormatMenu.h"
+#include "settings/SettingsContent.h"
+#include "settings/SettingsWindow.h"
 
 #include <QDir>
 #include <QScrollArea>
@@ -72,9 +72,9 @@ AppModel& demoModel()
 }
 
 // The pictures never open a dialog or a file manager.
-SettingsViewController::Desktop noDesktop()
+SettingsContent::Desktop noDesktop()
 {
-    SettingsViewController::Desktop desktop;
+    SettingsContent::Desktop desktop;
     desktop.chooseOutputDirectory = [](QWidget*, const QString&, auto) {};
     desktop.chooseTool = [](QWidget*, const QString&, auto) {};
     desktop.openFolder = [](const QString&) {};
@@ -83,13 +83,13 @@ SettingsViewController::Desktop noDesktop()
 
 QWidget* settingsWindow()
 {
-    return new SettingsWindowController(demoModel(), noDesktop());
+    return new SettingsWindow(demoModel(), noDesktop());
 }
 
 void scrollToEnd(QWidget* widget)
 {
-    auto* window = static_cast<SettingsWindowController*>(widget);
-    QScrollBar* bar = window->settingsView()->scrollArea()->verticalScrollBar();
+    auto* window = static_cast<SettingsWindow*>(widget);
+    QScrollBar* bar = window->content()->scrollArea()->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
 

@@ -1,14 +1,14 @@
 // Pictures of the application shell: the About panel, the Help message, and the main window as the shell opens it,
 // with its menu bar.
-#include "AboutPanelController.h"
-#include "AppDelegate.h"
-#include "AppModel.h"
 #include "DownloadQueue.h"
 #include "GalleryScene.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
-#include "MainWindowController.h"
 #include "SettingsStore.h"
+#include "mainwindow/MainWindow.h"
+#include "model/AppModel.h"
+#include "shell/AboutDialog.h"
+#include "shell/AppDelegate.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -58,7 +58,7 @@ public:
 QWidget* mainWindowWithMenu()
 {
     auto* data = new EmptyFolderModel;
-    auto* window = new MainWindowController(*data->model);
+    auto* window = new MainWindow(*data->model);
     data->setParent(window);
     auto* delegate = new AppDelegate(
         AppDelegate::Parts {
@@ -76,7 +76,7 @@ QWidget* mainWindowWithMenu()
 }
 
 const bool registered = registerScenes({
-    { QStringLiteral("about-panel"), [] { return static_cast<QWidget*>(AboutPanelController::buildPanel()); }, {} },
+    { QStringLiteral("about-panel"), [] { return static_cast<QWidget*>(new AboutDialog); }, {} },
     { QStringLiteral("help-message"), [] { return static_cast<QWidget*>(AppDelegate::buildHelpBox()); }, {} },
     { QStringLiteral("main-window-menu"), mainWindowWithMenu, {} },
 });

@@ -1,0 +1,174 @@
+#include "controls/Card.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+
+#include <cmath>
+
+namespace quillora {
+
+Card::Card(QWidget* parent)
+    : QWidget(parent)
+{ }
+
+void Card::setRadius(qreal radius)
+{
+    m_radius = radius;
+    update();
+}
+
+void Card::setFill(const ThemeColor& fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void Card::setHoverFill(std::optional<ThemeColor> hoverFill)
+{
+    m_hoverFill = std::move(hoverFill);
+    update();
+}
+
+void Card::setShowsShadow(bool shows)
+{
+    m_showsShadow = shows;
+    updateShadow();
+}
+
+void Card::setHovering(bool hovering)
+{
+    if (m_hovering != hovering) {
+        m_hovering = hovering;
+        update();
+    }
+}
+
+QColor Card::currentFill() const
+{
+    return (m_hovering && m_hoverFill) ? m_hoverFill->resolved(this) : m_fill.resolved(this);
+}
+
+void Card::updateShadow()
+{
+    if (!m_showsShadow) {
+        if (m_shadow != nullptr) {
+            setGraphicsEffect(nullptr); // deletes the effect
+            m_shadow = nullptr;
+        }
+        return;
+    }
+    if (m_shadow == nullptr) {
+        m_shadow = new QGraphicsDropShadowEffect(this);
+        setGraphicsEffect(m_shadow);
+    }
+    // A soft shadow of radius 12 falling 3 below the card, at 10 % black.
+    m_shadow->setBlurRadius(24.0);
+    m_shadow->setOffset(0.0, 3.0);
+    m_shadow->setColor(Theme::withAlpha(Qt::black, 0.1));
+}
+
+namespace {
+
+void paintCardShape(QPainter& painter, const QRectF& bounds, qreal radius, const QColor& fill, const QColor& border)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The border is a 1-pixel line inside the bounds, so it is centred half a pixel in.
+    const QRectF outline = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal inner = std::max(0.0, radius - 0.5);
+    QPainterPath path;
+    path.addRoundedRect(outline, inner, inner);
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(border, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+// A small card (2c + 1 pixels square) whose corners, edges and middle are stretched to any larger card. Lists
+// repaint every visible row on each scroll step; rasterising a large antialiased shape each time costs far more
+// than copying these pieces.
+QPixmap cardPatch(int corner, qreal radius, const QColor& fill, const QColor& border, qreal ratio)
+{
+    const QString key = QStringLiteral("quillora-card:%1:%2:%3:%4:%5")
+                            .arg(corner)
+                            .arg(radius)
+                            .arg(fill.rgba(), 0, 16)
+                            .arg(border.rgba(), 0, 16)
+                            .arg(ratio);
+    QPixmap patch;
+    if (QPixmapCache::find(key, &patch)) {
+        return patch;
+    }
+    const int side = 2 * corner + 1;
+    QImage image(int(std::ceil(side * ratio)), int(std::ceil(side * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paintCardShape(painter, QRectF(0, 0, side, side), radius, fill, border);
+    }
+    patch = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, patch);
+    return patch;
+}
+
+} // namespace
+
+void Card::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor fill = currentFill();
+    const QColor border = Theme::hairline().resolved(this);
+    const qreal radius = std::min(m_radius, std::min(width(), height()) / 2.0);
+    const int c = int(std::ceil(radius)) + 1;
+    const qreal ratio = devicePixelRatioF();
+    if (width() < 2 * c + 1 || height() < 2 * c + 1 || ratio != std::round(ratio)) {
+        paintCardShape(painter, QRectF(rect()), radius, fill, border);
+        return;
+    }
+    const QPixmap patch = cardPatch(c, radius, fill, border, ratio);
+    const qreal w = width();
+    const qreal h = height();
+    const auto source = [ratio](qreal x, qreal y, qreal sw, qreal sh) {
+        return QRectF(x * ratio, y * ratio, sw * ratio, sh * ratio);
+    };
+    // Corners as they are, edges stretched from the patch's middle row or column, the inside a plain fill.
+    painter.drawPixmap(QRectF(0, 0, c, c), patch, source(0, 0, c, c));
+    painter.drawPixmap(QRectF(w - c, 0, c, c), patch, source(c + 1, 0, c, c));
+    painter.drawPixmap(QRectF(0, h - c, c, c), patch, source(0, c + 1, c, c));
+    painter.drawPixmap(QRectF(w - c, h - c, c, c), patch, source(c + 1, c + 1, c, c));
+    painter.drawPixmap(QRectF(c, 0, w - 2 * c, c), patch, source(c, 0, 1, c));
+    painter.drawPixmap(QRectF(c, h - c, w - 2 * c, c), patch, source(c, c + 1, 1, c));
+    painter.drawPixmap(QRectF(0, c, c, h - 2 * c), patch, source(0, c, c, 1));
+    painter.drawPixmap(QRectF(w - c, c, c, h - 2 * c), patch, source(c + 1, c, c, 1));
+    painter.fillRect(QRectF(c, c, w - 2 * c, h - 2 * c), fill);
+}
+
+void Card::enterEvent(QEnterEvent* event)
+{
+    // Like the rest of the desktop, cards only follow the pointer in the active window.
+    if (tracksHover() && isActiveWindow()) {
+        setHovering(true);
+    }
+    QWidget::enterEvent(event);
+}
+
+void Card::leaveEvent(QEvent* event)
+{
+    if (tracksHover()) {
+        setHovering(false);
+    }
+    QWidget::leaveEvent(event);
+}
+
+void Card::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace quillora

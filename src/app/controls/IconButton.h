@@ -1,0 +1,51 @@
+#pragma once
+
+#include "theme/Theme.h"
+
+#include <QAbstractButton>
+
+namespace quillora {
+
+// A borderless 28 × 28 symbol button (settings, open, show in folder, stop, retry…): a quiet disc appears under the
+// symbol while the pointer is over it or it is pressed. Its tooltip is also its accessible name.
+class IconButton final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    IconButton(const QString& symbol, const QString& tooltip, QWidget* parent = nullptr);
+
+    static constexpr int side = 28;
+
+    [[nodiscard]] QString symbol() const { return m_symbol; }
+    void setSymbol(const QString& symbol);
+
+    [[nodiscard]] const ThemeColor& tint() const { return m_tint; }
+    void setTint(const ThemeColor& tint);
+
+    [[nodiscard]] bool isHovering() const { return m_hovering; }
+    void setHovering(bool hovering);
+
+    // The colour of the symbol right now: the label colour while hovering, `tint` otherwise.
+    [[nodiscard]] QColor currentSymbolColor() const;
+    // The disc under the symbol, or an invalid colour when none is drawn.
+    [[nodiscard]] QColor currentDiscColor() const;
+
+    // QWidget
+    [[nodiscard]] QSize sizeHint() const override { return { side, side }; }
+
+protected:
+    // QWidget
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QString m_symbol;
+    ThemeColor m_tint = Theme::secondaryLabel();
+    bool m_hovering = false;
+    bool m_keyboardFocus = false;
+};
+
+} // namespace quillora

@@ -1,0 +1,79 @@
+#include "controls/PopUpButton.h"
+
+#include "theme/Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quillora {
+
+PopUpButton::PopUpButton(QWidget* parent)
+    : QComboBox(parent)
+{
+    setFrame(false);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize PopUpButton::sizeHint() const
+{
+    // Wide enough for the longest item, so the button does not jump as the choice changes.
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    return { 2 + widest + gap + chevronWidth + 2, std::max(22, metrics.height() + 4) };
+}
+
+// QWidget
+
+void PopUpButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor text = Theme::label().resolved(this);
+    const QRect textRect(2, 0, width() - 4 - gap - chevronWidth, height());
+    painter.setPen(isEnabled() ? text : Theme::tertiaryLabel().resolved(this));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+        fontMetrics().elidedText(currentText(), Qt::ElideRight, textRect.width()));
+
+    // Two small chevrons, one pointing up and one down: this opens a list, it does not drop a menu below.
+    const qreal x = width() - 2 - chevronWidth;
+    const qreal mid = height() / 2.0;
+    QPen pen((m_hovering ? Theme::label() : Theme::secondaryLabel()).resolved(this), 1.4);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    QPainterPath chevrons;
+    chevrons.moveTo(x, mid - 1.5);
+    chevrons.lineTo(x + chevronWidth / 2.0, mid - 5);
+    chevrons.lineTo(x + chevronWidth, mid - 1.5);
+    chevrons.moveTo(x, mid + 1.5);
+    chevrons.lineTo(x + chevronWidth / 2.0, mid + 5);
+    chevrons.lineTo(x + chevronWidth, mid + 1.5);
+    painter.drawPath(chevrons);
+
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+        QColor ring = Theme::accent().resolved(this);
+        ring.setAlphaF(0.6f);
+        painter.setPen(QPen(ring, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+    }
+}
+
+void PopUpButton::enterEvent(QEnterEvent* event)
+{
+    m_hovering = true;
+    update();
+    QComboBox::enterEvent(event);
+}
+
+void PopUpButton::leaveEvent(QEvent* event)
+{
+    m_hovering = false;
+    update();
+    QComboBox::leaveEvent(event);
+}
+
+} // namespace quillora

@@ -1,0 +1,49 @@
+#include "desktop/DesktopIntegration.h"
+
+#include "desktop/FreedesktopNotifier.h"
+#include "desktop/LogindSleepInhibitor.h"
+#include "model/AppModel.h"
+
+#include <QDBusConnection>
+
+namespace quillora {
+
+DesktopIntegration::DesktopIntegration(AppModel& model, QWidget* mainWindow, std::unique_ptr<SleepInhibitor> inhibitor,
+    std::unique_ptr<Notifier> notifier, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_mainWindow(mainWindow)
+    , m_inhibitor(std::move(inhibitor))
+    , m_notifier(std::move(notifier))
+    , m_keepAwake(*m_inhibitor)
+    , m_notifications(*m_notifier, [this] { return m_mainWindow && m_mainWindow->isActiveWindow(); })
+{
+    // Notifications follow the jobs a change names; a snapshot only teaches them the states jobs have now.
+    connect(&model, &AppModel::snapshotAdopted, this, &DesktopIntegration::follow);
+    connect(&model, &AppModel::queueChanged, this, [this](const QueueChange& change) {
+        m_keepAwake.update(m_model.settings(), m_model.jobs());
+        m_notifications.update(change.jobs);
+        m_notifications.forget(change.removed);
+    });
+    // A switch flipped in the settings counts at once, not only with the next change of a job.
+    connect(
+        &model, &AppModel::settingsChanged, this, [this] { m_keepAwake.update(m_model.settings(), m_model.jobs()); });
+    follow();
+}
+
+DesktopIntegration::~DesktopIntegration() = default;
+
+DesktopIntegration* DesktopIntegration::attachTo(QWidget* mainWindow, AppModel& model)
+{
+    return new DesktopIntegration(model, mainWindow,
+        std::make_unique<LogindSleepInhibitor>(QDBusConnection::systemBus()),
+        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()), mainWindow);
+}
+
+void DesktopIntegration::follow()
+{
+    m_keepAwake.update(m_model.settings(), m_model.jobs());
+    m_notifications.update(m_model.jobs());
+}
+
+} // namespace quillora

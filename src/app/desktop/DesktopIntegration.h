@@ -1,0 +1,45 @@
+#pragma once
+
+#include "desktop/JobNotificationController.h"
+#include "desktop/KeepAwakeController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+namespace quillora {
+
+class AppModel;
+class Notifier;
+class SleepInhibitor;
+
+// Quillora's part in the desktop session beyond its windows: it keeps the computer awake while downloads run (when
+// the user wants that) and announces finished and failed downloads while the main window is in the background. It
+// follows the model: every change of the job list and every saved setting.
+class DesktopIntegration final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DesktopIntegration)
+
+public:
+    DesktopIntegration(AppModel& model, QWidget* mainWindow, std::unique_ptr<SleepInhibitor> inhibitor,
+        std::unique_ptr<Notifier> notifier, QObject* parent = nullptr);
+    ~DesktopIntegration() override;
+
+    // With the desktop's own services (logind on the system bus, the notification server on the session bus), for as
+    // long as `mainWindow` exists: the window owns it.
+    static DesktopIntegration* attachTo(QWidget* mainWindow, AppModel& model);
+
+private:
+    void follow();
+
+    AppModel& m_model;
+    QPointer<QWidget> m_mainWindow;
+    // Declared before the controllers that use them, so they are destroyed after them.
+    std::unique_ptr<SleepInhibitor> m_inhibitor;
+    std::unique_ptr<Notifier> m_notifier;
+    KeepAwakeController m_keepAwake;
+    JobNotificationController m_notifications;
+};
+
+} // namespace quillora

@@ -1,0 +1,360 @@
+#include "mainwindow/MainContent.h"
+
+#include "controls/BrandLogo.h"
+#include "controls/Card.h"
+#include "controls/GradientButton.h"
+#include "controls/IconButton.h"
+#include "controls/PillTabs.h"
+#include "controls/PopUpButton.h"
+#include "controls/SymbolImage.h"
+#include "controls/ThemedLabel.h"
+#include "desktop/FileActions.h"
+#include "mainwindow/ClipboardSuggestions.h"
+#include "mainwindow/HistoryPane.h"
+#include "mainwindow/LinkDropHandler.h"
+#include "mainwindow/QueuePane.h"
+#include "model/AppModel.h"
+#include "model/FormatMenu.h"
+#include "theme/SymbolIcon.h"
+#include "theme/Theme.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace quillora {
+
+namespace {
+
+// The status bar's activity dot: a 6-point disc in the success colour.
+class StatusDot final : public QWidget {
+public:
+    explicit StatusDot(QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedSize(6, 6);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::success().resolved(this));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
+ThemedLabel* label(const QString& text, const QFont& font, const ThemeColor& color, Qt::TextElideMode elide)
+{
+    auto* result = new ThemedLabel(text);
+    result->setFont(font);
+    result->setTextColor(color);
+    result->setElideMode(elide);
+    return result;
+}
+
+// Wraps a row so it sits inside the window's 24-point side margins.
+QWidget* inset(QWidget* content, int leading = 24, int trailing = 24)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(leading, 0, trailing, 0);
+    layout->setSpacing(0);
+    layout->addWidget(content);
+    return holder;
+}
+
+} // namespace
+
+MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
+    : BrandBackdrop(parent)
+    , m_model(model)
+{
+    setMinimumSize(640, 480);
+
+    auto* root = new QVBoxLayout(this);
+    // The window is an ordinary decorated one, so the header needs no room for title-bar buttons.
+    root->setContentsMargins(0, 16, 0, 12);
+    root->setSpacing(0);
+    root->addWidget(inset(buildHeader(), 24, 20));
+    root->addSpacing(20);
+    root->addWidget(inset(buildCommandBar()));
+    root->addSpacing(22);
+
+    m_tabs = new PillTabs({ tr("Queue"), tr("History") });
+    m_tabs->setObjectName(u"tabs"_s);
+    auto* tabsRow = new QWidget;
+    auto* tabsLayout = new QHBoxLayout(tabsRow);
+    tabsLayout->setContentsMargins(24, 0, 24, 0);
+    tabsLayout->addWidget(m_tabs);
+    tabsLayout->addStretch(1);
+    root->addWidget(tabsRow);
+    root->addSpacing(12);
+
+    m_containerView = new QStackedWidget;
+    m_containerView->setObjectName(u"containerView"_s);
+    m_queuePane = new QueuePane(files);
+    m_historyPane = new HistoryPane(files);
+    m_containerView->addWidget(m_queuePane);
+    m_containerView->addWidget(m_historyPane);
+    m_containerView->setCurrentWidget(m_queuePane);
+    root->addWidget(m_containerView, 1);
+    root->addSpacing(6);
+    root->addWidget(inset(buildStatusBar()));
+
+    connect(m_tabs, &PillTabs::onChange, this, &MainContent::paneChanged);
+    connect(&m_model, &AppModel::didChange, this, &MainContent::modelDidChange);
+    connect(m_queuePane, &QueuePane::cancelRequested, &m_model, &AppModel::cancel);
+    connect(m_queuePane, &QueuePane::retryRequested, &m_model, &AppModel::retry);
+    connect(m_queuePane, &QueuePane::removeRequested, &m_model, &AppModel::remove);
+    m_clipboardSuggestions = new ClipboardSuggestions(m_model, *this, this);
+    new LinkDropHandler(
+        *this, [this](const QString& text) { addLinks(text); }, this);
+
+    FormatMenu::select(m_model.settings().defaultFormat, m_formatPopUp);
+    updateStatusBar();
+    m_tabs->setCount(int(m_model.jobs().size()), 0);
+    m_tabs->setCount(int(m_model.history().size()), 1);
+    m_queuePane->reload(m_model.jobs());
+    m_historyPane->reload(QList<HistoryEntry>(m_model.history().begin(), m_model.history().end()));
+}
+
+QWidget* MainContent::buildHeader()
+{
+    auto* header = new QWidget;
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+
+    auto* logo = new BrandLogo;
+    logo->setObjectName(u"logo"_s);
+    logo->setFixedSize(44, 44);
+    logo->setCornerRadius(10);
+    layout->addWidget(logo, 0, Qt::AlignTop);
+
+    auto* titles = new QVBoxLayout;
+    titles->setContentsMargins(0, 1, 0, 0);
+    titles->setSpacing(0);
+    auto* title = label(tr("Quillora"), Theme::font(24, QFont::Bold), Theme::label(), Qt::ElideRight);
+    title->setObjectName(u"titleLabel"_s);
+    auto* tagline
+        = label(tr("Paste. Download. Keep."), Theme::font(12, QFont::Medium), Theme::secondaryLabel(), Qt::ElideRight);
+    tagline->setObjectName(u"taglineLabel"_s);
+    titles->addWidget(title);
+    auto* taglineRow = new QHBoxLayout;
+    taglineRow->setContentsMargins(1, 0, 0, 0);
+    taglineRow->addWidget(tagline);
+    titles->addLayout(taglineRow);
+    titles->addStretch(1);
+    layout->addLayout(titles, 1);
+
+    m_settingsButton = new IconButton(u"gearshape"_s, tr("Settings"));
+    m_settingsButton->setObjectName(u"settingsButton"_s);
+    connect(m_settingsButton, &QAbstractButton::clicked, this, &MainContent::settingsRequested);
+    layout->addWidget(m_settingsButton, 0, Qt::AlignVCenter);
+
+    header->setFixedHeight(44);
+    return header;
+}
+
+QWidget* MainContent::buildCommandBar()
+{
+    auto* bar = new Card;
+    bar->setObjectName(u"commandBar"_s);
+    bar->setRadius(16);
+    bar->setShowsShadow(true);
+    bar->setFixedHeight(58);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(18, 0, 12, 0);
+    layout->setSpacing(0);
+
+    layout->addWidget(new SymbolImage(u"link"_s, SymbolIcon::sideForPointSize(14), Theme::hint(), bar));
+    layout->addSpacing(10);
+
+    m_urlField = new QLineEdit;
+    m_urlField->setObjectName(u"urlField"_s);
+    m_urlField->setFrame(false);
+    m_urlField->setFont(Theme::font(14));
+    m_urlField->setPlaceholderText(tr("Paste a video or stream link…"));
+    m_urlField->setToolTip(tr("Paste one or more links, separated by spaces or commas"));
+    m_urlField->setAccessibleName(tr("Link to download"));
+    m_urlField->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_urlField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_urlField->setMinimumWidth(120);
+    connect(m_urlField, &QLineEdit::returnPressed, this, &MainContent::addClicked);
+    layout->addWidget(m_urlField, 1);
+    layout->addSpacing(12);
+
+    auto* holder = new Card;
+    holder->setFill(Theme::recessed());
+    holder->setRadius(9);
+    holder->setFixedHeight(30);
+    auto* holderLayout = new QHBoxLayout(holder);
+    holderLayout->setContentsMargins(6, 0, 4, 0);
+    m_formatPopUp = new PopUpButton;
+    m_formatPopUp->setObjectName(u"formatPopUp"_s);
+    m_formatPopUp->setFont(Theme::font(12, QFont::Medium));
+    m_formatPopUp->setAccessibleName(tr("Download format"));
+    FormatMenu::populate(m_formatPopUp);
+    connect(m_formatPopUp, &QComboBox::activated, this, &MainContent::formatPicked);
+    holderLayout->addWidget(m_formatPopUp, 0, Qt::AlignVCenter);
+    layout->addWidget(holder, 0, Qt::AlignVCenter);
+    layout->addSpacing(10);
+
+    m_downloadButton = new GradientButton(tr("Download"), u"arrow.down"_s);
+    m_downloadButton->setObjectName(u"downloadButton"_s);
+    m_downloadButton->setToolTip(tr("Add to the queue (Return)"));
+    m_downloadButton->setAccessibleName(tr("Download"));
+    connect(m_downloadButton, &QAbstractButton::clicked, this, &MainContent::addClicked);
+    layout->addWidget(m_downloadButton, 0, Qt::AlignVCenter);
+
+    updatePlaceholderColor();
+    return bar;
+}
+
+QWidget* MainContent::buildStatusBar()
+{
+    auto* bar = new QWidget;
+    bar->setFixedHeight(20);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_statusLabel = label(QString(), Theme::font(11), Theme::secondaryLabel(), Qt::ElideMiddle);
+    m_statusLabel->setObjectName(u"statusLabel"_s);
+    m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout->addWidget(m_statusLabel, 1);
+    layout->addSpacing(12);
+
+    m_statusDot = new StatusDot(bar);
+    m_statusDot->setObjectName(u"statusDot"_s);
+    m_statusDot->hide();
+    layout->addWidget(m_statusDot, 0, Qt::AlignVCenter);
+    layout->addSpacing(6);
+
+    m_activityLabel = label(QString(), Theme::font(11, QFont::Medium), Theme::secondaryLabel(), Qt::ElideNone);
+    m_activityLabel->setObjectName(u"activityLabel"_s);
+    m_activityLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_activityLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(m_activityLabel);
+    return bar;
+}
+
+void MainContent::addClicked()
+{
+    if (!addLinks(m_urlField->text())) {
+        m_statusLabel->setText(tr("Paste a link to download."));
+        m_urlField->setFocus();
+        return;
+    }
+    m_urlField->clear();
+}
+
+QStringList MainContent::splitLinks(const QString& text)
+{
+    static const QRegularExpression separators(u"[ \t\n,]"_s);
+    QStringList links;
+    for (const QString& piece : text.split(separators, Qt::SkipEmptyParts)) {
+        const QString link = piece.trimmed();
+        if (!link.isEmpty())
+            links.append(link);
+    }
+    return links;
+}
+
+bool MainContent::addLinks(const QString& text)
+{
+    const QStringList links = splitLinks(text);
+    if (links.isEmpty())
+        return false;
+
+    const FormatSelection selection = FormatMenu::selection(m_formatPopUp);
+    // The format used for a download always becomes the default for the next one.
+    AppSettings settings = m_model.settings();
+    settings.defaultFormat = selection;
+    m_model.saveSettings(settings);
+    m_model.add(links, selection);
+    if (m_model.statusMessage())
+        m_statusLabel->setText(*m_model.statusMessage());
+    if (!m_showingQueue)
+        m_tabs->select(0);
+    updateStatusBar();
+    return true;
+}
+
+void MainContent::formatPicked(int index)
+{
+    const QVariant data = m_formatPopUp->itemData(index);
+    if (!data.canConvert<FormatSelection>())
+        return;
+    AppSettings settings = m_model.settings();
+    settings.defaultFormat = data.value<FormatSelection>();
+    m_model.saveSettings(settings);
+}
+
+void MainContent::modelDidChange()
+{
+    m_queuePane->reload(m_model.jobs());
+    m_historyPane->reload(QList<HistoryEntry>(m_model.history().begin(), m_model.history().end()));
+    FormatMenu::select(m_model.settings().defaultFormat, m_formatPopUp);
+    updateStatusBar();
+    m_tabs->setCount(int(m_model.jobs().size()), 0);
+    m_tabs->setCount(int(m_model.history().size()), 1);
+}
+
+void MainContent::updateStatusBar()
+{
+    const int active = m_model.activeJobCount();
+    if (active < 1) {
+        m_activityLabel->setText(QString());
+        m_statusDot->hide();
+    } else {
+        m_activityLabel->setText(active == 1 ? tr("1 active download") : tr("%1 active downloads").arg(active));
+        m_statusDot->show();
+    }
+    if (m_statusLabel->text().isEmpty() && m_model.statusMessage())
+        m_statusLabel->setText(*m_model.statusMessage());
+}
+
+void MainContent::paneChanged(int index)
+{
+    m_showingQueue = index == 0;
+    m_containerView->setCurrentWidget(m_showingQueue ? static_cast<QWidget*>(m_queuePane) : m_historyPane);
+}
+
+// QWidget
+
+void MainContent::showEvent(QShowEvent* event)
+{
+    BrandBackdrop::showEvent(event);
+    // The caret is in the link field when the window opens.
+    if (!m_focusedOnce) {
+        m_focusedOnce = true;
+        m_urlField->setFocus();
+    }
+}
+
+void MainContent::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        updatePlaceholderColor();
+    BrandBackdrop::changeEvent(event);
+}
+
+void MainContent::updatePlaceholderColor()
+{
+    QPalette palette = m_urlField->palette();
+    palette.setColor(QPalette::PlaceholderText, Theme::hint().resolved(this));
+    palette.setColor(QPalette::Base, Qt::transparent);
+    m_urlField->setPalette(palette);
+}
+
+} // namespace quillora

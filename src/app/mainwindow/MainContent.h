@@ -1,0 +1,92 @@
+#pragma once
+
+#include "controls/BrandBackdrop.h"
+
+class QComboBox;
+class QLineEdit;
+class QStackedWidget;
+
+namespace quillora {
+
+class AppModel;
+class BrandLogo;
+class ClipboardSuggestions;
+class FileActions;
+class ThemedLabel;
+class GradientButton;
+class HistoryPane;
+class IconButton;
+class PillTabs;
+class QueuePane;
+
+// The content of the main window, top to bottom: the header (logo, name, tagline, settings button), the command
+// bar (link field, format pop-up, Download button), the Queue/History tabs, the pane they select and the status
+// bar. It turns the user's input into model calls and redraws itself and both panes from the model on every
+// didChange(); the panes' row requests (cancel, retry, remove) go to the model too.
+class MainContent final : public BrandBackdrop {
+    Q_OBJECT
+
+public:
+    // `files` opens and reveals downloaded files for the lists' rows.
+    MainContent(AppModel& model, FileActions& files, QWidget* parent = nullptr);
+
+    // Splits the link field into links, saves the chosen format as the default and hands the links to the model.
+    void addClicked();
+    // What addClicked() does with the field's text, for links that arrive another way (dropped on the window).
+    // False when `text` holds nothing to add.
+    bool addLinks(const QString& text);
+    // The pieces of `text` between spaces, tabs, line breaks and commas.
+    [[nodiscard]] static QStringList splitLinks(const QString& text);
+    // A format chosen in the pop-up becomes the saved default.
+    void formatPicked(int index);
+    void modelDidChange();
+    void updateStatusBar();
+    // 0 shows the queue, 1 the history.
+    void paneChanged(int index);
+
+    [[nodiscard]] bool showingQueue() const { return m_showingQueue; }
+    [[nodiscard]] QLineEdit* urlField() const { return m_urlField; }
+    [[nodiscard]] QComboBox* formatPopUp() const { return m_formatPopUp; }
+    [[nodiscard]] GradientButton* downloadButton() const { return m_downloadButton; }
+    [[nodiscard]] IconButton* settingsButton() const { return m_settingsButton; }
+    [[nodiscard]] PillTabs* tabs() const { return m_tabs; }
+    [[nodiscard]] ThemedLabel* statusLabel() const { return m_statusLabel; }
+    [[nodiscard]] ThemedLabel* activityLabel() const { return m_activityLabel; }
+    [[nodiscard]] QWidget* statusDot() const { return m_statusDot; }
+    [[nodiscard]] QueuePane* queuePane() const { return m_queuePane; }
+    [[nodiscard]] HistoryPane* historyPane() const { return m_historyPane; }
+    [[nodiscard]] ClipboardSuggestions* clipboardSuggestions() const { return m_clipboardSuggestions; }
+
+Q_SIGNALS:
+    // The header's settings button; the application shell opens the settings window.
+    void settingsRequested();
+
+protected:
+    // QWidget
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updatePlaceholderColor();
+    QWidget* buildHeader();
+    QWidget* buildCommandBar();
+    QWidget* buildStatusBar();
+
+    AppModel& m_model;
+    QLineEdit* m_urlField = nullptr;
+    QComboBox* m_formatPopUp = nullptr;
+    GradientButton* m_downloadButton = nullptr;
+    IconButton* m_settingsButton = nullptr;
+    PillTabs* m_tabs = nullptr;
+    QStackedWidget* m_containerView = nullptr;
+    ThemedLabel* m_statusLabel = nullptr;
+    ThemedLabel* m_activityLabel = nullptr;
+    QWidget* m_statusDot = nullptr;
+    QueuePane* m_queuePane = nullptr;
+    HistoryPane* m_historyPane = nullptr;
+    ClipboardSuggestions* m_clipboardSuggestions = nullptr;
+    bool m_showingQueue = true;
+    bool m_focusedOnce = false;
+};
+
+} // namespace quillora

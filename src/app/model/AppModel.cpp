@@ -1,0 +1,206 @@
+#include "model/AppModel.h"
+
+#include "DownloadQueue.h"
+#include "HistoryStore.h"
+#include "SettingsStore.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QUrl>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace quillora {
+
+// Lets the queue's thread reach the model without holding it: the model clears the pointer when it goes away, and
+// posting happens under the same lock, so a post never races with the destructor.
+//
+// Snapshots and changes travel together and in order: while one delivery is waiting for the GUI thread, later changes
+// are merged into it, and a snapshot replaces whatever it waited to deliver (the snapshot already holds it). So a
+// burst of progress lines costs the GUI thread one delivery, however fast the lines come.
+class AppModel::Relay : public std::enable_shared_from_this<Relay> {
+public:
+    explicit Relay(AppModel* model)
+        : m_model(model)
+    { }
+
+    void postSnapshot(QueueSnapshot snapshot)
+    {
+        std::lock_guard lock(m_mutex);
+        m_snapshot = std::move(snapshot);
+        m_change = {};
+        scheduleDelivery();
+    }
+
+    void postChange(QueueChange change)
+    {
+        std::lock_guard lock(m_mutex);
+        m_change.merge(std::move(change));
+        scheduleDelivery();
+    }
+
+    void detach()
+    {
+        std::lock_guard lock(m_mutex);
+        m_model = nullptr;
+    }
+
+private:
+    // Called with the lock held.
+    void scheduleDelivery()
+    {
+        if (!m_model || m_deliveryPosted)
+            return;
+        m_deliveryPosted = true;
+        AppModel* model = m_model;
+        QMetaObject::invokeMethod(
+            model, [model, self = shared_from_this()] { self->deliver(*model); }, Qt::QueuedConnection);
+    }
+
+    void deliver(AppModel& model)
+    {
+        std::optional<QueueSnapshot> snapshot;
+        QueueChange change;
+        {
+            std::lock_guard lock(m_mutex);
+            m_deliveryPosted = false;
+            snapshot = std::exchange(m_snapshot, std::nullopt);
+            change = std::exchange(m_change, {});
+        }
+        if (snapshot)
+            model.adoptSnapshot(std::move(*snapshot));
+        if (!change.isEmpty())
+            model.applyChange(change);
+    }
+
+    std::mutex m_mutex;
+    AppModel* m_model;
+    bool m_deliveryPosted = false;
+    std::optional<QueueSnapshot> m_snapshot;
+    QueueChange m_change;
+};
+
+AppModel::AppModel(Dependencies deps, QObject* parent)
+    : QObject(parent)
+    , m_deps(deps)
+    , m_relay(std::make_shared<Relay>(this))
+{
+    m_settings = m_deps.settings->load();
+
+    // The handler runs on the queue's thread after every change of its jobs; all it does is hand the change to the
+    // relay. It holds only the relay, never the model.
+    std::weak_ptr<Relay> relay = m_relay;
+    m_deps.queue->setUpdateHandler([relay](QueueChange change) {
+        if (auto alive = relay.lock())
+            alive->postChange(std::move(change));
+    });
+    m_deps.queue->updateSettings();
+    refresh();
+}
+
+AppModel::~AppModel()
+{
+    m_relay->detach();
+    m_deps.queue->setUpdateHandler({});
+}
+
+AppModel& AppModel::shared()
+{
+    static AppModel* model
+        = new AppModel({ &DownloadQueue::shared(), &SettingsStore::shared(), &HistoryStore::shared() });
+    return *model;
+}
+
+int AppModel::activeJobCount() const
+{
+    return m_jobList.activeCount();
+}
+
+void AppModel::add(const QStringList& urls, const FormatSelection& format)
+{
+    QStringList accepted;
+    for (const QString& text : urls) {
+        const QUrl url(text, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && (scheme == u"http" || scheme == u"https"))
+            accepted.append(text);
+    }
+    const qsizetype skipped = urls.size() - accepted.size();
+
+    if (accepted.isEmpty()) {
+        m_statusMessage = tr("No valid URLs found in the input.");
+        return;
+    }
+    QString message = tr("Adding %1 item(s).").arg(accepted.size());
+    if (skipped > 0)
+        message += u' ' + tr("Skipped %1 unsupported or invalid link(s).").arg(skipped);
+    m_statusMessage = message;
+    m_deps.queue->enqueue(accepted, format);
+}
+
+void AppModel::cancel(const QUuid& id)
+{
+    m_deps.queue->cancel(id);
+}
+
+void AppModel::retry(const QUuid& id)
+{
+    m_deps.queue->retry(id);
+}
+
+void AppModel::remove(const QUuid& id)
+{
+    m_deps.queue->remove(id);
+}
+
+void AppModel::saveSettings(const AppSettings& settings)
+{
+    if (!m_deps.settings->save(settings)) {
+        m_statusMessage = tr("Couldn't save settings.");
+        return;
+    }
+    m_settings = settings;
+    m_deps.queue->updateSettings();
+    Q_EMIT settingsChanged();
+}
+
+void AppModel::clearHistory()
+{
+    if (!m_deps.history->clear()) {
+        m_statusMessage = tr("Couldn't clear history.");
+        return;
+    }
+    m_historyList.clear();
+    m_statusMessage = tr("History cleared.");
+    Q_EMIT didChange();
+}
+
+void AppModel::refresh()
+{
+    std::weak_ptr<Relay> relay = m_relay;
+    m_deps.queue->snapshotWithHistory([relay](QueueSnapshot snapshot) {
+        if (auto alive = relay.lock())
+            alive->postSnapshot(std::move(snapshot));
+    });
+}
+
+void AppModel::adoptSnapshot(QueueSnapshot snapshot)
+{
+    m_jobList.reset(std::move(snapshot.jobs));
+    m_historyList.reset(std::move(snapshot.history));
+    m_settings = m_deps.settings->load();
+    Q_EMIT snapshotAdopted();
+    Q_EMIT didChange();
+}
+
+void AppModel::applyChange(const QueueChange& change)
+{
+    m_jobList.apply(change);
+    if (!change.recorded.empty())
+        m_historyList.add(change.recorded);
+    Q_EMIT queueChanged(change);
+    Q_EMIT didChange();
+}
+
+} // namespace quillora

@@ -1,0 +1,562 @@
+#include "settings/SettingsContent.h"
+
+#include "controls/IconButton.h"
+#include "controls/ThemedLabel.h"
+#include "controls/ToggleSwitch.h"
+#include "controls/VerticalListDocument.h"
+#include "model/AppModel.h"
+#include "model/FormatMenu.h"
+#include "settings/SettingsGroup.h"
+#include "settings/SettingsRow.h"
+#include "theme/Theme.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace quillora {
+
+namespace {
+
+constexpr QMargins stackInsets { 28, 22, 28, 28 }; // left, top, right, bottom
+constexpr int headerInset = 12; // headers start this much further in than the cards
+constexpr int afterHeader = 8;
+constexpr int afterCard = 26;
+constexpr int controlSpacing = 8;
+constexpr int concurrencyLimit = 8;
+
+QString translate(const char* text)
+{
+    return QCoreApplication::translate("SettingsContent", text);
+}
+
+// A leading "~" stands for the home folder in the stored settings too (a hand-edited file may use it).
+QString expandingHome(const QString& path)
+{
+    if (path == u"~") {
+        return QDir::homePath();
+    }
+    if (path.startsWith(u"~/")) {
+        return QDir::homePath() + path.mid(1);
+    }
+    return path;
+}
+
+// Safari keeps its cookies only on macOS; elsewhere the pop-up does not offer it. A settings file that names it
+// (one copied from a Mac) is still shown as it is, until the user picks something else.
+bool offeredOnThisDesktop(CookieBrowser browser)
+{
+#if defined(Q_OS_MACOS)
+    Q_UNUSED(browser)
+    return true;
+#else
+    return browser != CookieBrowser::safari;
+#endif
+}
+
+bool isSeparator(const QComboBox* popup, int index)
+{
+    return popup->itemData(index, Qt::AccessibleDescriptionRole).toString() == u"separator";
+}
+
+std::optional<CookieBrowser> browserAt(const QComboBox* popup, int index)
+{
+    const QVariant data = popup->itemData(index);
+    if (isSeparator(popup, index) || data.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    return fromRawValue<CookieBrowser>(data.toString());
+}
+
+void openFileDialog(QWidget* parent, QFileDialog::FileMode mode, const QString& message, const QString& current,
+    const SettingsContent::Desktop::Chosen& chosen)
+{
+    auto* dialog = new QFileDialog(parent != nullptr ? parent->window() : nullptr, message);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setFileMode(mode);
+    dialog->setLabelText(QFileDialog::Accept, translate("Choose"));
+    const QString start = expandingHome(current);
+    if (mode == QFileDialog::Directory) {
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+        if (!start.isEmpty()) {
+            dialog->setDirectory(start);
+        }
+    } else if (!start.isEmpty()) {
+        dialog->setDirectory(QFileInfo(start).absolutePath());
+        dialog->selectFile(start);
+    }
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& path) { chosen(path); });
+    dialog->open();
+}
+
+} // namespace
+
+SettingsContent::Desktop SettingsContent::Desktop::system()
+{
+    Desktop desktop;
+    desktop.chooseOutputDirectory = [](QWidget* parent, const QString& current, Chosen chosen) {
+        openFileDialog(parent, QFileDialog::Directory, translate("Choose where downloads are saved."), current, chosen);
+    };
+    desktop.chooseTool = [](QWidget* parent, const QString& current, Chosen chosen) {
+        openFileDialog(parent, QFileDialog::ExistingFile, translate("Choose the executable to use."), current, chosen);
+    };
+    desktop.openFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    return desktop;
+}
+
+SettingsContent::SettingsContent(AppModel& model, QWidget* parent)
+    : SettingsContent(model, Desktop::system(), parent)
+{ }
+
+SettingsContent::SettingsContent(AppModel& model, Desktop desktop, QWidget* parent)
+    : BrandBackdrop(parent)
+    , m_model(model)
+    , m_desktop(std::move(desktop))
+{
+    resize(contentSize);
+    buildView();
+    configurePickers();
+    reload();
+    // The history arrives after the window may already be open, and can be cleared from here or grow meanwhile.
+    connect(
+        &m_model, &AppModel::didChange, this, [this] { m_clearHistoryButton->setEnabled(!m_model.history().empty()); });
+}
+
+QString SettingsContent::abbreviatingHome(const QString& path, const QString& home)
+{
+    QString root = home;
+    while (root.size() > 1 && root.endsWith(u'/')) {
+        root.chop(1);
+    }
+    // A home of "/" (or none) would turn every path into "~…"; such a home is never abbreviated.
+    if (root.isEmpty() || root == u"/") {
+        return path;
+    }
+    if (path == root) {
+        return QStringLiteral("~");
+    }
+    if (path.startsWith(root) && path.at(root.size()) == u'/') {
+        return u'~' + path.mid(root.size());
+    }
+    return path;
+}
+
+// Building ------------------------------------------------------------------------------------------------------
+
+void SettingsContent::buildView()
+{
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("settingsScrollArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setAutoFillBackground(false);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_scrollArea);
+
+    auto* stack = new QWidget;
+    stack->setObjectName(QStringLiteral("settingsStack"));
+    auto* column = new QVBoxLayout(stack);
+    column->setContentsMargins(stackInsets);
+    column->setSpacing(0);
+
+    // Downloads.
+    m_outputPathLabel = pathLabel(QStringLiteral("outputPathLabel"));
+    auto* openFolder = new IconButton(QStringLiteral("folder"), translate("Open the download folder"));
+    openFolder->setObjectName(QStringLiteral("openOutputFolderButton"));
+    connect(openFolder, &QAbstractButton::clicked, this, &SettingsContent::openOutputFolder);
+    auto* chooseFolder = smallButton(translate("Choose…"), QStringLiteral("chooseOutputFolderButton"));
+    chooseFolder->setAccessibleName(translate("Choose the download folder"));
+    connect(chooseFolder, &QAbstractButton::clicked, this, &SettingsContent::chooseOutputFolder);
+    auto* saveTo = new QWidget;
+    auto* saveToLayout = new QHBoxLayout(saveTo);
+    saveToLayout->setContentsMargins(0, 0, 0, 0);
+    saveToLayout->setSpacing(controlSpacing);
+    saveToLayout->addWidget(m_outputPathLabel, 0, Qt::AlignVCenter);
+    saveToLayout->addWidget(openFolder, 0, Qt::AlignVCenter);
+    saveToLayout->addWidget(chooseFolder, 0, Qt::AlignVCenter);
+
+    m_formatPopUp = new QComboBox;
+    m_formatPopUp->setObjectName(QStringLiteral("formatPopUp"));
+    m_concurrencyPopUp = new QComboBox;
+    m_concurrencyPopUp->setObjectName(QStringLiteral("concurrencyPopUp"));
+    m_organizeSwitch = new ToggleSwitch;
+    m_organizeSwitch->setObjectName(QStringLiteral("organizeSwitch"));
+
+    // Sign-in cookies.
+    m_cookiesPopUp = new QComboBox;
+    m_cookiesPopUp->setObjectName(QStringLiteral("cookiesPopUp"));
+
+    // Behaviour.
+    m_clipboardSwitch = new ToggleSwitch;
+    m_clipboardSwitch->setObjectName(QStringLiteral("clipboardSwitch"));
+    m_sleepSwitch = new ToggleSwitch;
+    m_sleepSwitch->setObjectName(QStringLiteral("sleepSwitch"));
+    for (ToggleSwitch* toggle : { m_organizeSwitch, m_clipboardSwitch, m_sleepSwitch }) {
+        connect(toggle, &QAbstractButton::toggled, this, &SettingsContent::settingChanged);
+    }
+
+    // Tools.
+    m_ytDlpLabel = pathLabel(QStringLiteral("ytDlpLabel"));
+    m_ffmpegLabel = pathLabel(QStringLiteral("ffmpegLabel"));
+    m_ffprobeLabel = pathLabel(QStringLiteral("ffprobeLabel"));
+
+    // History.
+    m_clearHistoryButton = smallButton(translate("Clear History…"), QStringLiteral("clearHistoryButton"));
+    connect(m_clearHistoryButton, &QAbstractButton::clicked, this, &SettingsContent::clearHistory);
+
+    for (QComboBox* popup : { m_formatPopUp, m_concurrencyPopUp, m_cookiesPopUp }) {
+        popup->setFont(Theme::font(12));
+        popup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+
+    const QList<std::pair<QString, SettingsGroup*>> sections {
+        { translate("Downloads"),
+            group(QStringLiteral("groupDownloads"),
+                {
+                    new SettingsRow(translate("Save to"), {}, saveTo),
+                    new SettingsRow(translate("Default format"),
+                        translate("Video downloads are merged into MP4. Audio keeps its original format unless you "
+                                  "choose one."),
+                        m_formatPopUp),
+                    new SettingsRow(translate("Simultaneous downloads"), {}, m_concurrencyPopUp),
+                    new SettingsRow(translate("Organize into a folder per site"), {}, m_organizeSwitch),
+                }) },
+        { translate("Sites that need you to sign in"),
+            group(QStringLiteral("groupCookies"),
+                {
+                    new SettingsRow(translate("Use cookies from"),
+                        translate("Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the "
+                                  "browser you choose each time it downloads; Quillora never stores them. Chrome-based "
+                                  "browsers may ask you to unlock your keyring (GNOME Keyring or KWallet)."),
+                        m_cookiesPopUp),
+                }) },
+        { translate("Behavior"),
+            group(QStringLiteral("groupBehavior"),
+                {
+                    new SettingsRow(translate("Suggest links from the clipboard"),
+                        translate(
+                            "Only while the app is open. Quillora never downloads from the clipboard on its own."),
+                        m_clipboardSwitch),
+                    new SettingsRow(translate("Keep the computer awake while downloading"), {}, m_sleepSwitch),
+                }) },
+        { translate("Download tools"),
+            group(QStringLiteral("groupTools"),
+                {
+                    new SettingsRow(translate("yt-dlp"),
+                        translate("Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to "
+                                  "date by checking GitHub for a new yt-dlp release once a day."),
+                        toolControl(m_ytDlpLabel, &ToolPaths::ytDlp, QStringLiteral("chooseYtDlpButton"),
+                            translate("Choose yt-dlp"))),
+                    new SettingsRow(translate("FFmpeg"),
+                        translate("Merges and converts streams. On Automatic, Quillora uses its built-in copy."),
+                        toolControl(m_ffmpegLabel, &ToolPaths::ffmpeg, QStringLiteral("chooseFfmpegButton"),
+                            translate("Choose FFmpeg"))),
+                    new SettingsRow(translate("ffprobe"), {},
+                        toolControl(m_ffprobeLabel, &ToolPaths::ffprobe, QStringLiteral("chooseFfprobeButton"),
+                            translate("Choose ffprobe"))),
+                }) },
+        { translate("History"),
+            group(QStringLiteral("groupHistory"),
+                {
+                    new SettingsRow(translate("Download history"),
+                        translate("Clearing history doesn't delete any downloaded files."), m_clearHistoryButton),
+                }) },
+    };
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        column->addWidget(sectionHeader(sections.at(i).first));
+        column->addSpacing(afterHeader);
+        column->addWidget(sections.at(i).second);
+        if (i + 1 < sections.size()) {
+            column->addSpacing(afterCard);
+        }
+    }
+    setVerticalListContent(m_scrollArea, stack);
+}
+
+QWidget* SettingsContent::sectionHeader(const QString& text)
+{
+    auto* header = new ThemedLabel(text.toUpper());
+    header->setFont(Theme::font(11, QFont::DemiBold));
+    header->setTextColor(Theme::secondaryLabel());
+    header->setElideMode(Qt::ElideRight);
+    header->setContentsMargins(headerInset, 0, 0, 0);
+    return header;
+}
+
+ThemedLabel* SettingsContent::pathLabel(const QString& name)
+{
+    auto* label = new ThemedLabel;
+    label->setObjectName(name);
+    label->setFont(Theme::font(12));
+    label->setTextColor(Theme::secondaryLabel());
+    label->setElideMode(Qt::ElideMiddle);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMaximumWidth(pathLabelMaximumWidth);
+    return label;
+}
+
+QPushButton* SettingsContent::smallButton(const QString& title, const QString& name)
+{
+    auto* button = new QPushButton(title);
+    button->setObjectName(name);
+    button->setFont(Theme::font(12));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* SettingsContent::toolControl(
+    ThemedLabel* label, std::optional<QString> ToolPaths::*tool, const QString& name, const QString& accessibleName)
+{
+    auto* choose = smallButton(translate("Choose…"), name);
+    choose->setAccessibleName(accessibleName);
+    connect(choose, &QAbstractButton::clicked, this, [this, tool] { browseTool(tool); });
+    auto* control = new QWidget;
+    auto* layout = new QHBoxLayout(control);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(controlSpacing);
+    layout->addWidget(label, 0, Qt::AlignVCenter);
+    layout->addWidget(choose, 0, Qt::AlignVCenter);
+    return control;
+}
+
+SettingsGroup* SettingsContent::group(const QString& name, const QList<SettingsRow*>& rows)
+{
+    auto* card = new SettingsGroup(rows);
+    card->setObjectName(name);
+    return card;
+}
+
+void SettingsContent::configurePickers()
+{
+    for (int count = 1; count <= concurrencyLimit; ++count) {
+        m_concurrencyPopUp->addItem(translate("%1 at a time").arg(count), count);
+    }
+    connect(m_concurrencyPopUp, &QComboBox::activated, this, &SettingsContent::concurrencyChanged);
+
+    FormatMenu::populate(m_formatPopUp);
+    connect(m_formatPopUp, &QComboBox::activated, this, &SettingsContent::formatPicked);
+
+    m_cookiesPopUp->addItem(translate("No browser"));
+    m_cookiesPopUp->insertSeparator(1);
+    for (CookieBrowser browser : allCases<CookieBrowser>()) {
+        if (offeredOnThisDesktop(browser)) {
+            m_cookiesPopUp->addItem(displayName(browser), rawValue(browser));
+        }
+    }
+    connect(m_cookiesPopUp, &QComboBox::activated, this, &SettingsContent::cookiesChanged);
+}
+
+// Showing the model ---------------------------------------------------------------------------------------------
+
+void SettingsContent::reload()
+{
+    const AppSettings& settings = m_model.settings();
+    const QString home = QDir::homePath();
+
+    m_outputPathLabel->setText(abbreviatingHome(settings.outputDirectory, home));
+    m_outputPathLabel->setToolTip(settings.outputDirectory);
+
+    const std::pair<ThemedLabel*, std::optional<QString>> tools[] {
+        { m_ytDlpLabel, settings.tools.ytDlp },
+        { m_ffmpegLabel, settings.tools.ffmpeg },
+        { m_ffprobeLabel, settings.tools.ffprobe },
+    };
+    for (const auto& [label, path] : tools) {
+        if (path && !path->isEmpty()) {
+            label->setText(abbreviatingHome(*path, home));
+            label->setToolTip(*path);
+        } else {
+            label->setText(translate("Automatic"));
+            label->setToolTip({});
+        }
+    }
+    updateUI();
+}
+
+void SettingsContent::updateUI()
+{
+    const AppSettings& settings = m_model.settings();
+
+    for (const auto& [toggle, on] : { std::pair { m_organizeSwitch, settings.organizeBySite },
+             std::pair { m_clipboardSwitch, settings.clipboardSuggestions },
+             std::pair { m_sleepSwitch, settings.preventSleep } }) {
+        // Showing the model is not a change by the user: nothing may be saved from here.
+        const QSignalBlocker quiet(toggle);
+        toggle->setChecked(on);
+    }
+
+    // A number the pop-up does not offer (from a hand-edited file) leaves it showing what it showed.
+    const int concurrency = m_concurrencyPopUp->findData(settings.maxConcurrentDownloads);
+    if (concurrency >= 0) {
+        m_concurrencyPopUp->setCurrentIndex(concurrency);
+    }
+
+    FormatMenu::select(settings.defaultFormat, m_formatPopUp);
+    showCookieBrowser(settings.cookiesFromBrowser);
+
+    m_clearHistoryButton->setEnabled(!m_model.history().empty());
+}
+
+void SettingsContent::showCookieBrowser(const std::optional<CookieBrowser>& browser)
+{
+    // A stored browser this desktop does not offer gets an item of its own while it is the setting, so the pop-up
+    // never claims "No browser" when the downloader is in fact told to read a browser's cookies.
+    for (int i = m_cookiesPopUp->count() - 1; i >= 0; --i) {
+        const std::optional<CookieBrowser> item = browserAt(m_cookiesPopUp, i);
+        if (item && !offeredOnThisDesktop(*item) && item != browser) {
+            m_cookiesPopUp->removeItem(i);
+        }
+    }
+    if (browser && m_cookiesPopUp->findData(rawValue(*browser)) < 0) {
+        int position = m_cookiesPopUp->count();
+        for (int i = 0; i < m_cookiesPopUp->count(); ++i) {
+            const std::optional<CookieBrowser> item = browserAt(m_cookiesPopUp, i);
+            if (item && *item > *browser) {
+                position = i;
+                break;
+            }
+        }
+        m_cookiesPopUp->insertItem(position, displayName(*browser), rawValue(*browser));
+    }
+
+    for (int i = 0; i < m_cookiesPopUp->count(); ++i) {
+        if (isSeparator(m_cookiesPopUp, i)) {
+            continue;
+        }
+        const bool match = browser ? browserAt(m_cookiesPopUp, i) == browser : !m_cookiesPopUp->itemData(i).isValid();
+        if (match) {
+            m_cookiesPopUp->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+// Changes -------------------------------------------------------------------------------------------------------
+
+void SettingsContent::store(const AppSettings& settings)
+{
+    m_model.saveSettings(settings);
+    // From the model, not from `settings`: when saving failed, the model still holds the old values and the
+    // control the user just changed springs back.
+    updateUI();
+}
+
+void SettingsContent::settingChanged()
+{
+    AppSettings settings = m_model.settings();
+    settings.organizeBySite = m_organizeSwitch->isChecked();
+    settings.clipboardSuggestions = m_clipboardSwitch->isChecked();
+    settings.preventSleep = m_sleepSwitch->isChecked();
+    store(settings);
+}
+
+void SettingsContent::concurrencyChanged(int index)
+{
+    const QVariant tag = m_concurrencyPopUp->itemData(index);
+    if (!tag.isValid()) {
+        return;
+    }
+    AppSettings settings = m_model.settings();
+    settings.maxConcurrentDownloads = tag.toInt();
+    store(settings);
+}
+
+void SettingsContent::formatPicked(int index)
+{
+    const QVariant data = m_formatPopUp->itemData(index);
+    if (!data.canConvert<FormatSelection>()) {
+        return;
+    }
+    AppSettings settings = m_model.settings();
+    settings.defaultFormat = data.value<FormatSelection>();
+    store(settings);
+}
+
+void SettingsContent::cookiesChanged(int index)
+{
+    AppSettings settings = m_model.settings();
+    settings.cookiesFromBrowser = browserAt(m_cookiesPopUp, index);
+    store(settings);
+}
+
+void SettingsContent::chooseOutputFolder()
+{
+    m_desktop.chooseOutputDirectory(this, m_model.settings().outputDirectory, [this](const QString& path) {
+        AppSettings settings = m_model.settings();
+        settings.outputDirectory = path;
+        m_model.saveSettings(settings);
+        reload();
+    });
+}
+
+void SettingsContent::openOutputFolder()
+{
+    const QString folder = m_model.settings().outputDirectory;
+    if (!folder.isEmpty()) {
+        m_desktop.openFolder(expandingHome(folder));
+    }
+}
+
+void SettingsContent::browseTool(std::optional<QString> ToolPaths::*tool)
+{
+    m_desktop.chooseTool(this, (m_model.settings().tools.*tool).value_or(QString()), [this, tool](const QString& path) {
+        AppSettings settings = m_model.settings();
+        settings.tools.*tool = path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        m_model.saveSettings(settings);
+        reload();
+    });
+}
+
+void SettingsContent::clearHistory()
+{
+    if (!window()->isVisible() || m_confirmation) {
+        return;
+    }
+    auto* box = new QMessageBox(window());
+    box->setObjectName(QStringLiteral("clearHistoryConfirmation"));
+    box->setIcon(QMessageBox::Warning);
+    box->setText(translate("Clear download history?"));
+    box->setInformativeText(
+        translate("This removes the list of finished downloads. Your downloaded files are not deleted."));
+    QPushButton* clear = box->addButton(translate("Clear History"), QMessageBox::AcceptRole);
+    clear->setObjectName(QStringLiteral("confirmClearHistoryButton"));
+    QPushButton* cancel = box->addButton(translate("Cancel"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelClearHistoryButton"));
+    box->setDefaultButton(clear);
+    box->setEscapeButton(cancel);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box, clear] {
+        if (box->clickedButton() == clear) {
+            m_model.clearHistory();
+            updateUI();
+        }
+    });
+    m_confirmation = box;
+    box->open();
+}
+
+// QWidget -------------------------------------------------------------------------------------------------------
+
+void SettingsContent::showEvent(QShowEvent* event)
+{
+    BrandBackdrop::showEvent(event);
+    // Settings may have changed elsewhere (the main window's format pop-up, a refresh) while the window was hidden.
+    reload();
+    // No control starts focused: the window opens to be read, not typed into.
+    setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace quillora

@@ -1,0 +1,329 @@
+#include "shell/AppDelegate.h"
+
+#include "desktop/DesktopIntegration.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/MainWindow.h"
+#include "model/AppModel.h"
+#include "settings/SettingsWindow.h"
+#include "shell/AboutDialog.h"
+#include "shell/AppAssets.h"
+#include "theme/Theme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace quillora {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The editing commands work on whichever text field has the focus; these give the three kinds of field one face.
+struct EditState {
+    bool field = false;
+    bool readOnly = true;
+    bool undo = false;
+    bool redo = false;
+    bool selection = false;
+    bool text = false;
+};
+
+template <typename Edit> EditState documentState(const Edit* edit)
+{
+    return { true, edit->isReadOnly(), edit->document()->isUndoAvailable(), edit->document()->isRedoAvailable(),
+        edit->textCursor().hasSelection(), !edit->document()->isEmpty() };
+}
+
+EditState focusedState()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (const auto* line = qobject_cast<QLineEdit*>(focus)) {
+        return { true, line->isReadOnly(), line->isUndoAvailable(), line->isRedoAvailable(), line->hasSelectedText(),
+            !line->text().isEmpty() };
+    }
+    if (const auto* text = qobject_cast<QTextEdit*>(focus)) {
+        return documentState(text);
+    }
+    if (const auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+        return documentState(plain);
+    }
+    return {};
+}
+
+enum class EditCommand { undo, redo, cut, copy, paste, remove, selectAll };
+
+template <typename Edit> void applyToDocument(Edit* edit, EditCommand command)
+{
+    switch (command) {
+    case EditCommand::undo:
+        return edit->undo();
+    case EditCommand::redo:
+        return edit->redo();
+    case EditCommand::cut:
+        return edit->cut();
+    case EditCommand::copy:
+        return edit->copy();
+    case EditCommand::paste:
+        return edit->paste();
+    case EditCommand::remove:
+        if (!edit->isReadOnly()) {
+            edit->textCursor().removeSelectedText();
+        }
+        return;
+    case EditCommand::selectAll:
+        return edit->selectAll();
+    }
+}
+
+void applyToFocusedField(EditCommand command)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        switch (command) {
+        case EditCommand::undo:
+            return line->undo();
+        case EditCommand::redo:
+            return line->redo();
+        case EditCommand::cut:
+            return line->cut();
+        case EditCommand::copy:
+            return line->copy();
+        case EditCommand::paste:
+            return line->paste();
+        case EditCommand::remove:
+            // Deletes the selection only: with none, del() would take the character after the cursor.
+            if (line->hasSelectedText() && !line->isReadOnly()) {
+                line->del();
+            }
+            return;
+        case EditCommand::selectAll:
+            return line->selectAll();
+        }
+    } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+        applyToDocument(text, command);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+        applyToDocument(plain, command);
+    }
+}
+
+QAction* addAction(QMenu* menu, const QString& objectName, const QString& text, const QKeySequence& shortcut = {})
+{
+    auto* action = menu->addAction(text);
+    action->setObjectName(objectName);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(Parts parts, QObject* parent)
+    : QObject(parent)
+    , m_parts(std::move(parts))
+{ }
+
+AppDelegate::~AppDelegate() = default;
+
+AppDelegate::Parts AppDelegate::standardParts()
+{
+    return {
+        .makeMainWindow =
+            [](AppDelegate& delegate) {
+                // Building the main view is the model's first use: it creates the queue and loads the stores.
+                auto window = std::make_unique<MainWindow>(AppModel::shared());
+                connect(window->content(), &MainContent::settingsRequested, &delegate, &AppDelegate::showSettings);
+                // Keeping the computer awake and the notifications follow the model while the window exists.
+                DesktopIntegration::attachTo(window.get(), AppModel::shared());
+                return std::unique_ptr<QMainWindow>(std::move(window));
+            },
+        .makeSettingsWindow = [](QWidget*) -> QWidget* { return &SettingsWindow::shared(); },
+        .presentSettingsWindow = [](QWidget* window) { static_cast<SettingsWindow*>(window)->showWindow(); },
+        .userYtDlpPath = [] { return AppModel::shared().settings().tools.ytDlp; },
+        .updateIfDue = [](const std::optional<QString>& userOverride,
+                           bool force) { return YtDlpUpdater().updateIfDue(userOverride, force); },
+        .updateLineSink = LaunchUpdateCheck::writeToStandardError,
+    };
+}
+
+void AppDelegate::launch()
+{
+    Q_ASSERT(!m_mainWindow);
+    m_mainWindow = m_parts.makeMainWindow(*this);
+    buildMenu(m_mainWindow->menuBar());
+    m_mainWindow->show();
+    activate();
+
+    // Read here, on the GUI thread; the check's thread touches nothing of ours afterwards.
+    const std::optional<QString> userOverride = m_parts.userYtDlpPath();
+    m_updateCheck.start(
+        [check = m_parts.updateIfDue, userOverride] { return check(userOverride, false); }, m_parts.updateLineSink);
+}
+
+void AppDelegate::buildMenu(QMenuBar* bar)
+{
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(u"fileMenu"_s);
+    QAction* settings = addAction(file, u"settingsAction"_s, tr("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    settings->setMenuRole(QAction::PreferencesRole);
+    connect(settings, &QAction::triggered, this, &AppDelegate::showSettings);
+    file->addSeparator();
+    QAction* quitAction = addAction(file, u"quitAction"_s, tr("Quit Quillora"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction->setMenuRole(QAction::QuitRole);
+    connect(quitAction, &QAction::triggered, this, &AppDelegate::quit);
+
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    edit->setObjectName(u"editMenu"_s);
+    const auto editAction = [&](const QString& name, const QString& text, const QKeySequence& key, EditCommand c) {
+        QAction* action = addAction(edit, name, text, key);
+        connect(action, &QAction::triggered, this, [c] { applyToFocusedField(c); });
+        return action;
+    };
+    m_edit.undo = editAction(u"undoAction"_s, tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), EditCommand::undo);
+    m_edit.redo
+        = editAction(u"redoAction"_s, tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), EditCommand::redo);
+    edit->addSeparator();
+    m_edit.cut = editAction(u"cutAction"_s, tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), EditCommand::cut);
+    m_edit.copy = editAction(u"copyAction"_s, tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), EditCommand::copy);
+    m_edit.paste = editAction(u"pasteAction"_s, tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), EditCommand::paste);
+    // No key of its own: the Delete key already deletes inside a field, and taking it here would take it from the
+    // lists, where it means something else.
+    m_edit.remove = editAction(u"deleteAction"_s, tr("Delete"), {}, EditCommand::remove);
+    m_edit.selectAll = editAction(
+        u"selectAllAction"_s, tr("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), EditCommand::selectAll);
+    connect(edit, &QMenu::aboutToShow, this, &AppDelegate::updateEditActions);
+    // Menus are not the only way in: the shortcuts must follow the focus too. (A focused field that handles a key
+    // itself gets it first, so the actions only matter where the field would not act.)
+    connect(qApp, &QApplication::focusChanged, this, &AppDelegate::updateEditActions);
+    updateEditActions();
+
+    QMenu* window = bar->addMenu(tr("&Window"));
+    window->setObjectName(u"windowMenu"_s);
+    QAction* minimize = addAction(window, u"minimizeAction"_s, tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(minimize, &QAction::triggered, this, [this] {
+        QWidget* target = QApplication::activeWindow() ? QApplication::activeWindow() : m_mainWindow.get();
+        if (target) {
+            target->showMinimized();
+        }
+    });
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->setObjectName(u"helpMenu"_s);
+    QAction* helpAction = addAction(help, u"helpAction"_s, tr("Quillora Help"), QKeySequence(Qt::Key_F1));
+    connect(helpAction, &QAction::triggered, this, &AppDelegate::showHelp);
+    QAction* about = addAction(help, u"aboutAction"_s, tr("About Quillora"));
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, &AppDelegate::showAbout);
+}
+
+void AppDelegate::updateEditActions()
+{
+    if (!m_edit.undo) {
+        return;
+    }
+    const EditState state = focusedState();
+    const bool writable = state.field && !state.readOnly;
+    m_edit.undo->setEnabled(writable && state.undo);
+    m_edit.redo->setEnabled(writable && state.redo);
+    m_edit.cut->setEnabled(writable && state.selection);
+    m_edit.copy->setEnabled(state.field && state.selection);
+    m_edit.paste->setEnabled(writable);
+    m_edit.remove->setEnabled(writable && state.selection);
+    m_edit.selectAll->setEnabled(state.field && state.text);
+}
+
+void AppDelegate::showSettings()
+{
+    if (!m_settingsWindow) {
+        m_settingsWindow = m_parts.makeSettingsWindow(m_mainWindow.get());
+        // An accessory of the main window: it never keeps the application running on its own.
+        m_settingsWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    if (m_parts.presentSettingsWindow) {
+        m_parts.presentSettingsWindow(m_settingsWindow);
+        return;
+    }
+    if (m_settingsWindow->isMinimized()) {
+        m_settingsWindow->setWindowState(m_settingsWindow->windowState() & ~Qt::WindowMinimized);
+    }
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
+}
+
+void AppDelegate::showAbout()
+{
+    if (!m_about) {
+        m_about = new AboutDialog(m_mainWindow.get());
+    }
+    m_about->present();
+}
+
+QMessageBox* AppDelegate::buildHelpBox(QWidget* parent)
+{
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(u"helpBox"_s);
+    box->setWindowTitle(tr("Quillora Help"));
+    box->setText(u"Quillora"_s);
+    box->setInformativeText(tr("Paste. Download. Keep.") + u"\n\n"_s
+        + tr("Paste one or more links into the link field and press Download. Open Settings to choose the save "
+             "location, format, and tools."));
+    // The headline stands out as an alert's does; the label is the box's own, found by its long-standing name.
+    if (auto* headline = box->findChild<QLabel*>(u"qt_msgbox_label"_s)) {
+        QFont font = headline->font();
+        font.setBold(true);
+        headline->setFont(font);
+    }
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    const QImage& logo
+        = Theme::isDark(box) && !AppAssets::darkLogo().isNull() ? AppAssets::darkLogo() : AppAssets::logo();
+    if (!logo.isNull()) {
+        QPixmap icon = QPixmap::fromImage(
+            logo.scaled(QSize(64, 64) * box->devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon.setDevicePixelRatio(box->devicePixelRatio());
+        box->setIconPixmap(icon);
+    }
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    return box;
+}
+
+void AppDelegate::showHelp()
+{
+    if (!m_helpBox) {
+        m_helpBox = buildHelpBox(m_mainWindow.get());
+        m_helpBox->setAttribute(Qt::WA_DeleteOnClose);
+        // Modal like an alert, but without a nested event loop: the box closes itself when answered.
+        m_helpBox->setWindowModality(Qt::ApplicationModal);
+    }
+    m_helpBox->show();
+    m_helpBox->raise();
+    m_helpBox->activateWindow();
+}
+
+void AppDelegate::activate()
+{
+    if (!m_mainWindow) {
+        return;
+    }
+    if (m_mainWindow->isMinimized()) {
+        m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    }
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+void AppDelegate::quit()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+} // namespace quillora

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "LaunchUpdateCheck.h"
+#include "YtDlpUpdater.h"
+#include "shell/AboutDialog.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMainWindow;
+class QMenuBar;
+
+namespace quillora {
+
+// The application around its windows: at launch it opens the main window with its menu bar, brings it forward and
+// starts the day's check of the managed downloader; afterwards it answers the menu (Settings, About, Help, Quit and
+// the editing commands) and brings the window forward when a second launch hands over to this one. Closing the
+// main window quits: every other window of the application is an accessory of it.
+class AppDelegate final : public QObject {
+    Q_OBJECT
+
+public:
+    // What the delegate builds on, so tests can give it light stand-ins.
+    struct Parts {
+        // The main window, built once at launch; the delegate keeps it for the life of the process.
+        std::function<std::unique_ptr<QMainWindow>(AppDelegate&)> makeMainWindow;
+        // The settings window, built the first time it is asked for; it lives as long as the process.
+        std::function<QWidget*(QWidget* mainWindow)> makeSettingsWindow;
+        // Brings the settings window up; by default it is shown, raised and activated.
+        std::function<void(QWidget* settingsWindow)> presentSettingsWindow;
+        // The user's own downloader path from the settings, read on the GUI thread at launch.
+        std::function<std::optional<QString>()> userYtDlpPath;
+        // The update check; blocking, so it only ever runs on the check's own thread.
+        std::function<YtDlpUpdater::Outcome(const std::optional<QString>& userOverride, bool force)> updateIfDue;
+        // Where the check's line goes.
+        LaunchUpdateCheck::Sink updateLineSink = LaunchUpdateCheck::writeToStandardError;
+    };
+
+    explicit AppDelegate(Parts parts, QObject* parent = nullptr);
+
+    // The real windows on the shared model, and the real updater.
+    [[nodiscard]] static Parts standardParts();
+    ~AppDelegate() override;
+    Q_DISABLE_COPY_MOVE(AppDelegate)
+
+    // Opens the main window with its menu bar, activates it and starts the update check. Called once.
+    void launch();
+
+    // Builds the menu bar: File (Settings…, Quit Quillora), Edit (for the focused text field), Window (Minimize)
+    // and Help (Quillora Help, About Quillora).
+    void buildMenu(QMenuBar* bar);
+
+    // Shows the one settings window, building it on first use, and brings it to the front.
+    void showSettings();
+    // Shows the one About dialog, building it on first use, and brings it to the front.
+    void showAbout();
+    // The Help message; a second request brings the open one forward.
+    void showHelp();
+    // Brings the main window to the front, restoring it when minimised.
+    void activate();
+    // Closes every window, so each gets to save what it keeps, then ends the event loop.
+    void quit();
+
+    [[nodiscard]] QMainWindow* mainWindow() const { return m_mainWindow.get(); }
+    [[nodiscard]] QWidget* settingsWindow() const { return m_settingsWindow; }
+    [[nodiscard]] AboutDialog* aboutDialog() const { return m_about; }
+    [[nodiscard]] QMessageBox* helpBox() const { return m_helpBox; }
+    // Whether the launch's update check is still at work (it must not hold up quitting).
+    [[nodiscard]] bool updateCheckRunning() const { return m_updateCheck.isRunning(); }
+    LaunchUpdateCheck& updateCheck() { return m_updateCheck; }
+
+    // A new Help message box owned by `parent`.
+    [[nodiscard]] static QMessageBox* buildHelpBox(QWidget* parent = nullptr);
+
+private:
+    void updateEditActions();
+
+    Parts m_parts;
+    std::unique_ptr<QMainWindow> m_mainWindow;
+    QPointer<QWidget> m_settingsWindow;
+    QPointer<AboutDialog> m_about;
+    QPointer<QMessageBox> m_helpBox;
+    LaunchUpdateCheck m_updateCheck;
+
+    struct EditActions {
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* remove = nullptr;
+        QAction* selectAll = nullptr;
+    } m_edit;
+};
+
+} // namespace quillora

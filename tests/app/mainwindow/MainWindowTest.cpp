@@ -1,0 +1,249 @@
+#include "mainwindow/MainWindow.h"
+#include "controls/GradientButton.h"
+#include "controls/PillTabs.h"
+#include "controls/ThemedLabel.h"
+#include "mainwindow/HistoryPane.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/QueuePane.h"
+#include "model/FormatMenu.h"
+#include "support/AppTestFixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+
+using namespace quillora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList urlsOf(const std::vector<DownloadJob>& jobs)
+{
+    QStringList urls;
+    for (const DownloadJob& job : jobs)
+        urls.append(job.url);
+    return urls;
+}
+
+DownloadJob jobIn(JobState state)
+{
+    DownloadJob job = DownloadJob::create(u"https://example.com/"_s + rawValue(state), FormatSelection::bestVideo());
+    job.state = state;
+    return job;
+}
+
+// QSettings finds its folder once per process: every test of this program shares one configuration folder.
+void useOwnConfigHome()
+{
+    static QTemporaryDir dir;
+    static const bool set = qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    Q_UNUSED(set);
+}
+
+} // namespace
+
+class MainWindowTest : public test::AppTestFixture {
+protected:
+    void SetUp() override
+    {
+        useOwnConfigHome();
+        AppTestFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        AppTestFixture::TearDown();
+    }
+
+    // The application as it starts: queue, model and window, shown, after the model's first refresh.
+    void openWindow()
+    {
+        createQueueAndModel();
+        m_window = std::make_unique<MainWindow>(model());
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(waitForFirstRefresh());
+    }
+
+    // Links arrive in the field by pasting (a typed tab would move the focus on), then Return.
+    void pasteAndPressReturn(const QString& text)
+    {
+        QLineEdit* field = view().urlField();
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    MainContent& view() { return *m_window->content(); }
+    std::unique_ptr<MainWindow> m_window;
+};
+
+TEST_F(MainWindowTest, AnOrdinaryWindowTitledQuilloraWithTheCaretInTheLinkField)
+{
+    writeSettingsWithLimit(0);
+    QSettings(u"Quillora"_s, u"Quillora"_s).remove(QString::fromUtf16(MainWindow::geometryKey));
+    openWindow();
+    EXPECT_EQ(m_window->windowTitle(), u"Quillora"_s);
+    EXPECT_EQ(m_window->size(), MainWindow::defaultContentSize);
+    EXPECT_TRUE(view().urlField()->hasFocus());
+    EXPECT_TRUE(view().showingQueue());
+    EXPECT_EQ(view().tabs()->selectedIndex(), 0);
+    EXPECT_TRUE(view().queuePane()->isVisible());
+    EXPECT_FALSE(view().historyPane()->isVisible());
+    EXPECT_GE(m_window->minimumSizeHint().width(), MainWindow::minimumContentSize.width());
+}
+
+TEST_F(MainWindowTest, TheFrameIsSavedOnCloseAndRestoredNextTime)
+{
+    writeSettingsWithLimit(0);
+    openWindow();
+    m_window->resize(930, 701);
+    m_window->close();
+    EXPECT_FALSE(QSettings(u"Quillora"_s, u"Quillora"_s)
+                     .value(QString::fromUtf16(MainWindow::geometryKey))
+                     .toByteArray()
+                     .isEmpty());
+
+    MainWindow again(model());
+    EXPECT_EQ(again.size(), QSize(930, 701));
+}
+
+TEST_F(MainWindowTest, AddClickedSplitsTheFieldIntoLinksAndShowsWhatTheModelDid)
+{
+    writeSettingsWithLimit(0); // jobs stay queued
+    openWindow();
+
+    struct Case {
+        const char* name;
+        QString typed;
+        QString status;
+        QStringList added;
+    };
+    const Case cases[] = {
+        { "comma and space, then a tab", u"http://a.test/1, http://a.test/2\thttp://a.test/3"_s, u"Adding 3 item(s)."_s,
+            { u"http://a.test/1"_s, u"http://a.test/2"_s, u"http://a.test/3"_s } },
+        { "commas without spaces and a trailing blank", u"https://b.test/1,,https://b.test/2,   "_s,
+            u"Adding 2 item(s)."_s, { u"https://b.test/1"_s, u"https://b.test/2"_s } },
+        { "a link the model refuses", u"ftp://c.test/1 https://c.test/2"_s,
+            u"Adding 1 item(s). Skipped 1 unsupported or invalid link(s)."_s, { u"https://c.test/2"_s } },
+        { "only refused texts", u"hello world"_s, u"No valid URLs found in the input."_s, {} },
+    };
+    QStringList expected;
+    for (const Case& c : cases) {
+        pasteAndPressReturn(c.typed);
+        EXPECT_EQ(view().statusLabel()->text(), c.status) << c.name;
+        EXPECT_TRUE(view().urlField()->text().isEmpty()) << c.name;
+        expected += c.added;
+        ASSERT_TRUE(waitForModel([&] { return urlsOf(model().jobs()) == expected; })) << c.name;
+    }
+    EXPECT_EQ(view().tabs()->count(0), expected.size());
+
+    // Newlines split too (a pasted list); the Download button does what Return does.
+    view().urlField()->setText(u"https://d.test/1\nhttps://d.test/2"_s);
+    QTest::mouseClick(view().downloadButton(), Qt::LeftButton);
+    EXPECT_EQ(view().statusLabel()->text(), u"Adding 2 item(s)."_s);
+}
+
+TEST_F(MainWindowTest, ABlankFieldAsksForALinkAndCallsNothing)
+{
+    writeSettingsWithLimit(0);
+    openWindow();
+    pasteAndPressReturn(u" ,, ,\t"_s);
+    EXPECT_EQ(view().statusLabel()->text(), u"Paste a link to download."_s);
+    EXPECT_TRUE(view().urlField()->hasFocus());
+    EXPECT_FALSE(model().statusMessage().has_value()) << "the model was not called";
+}
+
+TEST_F(MainWindowTest, AddingFromTheHistoryPaneSwitchesBackToTheQueue)
+{
+    writeSettingsWithLimit(0);
+    openWindow();
+    QTest::mouseClick(view().tabs()->button(1), Qt::LeftButton);
+    ASSERT_FALSE(view().showingQueue());
+    EXPECT_TRUE(view().historyPane()->isVisible());
+    EXPECT_FALSE(view().queuePane()->isVisible());
+
+    pasteAndPressReturn(u"https://e.test/1"_s);
+    EXPECT_TRUE(view().showingQueue());
+    EXPECT_EQ(view().tabs()->selectedIndex(), 0);
+    EXPECT_TRUE(view().queuePane()->isVisible());
+    EXPECT_FALSE(view().historyPane()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheFormatOfADownloadBecomesTheSavedDefault)
+{
+    writeSettingsWithLimit(0);
+    openWindow();
+    QComboBox* popup = view().formatPopUp();
+    EXPECT_EQ(popup->currentIndex(), 0) << "the default settings download the best video";
+
+    popup->setCurrentIndex(4); // 720p, chosen without the pop-up's own notification
+    pasteAndPressReturn(u"https://f.test/1"_s);
+    EXPECT_EQ(model().settings().defaultFormat.maxVideoHeight, 720);
+    EXPECT_EQ(settingsStore().load().defaultFormat.maxVideoHeight, 720);
+    ASSERT_TRUE(waitForModel([&] { return model().jobs().size() == 1; }));
+    EXPECT_EQ(model().jobs().front().format, FormatMenu::items().at(4).selection);
+
+    // Picking an item saves it at once; a later refresh checks the saved item again.
+    popup->setCurrentIndex(10);
+    Q_EMIT popup->activated(10);
+    EXPECT_EQ(model().settings().defaultFormat.audioFormat, AudioFormat::opus);
+    popup->setCurrentIndex(0);
+    model().refresh();
+    ASSERT_TRUE(waitForChange());
+    EXPECT_EQ(popup->currentIndex(), 10);
+}
+
+TEST_F(MainWindowTest, TabsCountJobsAndHistoryAndTheStatusBarCountsActiveDownloads)
+{
+    writeSettingsWithLimit(0);
+    writeHistory(2);
+    openWindow();
+    EXPECT_EQ(view().tabs()->button(0)->accessibleName(), u"Queue"_s) << "no number while there are no jobs";
+    EXPECT_EQ(view().tabs()->button(1)->accessibleName(), u"History, 2"_s);
+
+    struct Case {
+        std::vector<JobState> states;
+        QString activity;
+        bool dot;
+        QString queueTab;
+    };
+    const Case cases[] = {
+        { { JobState::downloading, JobState::recording, JobState::preparing, JobState::completed },
+            u"3 active downloads"_s, true, u"Queue, 4"_s },
+        { { JobState::merging, JobState::queued }, u"1 active download"_s, true, u"Queue, 2"_s },
+        { { JobState::queued, JobState::failed, JobState::interrupted }, QString(), false, u"Queue, 3"_s },
+        { {}, QString(), false, u"Queue"_s },
+    };
+    for (const Case& c : cases) {
+        std::vector<DownloadJob> jobs;
+        for (JobState state : c.states)
+            jobs.push_back(jobIn(state));
+        model().adoptSnapshot({ jobs, model().history() });
+        EXPECT_EQ(view().activityLabel()->text(), c.activity) << c.activity.toStdString();
+        EXPECT_EQ(view().statusDot()->isVisible(), c.dot) << c.activity.toStdString();
+        EXPECT_EQ(view().tabs()->button(0)->accessibleName(), c.queueTab);
+    }
+}
+
+TEST_F(MainWindowTest, TheStatusLabelPicksUpAModelMessageOnlyWhileItIsEmpty)
+{
+    writeSettingsWithLimit(0);
+    writeHistory(1);
+    openWindow();
+    EXPECT_TRUE(view().statusLabel()->text().isEmpty());
+
+    model().clearHistory(); // the list, its count and the message follow at once
+    EXPECT_EQ(view().statusLabel()->text(), u"History cleared."_s);
+    EXPECT_EQ(view().tabs()->count(1), 0);
+
+    // A later message does not replace a shown one; only the next add does.
+    blockStoreFile(u"settings.json"_s);
+    model().saveSettings(model().settings());
+    model().refresh();
+    ASSERT_TRUE(waitForChange());
+    EXPECT_EQ(view().statusLabel()->text(), u"History cleared."_s);
+}

@@ -1,0 +1,77 @@
+// The delegate on the application's real windows and shared model, in folders of its own: what the user reaches
+// from the main window.
+#include "controls/IconButton.h"
+#include "mainwindow/MainContent.h"
+#include "mainwindow/MainWindow.h"
+#include "settings/SettingsWindow.h"
+#include "shell/AppDelegate.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace quillora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The shared model reads the real support folder on first use, so the folders are replaced before anything starts.
+class IsolatedApplication final : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const QByteArray home = QFile::encodeName(m_home.path());
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", home + "/config");
+        qputenv("XDG_STATE_HOME", home + "/state");
+        qputenv("XDG_DATA_HOME", home + "/data");
+        static int argc = 1;
+        static char name[] = "quillora-standard-shell-test";
+        static char* argv[] = { name, nullptr };
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<QApplication> m_app;
+};
+
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new IsolatedApplication);
+
+TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
+{
+    QByteArray line;
+    AppDelegate::Parts parts = AppDelegate::standardParts();
+    parts.updateLineSink = [&line](const QByteArray& bytes) { line = bytes; };
+    AppDelegate delegate(std::move(parts));
+    delegate.launch();
+
+    auto* window = qobject_cast<MainWindow*>(delegate.mainWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->menuBar()->actions().size(), 4);
+
+    QTest::mouseClick(window->content()->settingsButton(), Qt::LeftButton);
+    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindow::shared());
+    EXPECT_TRUE(SettingsWindow::shared().isVisible());
+
+    window->findChild<QAction*>(u"settingsAction"_s)->trigger();
+    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindow::shared());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.cbegin(), windows.cend(),
+                  [](QWidget* w) { return qobject_cast<SettingsWindow*>(w) != nullptr; }),
+        1);
+
+    // With no managed downloader in these folders, the day's check has nothing to do.
+    ASSERT_TRUE(delegate.updateCheck().wait());
+    EXPECT_EQ(line, "yt-dlp update check: notApplicable\n");
+    SettingsWindow::shared().close();
+}
+
+} // namespace
