@@ -30,8 +30,8 @@ void QueueChange::merge(QueueChange later)
         });
         removed.insert(removed.end(), later.removed.cbegin(), later.removed.cend());
     }
-    recorded.insert(recorded.end(), std::make_move_iterator(later.recorded.begin()),
-        std::make_move_iterator(later.recorded.end()));
+    recorded.insert(
+        recorded.end(), std::make_move_iterator(later.recorded.begin()), std::make_move_iterator(later.recorded.end()));
 }
 
 } // namespace quillora

@@ -49,8 +49,7 @@ TEST(QueueChangeTest, MergingKeepsPlacesTakesLaterCopiesAndDropsWhatWasRemovedLa
     } cases[] = {
         { "into nothing", {}, { { a }, { b.id }, { first } }, { { a }, { b.id }, { first } } },
         { "nothing later", { { a }, {}, {} }, {}, { { a }, {}, {} } },
-        { "a job changed again keeps its place",
-            { { a, b }, {}, {} },
+        { "a job changed again keeps its place", { { a, b }, {}, {} },
             { { withState(a, JobState::completed), c }, {}, {} },
             { { withState(a, JobState::completed), b, c }, {}, {} } },
         { "a job removed later is no longer changed", { { a, b }, {}, { first } }, { {}, { a.id }, { second } },

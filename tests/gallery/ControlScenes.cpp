@@ -1,8 +1,8 @@
 // Pictures of the theme's controls and list building blocks in each of their states.
 #include "GalleryPanel.h"
 #include "GalleryScene.h"
-#include "controls/BadgeView.h"
-#include "controls/CapsuleProgressView.h"
+#include "controls/Badge.h"
+#include "controls/CapsuleProgress.h"
 #include "controls/Card.h"
 #include "controls/EmptyStatePanel.h"
 #include "controls/GradientButton.h"
@@ -11,7 +11,6 @@
 #include "controls/Keycap.h"
 #include "controls/ThemedLabel.h"
 #include "controls/ToggleSwitch.h"
-#include "mainwindow/CardListView.h"
 #include "theme/SymbolIcon.h"
 
 #include <QDir>
@@ -150,11 +149,62 @@ QWidget* cardsScene()
     return panel;
 }
 
-BadgeView* badge(const char* text, const ThemeColor& color, bool pulsing)
+// A badge as the cards paint it, at a chosen moment of its pulse.
+class BadgeSpecimen final : public QWidget {
+public:
+    BadgeSpecimen(QString text, ThemeColor color, qint64 pulseTime = -1)
+        : m_text(std::move(text))
+        , m_color(std::move(color))
+        , m_pulseTime(pulseTime)
+    {
+        setFixedSize(int(Badge::width(m_text)), int(Badge::height));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        Badge::paint(painter, QRectF(rect()), m_text, m_color.resolved(this),
+            m_pulseTime < 0 ? 1.0 : Badge::dotOpacityAt(m_pulseTime));
+    }
+
+private:
+    QString m_text;
+    ThemeColor m_color;
+    qint64 m_pulseTime;
+};
+
+// A progress bar as the cards paint it; without a fraction, at a moment of its sweep.
+class CapsuleSpecimen final : public QWidget {
+public:
+    CapsuleSpecimen(std::optional<qreal> fraction, int width, qreal sweepAt = 0.5)
+        : m_fraction(fraction)
+        , m_sweepAt(sweepAt)
+    {
+        setFixedSize(width, int(CapsuleProgress::height));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // The moment at which the eased sweep has the band's centre where it is asked for.
+        const QRectF track(rect());
+        qint64 time = 0;
+        const qreal target = -0.14 * width() + m_sweepAt * 1.28 * width();
+        while (time < CapsuleProgress::sweepDurationMs && CapsuleProgress::sweepCentreAt(track, time) < target)
+            ++time;
+        QPainter painter(this);
+        CapsuleProgress::paint(painter, track, m_fraction, time, this);
+    }
+
+private:
+    std::optional<qreal> m_fraction;
+    qreal m_sweepAt;
+};
+
+QWidget* badge(const char* text, const ThemeColor& color, bool pulsing)
 {
-    auto* view = new BadgeView;
-    view->configure(s(text), color, pulsing);
-    return view;
+    return new BadgeSpecimen(s(text), color, pulsing ? 0 : -1);
 }
 
 QWidget* badgesScene()
@@ -169,8 +219,7 @@ QWidget* badgesScene()
             { s("neutral"), badge("Queued", Theme::neutral(), false) },
             { s("accent"), badge("Live", Theme::accent(), false) },
         });
-    auto* dim = badge("Downloading", Theme::success(), true);
-    dim->setObjectName(s("dim"));
+    auto* dim = new BadgeSpecimen(s("Downloading"), Theme::success(), Badge::pulseHalfPeriodMs);
     panel->addRow(s("Pulsing badge"),
         {
             { s("dot bright"), badge("Downloading", Theme::success(), true) },
@@ -179,46 +228,16 @@ QWidget* badgesScene()
     QList<GalleryPanel::Specimen> bars;
     for (const auto& [caption, fraction] : std::initializer_list<std::pair<const char*, std::optional<qreal>>> {
              { "0", 0.0 }, { "0.25", 0.25 }, { "0.5", 0.5 }, { "1", 1.0 } }) {
-        auto* bar = new CapsuleProgressView;
-        bar->setFixedWidth(140);
-        bar->setFraction(fraction);
-        bars.append({ s(caption), bar });
+        bars.append({ s(caption), new CapsuleSpecimen(fraction, 140) });
     }
     panel->addRow(s("Capsule progress"), bars);
     QList<GalleryPanel::Specimen> sweeps;
-    for (const auto& [caption, name] :
-        std::initializer_list<std::pair<const char*, const char*>> { { "indeterminate, entering", "sweep-0.15" },
-            { "indeterminate, middle", "sweep-0.5" }, { "indeterminate, leaving", "sweep-0.85" } }) {
-        auto* bar = new CapsuleProgressView;
-        bar->setFixedWidth(200);
-        bar->setObjectName(s(name));
-        sweeps.append({ s(caption), bar });
-    }
+    for (const auto& [caption, at] :
+        std::initializer_list<std::pair<const char*, qreal>> {
+            { "indeterminate, entering", 0.15 }, { "indeterminate, middle", 0.5 }, { "indeterminate, leaving", 0.85 } })
+        sweeps.append({ s(caption), new CapsuleSpecimen(std::nullopt, 200, at) });
     panel->addRow(s("Capsule progress"), sweeps);
     return panel;
-}
-
-void settleAnimations(QWidget* root)
-{
-    if (auto* dim = root->findChild<BadgeView*>(s("dim"))) {
-        dim->findChild<QVariantAnimation*>()->setCurrentTime(900);
-    }
-    for (auto* bar : root->findChildren<CapsuleProgressView*>()) {
-        if (bar->objectName().startsWith(s("sweep-"))) {
-            // Find the time at which the eased sweep has the band where the caption says.
-            const qreal target = bar->objectName().mid(6).toDouble();
-            auto* sweep = bar->findChild<QVariantAnimation*>();
-            if (sweep == nullptr) {
-                continue; // a bar with a fraction does not sweep
-            }
-            int time = 0;
-            while (time < sweep->duration()
-                && sweep->easingCurve().valueForProgress(qreal(time) / sweep->duration()) < target) {
-                ++time;
-            }
-            sweep->setCurrentTime(time);
-        }
-    }
 }
 
 IconTile* tile(int size, const char* symbol, const ThemeColor& color, bool filled)
@@ -304,68 +323,6 @@ QWidget* emptyStateScene(bool hints)
     return backdrop;
 }
 
-// A row like the queue's, built from the controls alone.
-Card* sampleRow(const char* symbol, const char* title, const char* detail, const char* state, const ThemeColor& color,
-    std::optional<qreal> fraction, bool hovering)
-{
-    auto* row = new Card;
-    row->setHoverFill(Theme::cardFillHover());
-    row->setHovering(hovering);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(14, 12, 12, 12);
-    layout->setSpacing(12);
-    auto* icon = new IconTile(38);
-    icon->configure(s(symbol), color, false);
-    layout->addWidget(icon, 0, Qt::AlignTop);
-    auto* text = new QVBoxLayout;
-    text->setSpacing(4);
-    auto* titleLabel = new ThemedLabel(s(title));
-    titleLabel->setFont(Theme::font(13, QFont::DemiBold));
-    titleLabel->setElideMode(Qt::ElideRight);
-    auto* detailLabel = new ThemedLabel(s(detail));
-    detailLabel->setFont(Theme::font(11));
-    detailLabel->setTextColor(Theme::secondaryLabel());
-    detailLabel->setElideMode(Qt::ElideMiddle);
-    text->addWidget(titleLabel);
-    text->addWidget(detailLabel);
-    if (fraction || color == Theme::info()) {
-        auto* bar = new CapsuleProgressView;
-        bar->setFraction(fraction);
-        bar->setObjectName(QStringLiteral("sweep-0.5"));
-        text->addSpacing(4);
-        text->addWidget(bar);
-    }
-    layout->addLayout(text, 1);
-    auto* badgeView = new BadgeView;
-    badgeView->configure(s(state), color, fraction.has_value());
-    layout->addWidget(badgeView, 0, Qt::AlignTop);
-    layout->addWidget(new IconButton(s("xmark"), s("Remove")), 0, Qt::AlignTop);
-    return row;
-}
-
-QWidget* cardListScene()
-{
-    auto* backdrop = new BrandBackdrop;
-    backdrop->resize(700, 460);
-    auto* layout = new QVBoxLayout(backdrop);
-    layout->setContentsMargins(0, 16, 0, 0);
-    auto* list = new CardListView;
-    list->setRows({
-        sampleRow("arrow.down", "A very long video title that does not fit the row and has to be shortened",
-            "42.1 MB of 118.0 MB · 3.2 MB/s · 24 s left", "Downloading", Theme::success(), 0.36, false),
-        sampleRow("sparkles", "Concert recording", "Merging formats…", "Merging", Theme::info(), std::nullopt, false),
-        sampleRow("checkmark", "Podcast episode 112", "/home/me/Downloads/Podcast episode 112.m4a", "Completed",
-            Theme::success(), std::nullopt, true),
-        sampleRow("exclamationmark", "Private video",
-            "This video is private. Sign in with a browser that can see it and pick it in Settings.", "Failed",
-            Theme::danger(), std::nullopt, false),
-        sampleRow(
-            "clock", "Queued link", "https://example.com/watch?v=abc", "Queued", Theme::neutral(), std::nullopt, false),
-    });
-    layout->addWidget(list);
-    return backdrop;
-}
-
 QWidget* backdropScene()
 {
     auto* backdrop = new BrandBackdrop;
@@ -376,12 +333,11 @@ QWidget* backdropScene()
 const bool registered = registerScenes({
     { QStringLiteral("buttons"), buttonsScene, focusSwitch },
     { QStringLiteral("cards"), cardsScene, {} },
-    { QStringLiteral("badges-progress"), badgesScene, settleAnimations },
+    { QStringLiteral("badges-progress"), badgesScene, {} },
     { QStringLiteral("tiles"), tilesScene, {} },
     { QStringLiteral("symbols"), [] { return static_cast<QWidget*>(new SymbolSheet); }, {} },
     { QStringLiteral("empty-state"), [] { return emptyStateScene(true); }, {} },
     { QStringLiteral("empty-state-no-hints"), [] { return emptyStateScene(false); }, {} },
-    { QStringLiteral("card-list"), cardListScene, settleAnimations },
     { QStringLiteral("backdrop"), backdropScene, {} },
 });
 

@@ -7,11 +7,12 @@
 #include "JobStore.h"
 #include "SettingsStore.h"
 #include "controls/BrandLogo.h"
-#include "controls/CapsuleProgressView.h"
+#include "controls/CapsuleProgress.h"
 #include "controls/Card.h"
 #include "controls/PillTabs.h"
 #include "controls/PopUpButton.h"
 #include "desktop/FileActions.h"
+#include "mainwindow/CardListView.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
 #include "model/AppModel.h"
@@ -102,10 +103,8 @@ void settleTabs(QWidget* root)
         for (auto* slide : control->findChildren<QVariantAnimation*>())
             slide->setCurrentTime(slide->duration());
     }
-    for (auto* bar : root->findChildren<CapsuleProgressView*>()) {
-        if (auto* sweep = bar->findChild<QVariantAnimation*>())
-            sweep->setCurrentTime(sweep->duration() / 2);
-    }
+    for (auto* list : root->findChildren<CardListView*>())
+        list->freezeAnimationAt(CapsuleProgress::sweepDurationMs / 2);
 }
 
 // A running application on a copy of a support folder: stores, a queue that starts nothing, the model and the

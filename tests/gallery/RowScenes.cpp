@@ -1,10 +1,13 @@
 // Pictures of the queue and history panes: a job in every state, a dozen finished downloads, and both empty panes.
 #include "GalleryScene.h"
 #include "controls/BrandBackdrop.h"
-#include "controls/CapsuleProgressView.h"
+#include "controls/CapsuleProgress.h"
 #include "desktop/FileActions.h"
+#include "mainwindow/CardListView.h"
 #include "mainwindow/HistoryPane.h"
 #include "mainwindow/QueuePane.h"
+#include "model/HistoryListModel.h"
+#include "model/JobListModel.h"
 
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -155,40 +158,48 @@ QList<HistoryEntry> historyEntries()
 
 QWidget* queueScene()
 {
-    auto* pane = new QueuePane(noFiles);
-    pane->reload(jobsInEveryState());
+    auto* jobs = new JobListModel;
+    jobs->reset(jobsInEveryState());
+    auto* pane = new QueuePane(*jobs, noFiles);
+    jobs->setParent(pane);
     return onBackdrop(pane, { 860, 1260 });
 }
 
 QWidget* historyScene()
 {
-    auto* pane = new HistoryPane(noFiles);
-    pane->setClock([] { return pictureTime; });
-    pane->reload(historyEntries());
+    auto* history = new HistoryListModel;
+    history->setClock([] { return pictureTime; });
+    const QList<HistoryEntry> entries = historyEntries();
+    history->reset(std::vector<HistoryEntry>(entries.begin(), entries.end()));
+    auto* pane = new HistoryPane(*history, noFiles);
+    history->setParent(pane);
     return onBackdrop(pane, { 860, 700 });
 }
 
 // Sweeping bars stop half-way, so the picture shows the band inside the track.
 void settleSweeps(QWidget* root)
 {
-    for (auto* bar : root->findChildren<CapsuleProgressView*>()) {
-        if (auto* sweep = bar->findChild<QVariantAnimation*>()) {
-            sweep->setCurrentTime(sweep->duration() / 2);
-        }
-    }
+    for (auto* list : root->findChildren<CardListView*>())
+        list->freezeAnimationAt(CapsuleProgress::sweepDurationMs / 2);
 }
 
 const bool registered = registerScenes({
     { s("queue-rows"), queueScene, settleSweeps },
     { s("queue-empty"),
         [] {
-            return onBackdrop(new QueuePane(noFiles), { 760, 400 });
+            auto* jobs = new JobListModel;
+            auto* pane = new QueuePane(*jobs, noFiles);
+            jobs->setParent(pane);
+            return onBackdrop(pane, { 760, 400 });
         },
         {} },
     { s("history-rows"), historyScene, {} },
     { s("history-empty"),
         [] {
-            return onBackdrop(new HistoryPane(noFiles), { 760, 400 });
+            auto* history = new HistoryListModel;
+            auto* pane = new HistoryPane(*history, noFiles);
+            history->setParent(pane);
+            return onBackdrop(pane, { 760, 400 });
         },
         {} },
 });

@@ -119,31 +119,40 @@ QPixmap cardPatch(int corner, qreal radius, const QColor& fill, const QColor& bo
 void Card::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill = currentFill();
-    const QColor border = Theme::hairline().resolved(this);
-    const qreal radius = std::min(m_radius, std::min(width(), height()) / 2.0);
+    paintShape(painter, QRectF(rect()), m_radius, currentFill(), Theme::hairline().resolved(this), devicePixelRatioF());
+}
+
+void Card::paintShape(
+    QPainter& painter, const QRectF& bounds, qreal radius, const QColor& fill, const QColor& border, qreal ratio)
+{
+    radius = std::min(radius, std::min(bounds.width(), bounds.height()) / 2.0);
     const int c = int(std::ceil(radius)) + 1;
-    const qreal ratio = devicePixelRatioF();
-    if (width() < 2 * c + 1 || height() < 2 * c + 1 || ratio != std::round(ratio)) {
-        paintCardShape(painter, QRectF(rect()), radius, fill, border);
+    const QRect whole = bounds.toRect();
+    if (QRectF(whole) != bounds || whole.width() < 2 * c + 1 || whole.height() < 2 * c + 1
+        || ratio != std::round(ratio)) {
+        painter.save();
+        paintCardShape(painter, bounds, radius, fill, border);
+        painter.restore();
         return;
     }
     const QPixmap patch = cardPatch(c, radius, fill, border, ratio);
-    const qreal w = width();
-    const qreal h = height();
-    const auto source = [ratio](qreal x, qreal y, qreal sw, qreal sh) {
-        return QRectF(x * ratio, y * ratio, sw * ratio, sh * ratio);
+    const qreal x = bounds.left();
+    const qreal y = bounds.top();
+    const qreal w = bounds.width();
+    const qreal h = bounds.height();
+    const auto source = [ratio](qreal sx, qreal sy, qreal sw, qreal sh) {
+        return QRectF(sx * ratio, sy * ratio, sw * ratio, sh * ratio);
     };
     // Corners as they are, edges stretched from the patch's middle row or column, the inside a plain fill.
-    painter.drawPixmap(QRectF(0, 0, c, c), patch, source(0, 0, c, c));
-    painter.drawPixmap(QRectF(w - c, 0, c, c), patch, source(c + 1, 0, c, c));
-    painter.drawPixmap(QRectF(0, h - c, c, c), patch, source(0, c + 1, c, c));
-    painter.drawPixmap(QRectF(w - c, h - c, c, c), patch, source(c + 1, c + 1, c, c));
-    painter.drawPixmap(QRectF(c, 0, w - 2 * c, c), patch, source(c, 0, 1, c));
-    painter.drawPixmap(QRectF(c, h - c, w - 2 * c, c), patch, source(c, c + 1, 1, c));
-    painter.drawPixmap(QRectF(0, c, c, h - 2 * c), patch, source(0, c, c, 1));
-    painter.drawPixmap(QRectF(w - c, c, c, h - 2 * c), patch, source(c + 1, c, c, 1));
-    painter.fillRect(QRectF(c, c, w - 2 * c, h - 2 * c), fill);
+    painter.drawPixmap(QRectF(x, y, c, c), patch, source(0, 0, c, c));
+    painter.drawPixmap(QRectF(x + w - c, y, c, c), patch, source(c + 1, 0, c, c));
+    painter.drawPixmap(QRectF(x, y + h - c, c, c), patch, source(0, c + 1, c, c));
+    painter.drawPixmap(QRectF(x + w - c, y + h - c, c, c), patch, source(c + 1, c + 1, c, c));
+    painter.drawPixmap(QRectF(x + c, y, w - 2 * c, c), patch, source(c, 0, 1, c));
+    painter.drawPixmap(QRectF(x + c, y + h - c, w - 2 * c, c), patch, source(c, c + 1, 1, c));
+    painter.drawPixmap(QRectF(x, y + c, c, h - 2 * c), patch, source(0, c, c, 1));
+    painter.drawPixmap(QRectF(x + w - c, y + c, c, h - 2 * c), patch, source(c + 1, c, c, 1));
+    painter.fillRect(QRectF(x + c, y + c, w - 2 * c, h - 2 * c), fill);
 }
 
 void Card::enterEvent(QEnterEvent* event)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QGraphicsDropShadowEffect;
+class QPainter;
 
 namespace quillora {
 
@@ -35,6 +36,10 @@ public:
     [[nodiscard]] bool isHovering() const { return m_hovering; }
     // Hover normally follows the pointer; this is for owners that mirror it (and for pictures of the states).
     void setHovering(bool hovering);
+
+    // Paints a card's shape (fill and hairline border) at `bounds`, as cards and the list delegates draw it.
+    static void paintShape(
+        QPainter& painter, const QRectF& bounds, qreal radius, const QColor& fill, const QColor& border, qreal ratio);
 
     // The colour the background is painted with right now.
     [[nodiscard]] QColor currentFill() const;

@@ -1,7 +1,5 @@
 #include "controls/ControlAccessibility.h"
 
-#include "controls/BadgeView.h"
-#include "controls/CapsuleProgressView.h"
 #include "controls/ToggleSwitch.h"
 
 #include <QAccessible>
@@ -10,31 +8,6 @@
 namespace quillora::ControlAccessibility {
 
 namespace {
-
-class ProgressAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit ProgressAccessible(CapsuleProgressView* view)
-        : QAccessibleWidget(view, QAccessible::ProgressBar)
-    { }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QVariant currentValue() const override
-    {
-        const auto fraction = static_cast<CapsuleProgressView*>(widget())->fraction();
-        return fraction ? QVariant(*fraction) : QVariant();
-    }
-    void setCurrentValue(const QVariant&) override { } // read-only: progress is reported, not chosen
-    QVariant maximumValue() const override { return 1.0; }
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant minimumStepSize() const override { return 0.0; }
-};
 
 class SwitchAccessible final : public QAccessibleWidget {
 public:
@@ -70,14 +43,8 @@ private:
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    if (className == QLatin1StringView(CapsuleProgressView::staticMetaObject.className())) {
-        return new ProgressAccessible(static_cast<CapsuleProgressView*>(object));
-    }
     if (className == QLatin1StringView(ToggleSwitch::staticMetaObject.className())) {
         return new SwitchAccessible(static_cast<ToggleSwitch*>(object));
-    }
-    if (className == QLatin1StringView(BadgeView::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
     return nullptr;
 }

@@ -73,9 +73,15 @@ void IconButton::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(rect()).adjusted(1.25, 1.25, -1.25, -1.25));
     }
-    const qreal symbol = SymbolIcon::sideForPointSize(13);
-    const QRectF symbolRect((side - symbol) / 2.0, (side - symbol) / 2.0, symbol, symbol);
-    SymbolIcon::paint(painter, symbolRect, m_symbol, currentSymbolColor());
+    paintFace(painter, QRectF(rect()), m_symbol, currentSymbolColor());
+}
+
+void IconButton::paintFace(QPainter& painter, const QRectF& bounds, const QString& symbol, const QColor& color)
+{
+    const qreal symbolSide = SymbolIcon::sideForPointSize(13);
+    const QRectF symbolRect(bounds.left() + (bounds.width() - symbolSide) / 2.0,
+        bounds.top() + (bounds.height() - symbolSide) / 2.0, symbolSide, symbolSide);
+    SymbolIcon::paint(painter, symbolRect, symbol, color);
 }
 
 void IconButton::enterEvent(QEnterEvent* event)

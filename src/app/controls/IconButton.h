@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+
 namespace quillora {
 
 // A borderless 28 × 28 symbol button (settings, open, show in folder, stop, retry…): a quiet disc appears under the
@@ -15,6 +17,9 @@ public:
     IconButton(const QString& symbol, const QString& tooltip, QWidget* parent = nullptr);
 
     static constexpr int side = 28;
+
+    // Paints the symbol of a button at rest at `bounds`; list delegates draw the buttons of other rows this way.
+    static void paintFace(QPainter& painter, const QRectF& bounds, const QString& symbol, const QColor& color);
 
     [[nodiscard]] QString symbol() const { return m_symbol; }
     void setSymbol(const QString& symbol);

@@ -37,50 +37,56 @@ QColor IconTile::currentSymbolColor() const
 
 void IconTile::paintEvent(QPaintEvent*)
 {
-    const QColor accent = Theme::accent().resolved(this);
-    const QColor accentDeep = Theme::accentDeep().resolved(this);
-    const QColor color = m_color.resolved(this);
-    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    paintTile(painter, QRectF(rect()), m_symbol, m_color, m_filled, this);
+}
+
+void IconTile::paintTile(QPainter& painter, const QRectF& bounds, const QString& symbol, const ThemeColor& color,
+    bool filled, const QWidget* palette)
+{
+    const QColor accent = Theme::accent().resolved(palette);
+    const QColor accentDeep = Theme::accentDeep().resolved(palette);
+    const QColor tint = color.resolved(palette);
+    const qreal ratio = palette != nullptr ? palette->devicePixelRatioF() : 1.0;
     // Rows of a list show the same few tiles over and over; each look is drawn once and then copied.
     const QString key = QStringLiteral("quillora-tile:%1:%2:%3:%4:%5:%6:%7")
-                            .arg(m_size)
-                            .arg(m_symbol)
-                            .arg(m_filled ? 1 : 0)
-                            .arg(m_filled ? accent.rgba() : color.rgba(), 0, 16)
-                            .arg(m_filled ? accentDeep.rgba() : 0u, 0, 16)
+                            .arg(bounds.width())
+                            .arg(symbol)
+                            .arg(filled ? 1 : 0)
+                            .arg(filled ? accent.rgba() : tint.rgba(), 0, 16)
+                            .arg(filled ? accentDeep.rgba() : 0u, 0, 16)
                             .arg(ratio)
-                            .arg(height());
+                            .arg(bounds.height());
     QPixmap tile;
     if (!QPixmapCache::find(key, &tile)) {
-        QImage image(
-            int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+        QImage image(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio)),
+            QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            const QRectF bounds(rect());
+            QPainter imagePainter(&image);
+            imagePainter.setRenderHint(QPainter::Antialiasing);
+            const QRectF local(0, 0, bounds.width(), bounds.height());
             QPainterPath shape;
-            shape.addRoundedRect(bounds, cornerRadius, cornerRadius);
-            if (m_filled) {
+            shape.addRoundedRect(local, cornerRadius, cornerRadius);
+            if (filled) {
                 // A filled tile is always the brand gradient, whatever its state colour: it marks the
                 // application itself.
-                QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
+                QLinearGradient gradient(local.topLeft(), local.bottomRight());
                 gradient.setColorAt(0.0, accent);
                 gradient.setColorAt(1.0, accentDeep);
-                painter.fillPath(shape, gradient);
+                imagePainter.fillPath(shape, gradient);
             } else {
-                painter.fillPath(shape, Theme::withAlpha(color, 0.14));
+                imagePainter.fillPath(shape, Theme::withAlpha(tint, 0.14));
             }
             const qreal side = SymbolIcon::sideForPointSize(symbolPointSize);
-            const QRectF symbolRect((bounds.width() - side) / 2.0, (bounds.height() - side) / 2.0, side, side);
-            SymbolIcon::paint(painter, symbolRect, m_symbol, currentSymbolColor());
+            const QRectF symbolRect((local.width() - side) / 2.0, (local.height() - side) / 2.0, side, side);
+            SymbolIcon::paint(imagePainter, symbolRect, symbol, filled ? QColor(Qt::white) : tint);
         }
         tile = QPixmap::fromImage(image);
         QPixmapCache::insert(key, tile);
     }
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, tile);
+    painter.drawPixmap(bounds.topLeft(), tile);
 }
 
 void IconTile::changeEvent(QEvent* event)

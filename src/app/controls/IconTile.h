@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace quillora {
 
 // A rounded square with a symbol in it: a faint wash of a state colour with the symbol in that colour, or, when
@@ -16,6 +18,10 @@ public:
 
     static constexpr qreal cornerRadius = 11.0;
     static constexpr qreal symbolPointSize = 17.0;
+
+    // Paints a tile at `bounds`, its colours resolved in `palette`'s appearance; list delegates draw tiles this way.
+    static void paintTile(QPainter& painter, const QRectF& bounds, const QString& symbol, const ThemeColor& color,
+        bool filled, const QWidget* palette);
 
     void configure(const QString& symbol, const ThemeColor& color, bool filled);
 

@@ -1,82 +1,339 @@
 #include "mainwindow/CardListView.h"
 
-#include "controls/VerticalListDocument.h"
+#include "mainwindow/RowOverlay.h"
 
-#include <QScrollArea>
-#include <QSet>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHoverEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <utility>
 
 namespace quillora {
 
 CardListView::CardListView(QWidget* parent)
-    : QWidget(parent)
-    , m_scrollArea(new QScrollArea(this))
-    , m_stack(new QWidget)
-    , m_stackLayout(new QVBoxLayout(m_stack))
+    : QListView(parent)
 {
-    // The list is drawn straight onto the window's backdrop: no frame, no background of its own.
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setAutoFillBackground(false);
-    m_scrollArea->viewport()->setAutoFillBackground(false);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Drawn straight onto the window's backdrop: no frame, no background of its own.
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(24);
+    // Cards grow with their content (a progress row, an error box) and re-flow with the width.
+    setUniformItemSizes(false);
+    setResizeMode(QListView::Adjust);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    setViewportMargins(0, insets.top(), 0, insets.bottom() - rowSpacing);
 
-    m_stackLayout->setContentsMargins(stackInsets);
-    m_stackLayout->setSpacing(rowSpacing);
-    setVerticalListContent(m_scrollArea, m_stack);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollArea);
+    m_clock.start();
+    m_frames.setInterval(frameIntervalMs);
+    connect(&m_frames, &QTimer::timeout, this, &CardListView::tick);
 }
 
-void CardListView::setRows(const QList<QWidget*>& requested)
+CardListView::~CardListView() = default;
+
+QRect CardListView::cardRect(const QRect& itemRect)
 {
-    // Not QList::operator==: Qt 6.4 hands memcmp the null data pointer of an empty list, which is undefined.
-    if (std::equal(requested.cbegin(), requested.cend(), m_rows.cbegin(), m_rows.cend())) {
+    return itemRect.adjusted(insets.left(), 0, -insets.right(), -rowSpacing);
+}
+
+void CardListView::setOverlay(RowOverlay* overlay)
+{
+    if (m_overlay != nullptr)
+        m_overlay->dismiss();
+    m_overlay = overlay;
+    m_overlaid = QPersistentModelIndex();
+    updateOverlay();
+}
+
+void CardListView::setAnimated(std::function<bool(const QModelIndex&)> animated)
+{
+    m_animated = std::move(animated);
+    updateAnimation();
+}
+
+QModelIndexList CardListView::visibleIndexes() const
+{
+    QModelIndexList indexes;
+    const QRect area = viewport()->rect();
+    for (QModelIndex index = indexAt(QPoint(area.center().x(), 0)); index.isValid();
+         index = index.siblingAtRow(index.row() + 1)) {
+        const QRect rect = visualRect(index);
+        if (rect.top() > area.bottom())
+            break;
+        indexes.append(index);
+    }
+    // A gap between two cards sits at the very top: the row under it is still the first one seen.
+    if (indexes.isEmpty() && model() != nullptr && model()->rowCount() > 0) {
+        const QModelIndex below = indexAt(QPoint(area.center().x(), rowSpacing));
+        if (below.isValid())
+            indexes.append(below);
+    }
+    return indexes;
+}
+
+bool CardListView::keyboardIsInside() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return false;
+    return focus == this || (m_overlay != nullptr && m_overlay->owns(focus));
+}
+
+void CardListView::updateOverlay()
+{
+    if (m_overlay == nullptr)
+        return;
+    // The keyboard's row wins while the keyboard is in the list; otherwise the pointer's.
+    const bool keyboard = m_keyboardLeads || !m_hovered.isValid();
+    QModelIndex target
+        = keyboard && keyboardIsInside() && currentIndex().isValid() ? currentIndex() : QModelIndex(m_hovered);
+    if (!isVisible() || !target.isValid()) {
+        if (m_overlaid.isValid())
+            viewport()->update(visualRect(m_overlaid));
+        m_overlaid = QPersistentModelIndex();
+        m_overlay->dismiss();
         return;
     }
-    // A widget can stand in one place only: a repeated or null entry is dropped rather than corrupting the stack.
-    QList<QWidget*> rows;
-    rows.reserve(requested.size());
-    QSet<QWidget*> seen;
-    for (QWidget* row : requested) {
-        if (row != nullptr && !seen.contains(row)) {
-            seen.insert(row);
-            rows.append(row);
-        }
+    if (m_overlaid != target) {
+        if (m_overlaid.isValid())
+            viewport()->update(visualRect(m_overlaid));
+        m_overlaid = target;
     }
-    if (rows == m_rows) {
+    const QRect rect = visualRect(target);
+    m_overlay->present(target, rect);
+    viewport()->update(rect);
+}
+
+void CardListView::setHovered(const QModelIndex& index)
+{
+    if (index == m_hovered)
+        return;
+    // The pointer moving onto another row takes the overlay there; the keyboard takes it back when it moves.
+    m_keyboardLeads = false;
+    if (m_hovered.isValid())
+        viewport()->update(visualRect(m_hovered));
+    m_hovered = index;
+    if (m_hovered.isValid())
+        viewport()->update(visualRect(m_hovered));
+    updateOverlay();
+}
+
+void CardListView::followPointer(std::optional<QPoint> at)
+{
+    const QPoint pointer = at.value_or(viewport()->mapFromGlobal(QCursor::pos()));
+    if (!at && !underMouse() && !viewport()->rect().contains(pointer)) {
+        setHovered({});
         return;
     }
+    // Over the overlay's own widgets the pointer is still over their row.
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (under != nullptr && m_overlay != nullptr && m_overlay->owns(under))
+        return;
+    const QModelIndex index = indexAt(pointer);
+    setHovered(index.isValid() && cardRect(visualRect(index)).contains(pointer) ? index : QModelIndex());
+}
 
-    const QSet<QWidget*>& wanted = seen;
-    for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
-        QWidget* row = m_rows.at(i);
-        if (!wanted.contains(row)) {
-            m_stackLayout->removeWidget(row);
-            m_rows.removeAt(i);
-            row->setParent(nullptr); // also hides it, which stops its animations
+void CardListView::scheduleAfterRowsMoved()
+{
+    if (std::exchange(m_afterRowsMovedPending, true))
+        return;
+    QMetaObject::invokeMethod(this, &CardListView::afterRowsMoved, Qt::QueuedConnection);
+}
+
+void CardListView::afterRowsMoved()
+{
+    m_afterRowsMovedPending = false;
+    followPointer();
+    updateOverlay();
+    updateAnimation();
+}
+
+void CardListView::updateAnimation()
+{
+    bool wanted = false;
+    if (m_animated && isVisible() && !(window()->windowState() & Qt::WindowMinimized)) {
+        for (const QModelIndex& index : visibleIndexes()) {
+            if (m_animated(index)) {
+                wanted = true;
+                break;
+            }
         }
     }
+    if (wanted && !m_frames.isActive())
+        m_frames.start();
+    else if (!wanted && m_frames.isActive())
+        m_frames.stop();
+}
 
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QWidget* row = rows.at(i);
-        if (i < m_rows.size() && m_rows.at(i) == row) {
-            continue;
-        }
-        const qsizetype current = m_rows.indexOf(row, i);
-        if (current >= 0) {
-            // Moving keeps the widget itself: no re-creation, no lost state.
-            m_stackLayout->removeWidget(row);
-            m_rows.removeAt(current);
-        }
-        m_stackLayout->insertWidget(int(i), row);
-        m_rows.insert(i, row);
-        if (current < 0) {
-            row->show();
+void CardListView::tick()
+{
+    bool any = false;
+    for (const QModelIndex& index : visibleIndexes()) {
+        if (m_animated && m_animated(index)) {
+            viewport()->update(visualRect(index));
+            any = true;
         }
     }
+    if (!any)
+        m_frames.stop();
+}
+
+// QAbstractItemView
+
+void CardListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    QListView::dataChanged(topLeft, bottomRight, roles);
+    // A card may have grown or shrunk (its progress row or error box came or went); only then is the list laid out
+    // again. Progress, the common change, keeps the height.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex index = topLeft.siblingAtRow(row);
+        if (itemDelegateForIndex(index)->sizeHint(option, index).height() != visualRect(index).height()) {
+            scheduleDelayedItemsLayout();
+            break;
+        }
+    }
+    if (m_overlaid.isValid() && m_overlaid.row() >= topLeft.row() && m_overlaid.row() <= bottomRight.row())
+        updateOverlay();
+    updateAnimation();
+}
+
+void CardListView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QListView::rowsInserted(parent, start, end);
+    scheduleAfterRowsMoved();
+}
+
+void CardListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+    scheduleAfterRowsMoved();
+}
+
+void CardListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListView::currentChanged(current, previous);
+    m_keyboardLeads = true;
+    updateOverlay();
+}
+
+void CardListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    updateOverlay();
+    updateAnimation();
+}
+
+void CardListView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    followPointer();
+    updateOverlay();
+    updateAnimation();
+}
+
+bool CardListView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        followPointer(static_cast<QMouseEvent*>(event)->position().toPoint());
+        break;
+    case QEvent::HoverMove:
+    case QEvent::HoverEnter:
+        followPointer(static_cast<QHoverEvent*>(event)->position().toPoint());
+        break;
+    case QEvent::Leave:
+    case QEvent::HoverLeave:
+        followPointer();
+        break;
+    default:
+        break;
+    }
+    return QListView::viewportEvent(event);
+}
+
+// QWidget
+
+void CardListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QModelIndex index;
+    QPoint globalPos = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    } else {
+        // From the keyboard: the current row's menu, opened at its card.
+        index = currentIndex();
+        if (index.isValid())
+            globalPos = viewport()->mapToGlobal(cardRect(visualRect(index)).center());
+    }
+    if (index.isValid()) {
+        Q_EMIT contextMenuRequested(index, globalPos);
+        event->accept();
+    }
+}
+
+void CardListView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    m_keyboardLeads = true;
+    if (!currentIndex().isValid() && model() != nullptr && model()->rowCount() > 0)
+        setCurrentIndex(model()->index(0, 0));
+    updateOverlay();
+}
+
+void CardListView::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    // Focus that moved onto the overlay's buttons is still in the list; let the focus settle before looking.
+    QMetaObject::invokeMethod(this, &CardListView::updateOverlay, Qt::QueuedConnection);
+}
+
+void CardListView::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    if (m_watchedWindow != window()) {
+        if (m_watchedWindow != nullptr)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
+    updateAnimation();
+    updateOverlay();
+}
+
+void CardListView::hideEvent(QHideEvent* event)
+{
+    QListView::hideEvent(event);
+    m_frames.stop();
+    setHovered({});
+    updateOverlay();
+}
+
+void CardListView::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        viewport()->update();
+}
+
+bool CardListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange)
+        updateAnimation();
+    return QListView::eventFilter(watched, event);
 }
 
 } // namespace quillora

@@ -1,41 +1,100 @@
 #pragma once
 
-#include <QList>
-#include <QWidget>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QTimer>
 
-class QScrollArea;
-class QVBoxLayout;
+#include <functional>
+#include <optional>
 
 namespace quillora {
 
-// A vertically scrolling stack of cards. It holds no data: its owner builds the row widgets, keeps them, and hands
-// the list the rows to show, in order, through setRows.
-//
-// Ownership: a row shown by the list is a child of the list's stack (and is deleted with the list). A row dropped by
-// setRows is hidden and has no parent afterwards: it belongs to whoever keeps it, who may show it again later or
-// delete it.
-class CardListView final : public QWidget {
+class RowOverlay;
+
+// A scrolling list of cards over the window's backdrop: a QListView whose delegate paints each row as a card. It adds
+// what the cards need: the row under the pointer (hover), one overlay of real widgets laid over the hovered row (or
+// the current row while the keyboard is in the list), a context menu request per row, and one animation clock that
+// ticks only while a row that moves (a pulsing badge, a sweeping bar) is on screen and the window is not minimised.
+class CardListView final : public QListView {
     Q_OBJECT
 
 public:
     explicit CardListView(QWidget* parent = nullptr);
+    ~CardListView() override;
 
     static constexpr int rowSpacing = 10;
-    static constexpr QMargins stackInsets { 24, 2, 24, 16 }; // left, top, right, bottom
+    static constexpr QMargins insets { 24, 2, 24, 16 }; // left, top, right, bottom
+    static constexpr int frameIntervalMs = 33; // at most about 30 frames a second
 
-    // Shows exactly these rows in this order. Rows already shown stay the same widgets (with whatever state and
-    // animations they have); they are only moved. Nothing happens when the list already shows exactly these rows.
-    void setRows(const QList<QWidget*>& rows);
-    [[nodiscard]] const QList<QWidget*>& rows() const { return m_rows; }
+    // The card inside an item's rectangle: the insets at the sides and the spacing below are the list's.
+    [[nodiscard]] static QRect cardRect(const QRect& itemRect);
 
-    [[nodiscard]] QScrollArea* scrollArea() const { return m_scrollArea; }
-    [[nodiscard]] QWidget* stack() const { return m_stack; }
+    // The overlay laid over the active row (not owned; it outlives the list or is removed first).
+    void setOverlay(RowOverlay* overlay);
+    [[nodiscard]] RowOverlay* overlay() const { return m_overlay; }
+    // The row the overlay is laid over, or an invalid index.
+    [[nodiscard]] QModelIndex overlaidIndex() const { return m_overlaid; }
+    [[nodiscard]] QModelIndex hoveredIndex() const { return m_hovered; }
+
+    // Which rows move. The clock runs while at least one of them is visible.
+    void setAnimated(std::function<bool(const QModelIndex&)> animated);
+    [[nodiscard]] bool isAnimating() const { return m_frames.isActive(); }
+    // Milliseconds on the animation clock: where every moving row is in its cycle.
+    [[nodiscard]] qint64 animationTime() const { return m_frozenTime.value_or(m_clock.elapsed()); }
+    // Holds every moving row at one moment of its cycle (for pictures that must come out the same each time).
+    void freezeAnimationAt(qint64 milliseconds) { m_frozenTime = milliseconds; }
+
+    // The rows at least partly in view, top to bottom.
+    [[nodiscard]] QModelIndexList visibleIndexes() const;
+
+    // The overlay follows the list again (after its row moved, changed or went away, or the pointer moved).
+    void updateOverlay();
+    // Starts or stops the clock for what is on screen now.
+    void updateAnimation();
+
+Q_SIGNALS:
+    // A context menu was asked for on the row at `index` (by the pointer or the keyboard's menu key).
+    void contextMenuRequested(const QModelIndex& index, const QPoint& globalPos);
+
+protected:
+    // QAbstractItemView
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
+    // QWidget
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QScrollArea* m_scrollArea;
-    QWidget* m_stack;
-    QVBoxLayout* m_stackLayout;
-    QList<QWidget*> m_rows; // mirrors the layout's order
+    void setHovered(const QModelIndex& index);
+    // The row under the pointer, from an event's position or, without one, from where the cursor is.
+    void followPointer(std::optional<QPoint> at = std::nullopt);
+    void tick();
+    // After rows came or went (once the view has laid them out): the pointer may be over another row now.
+    void scheduleAfterRowsMoved();
+    void afterRowsMoved();
+    [[nodiscard]] bool keyboardIsInside() const;
+
+    RowOverlay* m_overlay = nullptr;
+    QPersistentModelIndex m_hovered;
+    QPersistentModelIndex m_overlaid;
+    std::function<bool(const QModelIndex&)> m_animated;
+    QTimer m_frames;
+    QElapsedTimer m_clock;
+    std::optional<qint64> m_frozenTime;
+    QWidget* m_watchedWindow = nullptr;
+    bool m_afterRowsMovedPending = false;
+    bool m_keyboardLeads = false; // the keyboard moved last, so its row has the overlay while the list has focus
 };
 
 } // namespace quillora

@@ -3,99 +3,92 @@
 #include "controls/EmptyStatePanel.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/CardListView.h"
-#include "mainwindow/HistoryRowView.h"
-#include "mainwindow/ListReload.h"
+#include "mainwindow/HistoryCardDelegate.h"
+#include "mainwindow/HistoryRowOverlay.h"
+#include "model/HistoryListModel.h"
 
 #include <QGridLayout>
-
-#include <algorithm>
-#include <utility>
+#include <QMenu>
 
 namespace quillora {
 
-HistoryPane::HistoryPane(FileActions& files, QWidget* parent)
+HistoryPane::HistoryPane(HistoryListModel& history, FileActions& files, QWidget* parent)
     : QWidget(parent)
+    , m_history(history)
     , m_files(files)
 {
     setObjectName(QStringLiteral("historyPane"));
     m_emptyView = new EmptyStatePanel(QStringLiteral("clock.arrow.circlepath"), tr("No downloads yet"),
         tr("Finished downloads appear here. History stays on this computer and can be cleared in Settings."), {});
     m_emptyView->setObjectName(QStringLiteral("historyEmptyView"));
+
     m_list = new CardListView;
     m_list->setObjectName(QStringLiteral("historyList"));
+    m_list->setAccessibleName(tr("Finished downloads"));
+    m_list->setItemDelegate(new HistoryCardDelegate(m_list));
+    m_list->setModel(&m_history);
+    m_overlay = std::make_unique<HistoryRowOverlay>(*m_list);
+    m_list->setOverlay(m_overlay.get());
+    connect(m_overlay.get(), &HistoryRowOverlay::openRequested, this, &HistoryPane::openFile);
+    connect(m_overlay.get(), &HistoryRowOverlay::showRequested, this, &HistoryPane::showInFolder);
+    // A double-click, or Return on the keyboard's row, opens the file.
+    connect(m_list, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { openFile(index.row()); });
+    connect(m_list, &CardListView::contextMenuRequested, this, [this](const QModelIndex& index, const QPoint& at) {
+        const std::unique_ptr<QMenu> menu = makeContextMenu(index.row());
+        menu->exec(at);
+    });
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list, 0, 0);
     layout->addWidget(m_emptyView, 0, 0);
-    reload({});
+    connect(&m_history, &QAbstractItemModel::rowsInserted, this, &HistoryPane::updateEmptyState);
+    connect(&m_history, &QAbstractItemModel::rowsRemoved, this, &HistoryPane::updateEmptyState);
+    connect(&m_history, &QAbstractItemModel::modelReset, this, &HistoryPane::updateEmptyState);
+    updateEmptyState();
 }
 
-QList<HistoryEntry> HistoryPane::sortedByCompletion(QList<HistoryEntry> entries)
+HistoryPane::~HistoryPane()
 {
-    std::stable_sort(entries.begin(), entries.end(),
-        [](const HistoryEntry& a, const HistoryEntry& b) { return a.completedAt > b.completedAt; });
-    return entries;
+    m_list->setOverlay(nullptr);
 }
 
-void HistoryPane::reload(const QList<HistoryEntry>& entries)
+void HistoryPane::updateEmptyState()
 {
-    m_emptyView->setVisible(entries.isEmpty());
-    m_list->setVisible(!entries.isEmpty());
-    // The history usually sits behind the queue; its rows are built when someone first looks, not at every
-    // change of the queue (nor at start, where hundreds of rows would delay the first picture of the window).
-    if (!isVisible()) {
-        m_pending = entries;
+    const bool empty = m_history.rowCount() == 0;
+    m_emptyView->setVisible(empty);
+    m_list->setVisible(!empty);
+}
+
+std::unique_ptr<QMenu> HistoryPane::makeContextMenu(int row)
+{
+    auto menu = std::make_unique<QMenu>(tr("Actions"));
+    menu->addAction(tr("Open"), this, [this, row] { openFile(row); });
+    menu->addAction(tr("Show in Folder"), this, [this, row] { showInFolder(row); });
+    menu->addAction(tr("Copy Link"), this, [this, row] { copyLink(row); });
+    return menu;
+}
+
+void HistoryPane::openFile(int row)
+{
+    if (row < 0 || row >= m_history.rowCount())
         return;
-    }
-    m_pending.reset();
-    buildRows(entries);
+    if (const std::optional<QString> file = HistoryListModel::fileOf(m_history.entryAt(row)))
+        m_files.open(*file);
 }
 
-void HistoryPane::showEvent(QShowEvent* event)
+void HistoryPane::showInFolder(int row)
 {
-    if (m_pending) {
-        const QList<HistoryEntry> entries = *std::exchange(m_pending, std::nullopt);
-        buildRows(entries);
-    }
-    QWidget::showEvent(event);
+    if (row < 0 || row >= m_history.rowCount())
+        return;
+    if (const std::optional<QString> file = HistoryListModel::fileOf(m_history.entryAt(row)))
+        m_files.reveal(*file);
 }
 
-void HistoryPane::buildRows(const QList<HistoryEntry>& entries)
+void HistoryPane::copyLink(int row)
 {
-    const QList<HistoryEntry> sorted = sortedByCompletion(entries);
-
-    const QDateTime now = m_clock();
-    QHash<QUuid, HistoryRowView*> rowsByID;
-    QList<QWidget*> rows;
-    qsizetype newRows = 0;
-    rows.reserve(sorted.size());
-    for (const HistoryEntry& entry : sorted) {
-        if (rowsByID.contains(entry.id)) {
-            continue;
-        }
-        HistoryRowView* row = m_rowsByID.take(entry.id);
-        if (row == nullptr) {
-            row = new HistoryRowView(entry, m_files, now);
-            ++newRows;
-        }
-        rowsByID.insert(entry.id, row);
-        rows.append(row);
-    }
-    ListReload::setRows(*m_list, rows, newRows);
-    for (HistoryRowView* gone : std::as_const(m_rowsByID)) {
-        gone->deleteLater();
-    }
-    m_rowsByID = std::move(rowsByID);
-}
-
-QList<HistoryRowView*> HistoryPane::rows() const
-{
-    QList<HistoryRowView*> rows;
-    for (QWidget* row : m_list->rows()) {
-        rows.append(static_cast<HistoryRowView*>(row));
-    }
-    return rows;
+    if (row >= 0 && row < m_history.rowCount())
+        FileActions::copyPlainText(m_history.entryAt(row).url);
 }
 
 } // namespace quillora

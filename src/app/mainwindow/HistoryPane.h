@@ -2,58 +2,47 @@
 
 #include "HistoryEntry.h"
 
-#include <QDateTime>
-#include <QHash>
-#include <QList>
-#include <QUuid>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
+#include <memory>
+
+class QMenu;
 
 namespace quillora {
 
 class CardListView;
 class EmptyStatePanel;
 class FileActions;
-class HistoryRowView;
+class HistoryListModel;
+class HistoryRowOverlay;
 
 // The history pane of the main window: finished downloads, most recently finished first, each of which can be
-// opened, shown in its folder or have its link copied; or a short note while there are none. It only reads.
+// opened (also with a double-click or Return), shown in its folder or have its link copied; or a short note while
+// there are none. It only reads.
 class HistoryPane final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HistoryPane(FileActions& files, QWidget* parent = nullptr);
-
-    // Shows `entries` sorted by completion, latest first; entries finished at the same moment keep their order.
-    // Rows of entries shown before are kept as they are (with the "how long ago" of when they were built). While
-    // the pane is hidden only the last list is kept; its rows are built when the pane is shown.
-    void reload(const QList<HistoryEntry>& entries);
-
-    // The moment new rows word their "how long ago" against; the current time unless a test sets another.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    HistoryPane(HistoryListModel& history, FileActions& files, QWidget* parent = nullptr);
+    ~HistoryPane() override;
 
     [[nodiscard]] CardListView* list() const { return m_list; }
     [[nodiscard]] EmptyStatePanel* emptyView() const { return m_emptyView; }
-    [[nodiscard]] QList<HistoryRowView*> rows() const;
+    [[nodiscard]] HistoryRowOverlay* overlay() const { return m_overlay.get(); }
 
-    // The entries sorted the way the pane shows them.
-    [[nodiscard]] static QList<HistoryEntry> sortedByCompletion(QList<HistoryEntry> entries);
-
-protected:
-    // QWidget
-    void showEvent(QShowEvent* event) override;
+    [[nodiscard]] std::unique_ptr<QMenu> makeContextMenu(int row);
+    void openFile(int row);
+    void showInFolder(int row);
+    void copyLink(int row);
 
 private:
-    void buildRows(const QList<HistoryEntry>& entries);
+    void updateEmptyState();
 
+    HistoryListModel& m_history;
     FileActions& m_files;
     CardListView* m_list = nullptr;
     EmptyStatePanel* m_emptyView = nullptr;
-    QHash<QUuid, HistoryRowView*> m_rowsByID;
-    std::optional<QList<HistoryEntry>> m_pending; // the last list given while hidden
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
+    std::unique_ptr<HistoryRowOverlay> m_overlay;
 };
 
 } // namespace quillora

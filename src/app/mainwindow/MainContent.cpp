@@ -101,8 +101,8 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
 
     m_containerView = new QStackedWidget;
     m_containerView->setObjectName(u"containerView"_s);
-    m_queuePane = new QueuePane(files);
-    m_historyPane = new HistoryPane(files);
+    m_queuePane = new QueuePane(m_model.jobList(), files);
+    m_historyPane = new HistoryPane(m_model.historyList(), files);
     m_containerView->addWidget(m_queuePane);
     m_containerView->addWidget(m_historyPane);
     m_containerView->setCurrentWidget(m_queuePane);
@@ -123,8 +123,6 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
     updateStatusBar();
     m_tabs->setCount(int(m_model.jobs().size()), 0);
     m_tabs->setCount(int(m_model.history().size()), 1);
-    m_queuePane->reload(m_model.jobs());
-    m_historyPane->reload(QList<HistoryEntry>(m_model.history().begin(), m_model.history().end()));
 }
 
 QWidget* MainContent::buildHeader()
@@ -302,8 +300,6 @@ void MainContent::formatPicked(int index)
 
 void MainContent::modelDidChange()
 {
-    m_queuePane->reload(m_model.jobs());
-    m_historyPane->reload(QList<HistoryEntry>(m_model.history().begin(), m_model.history().end()));
     FormatMenu::select(m_model.settings().defaultFormat, m_formatPopUp);
     updateStatusBar();
     m_tabs->setCount(int(m_model.jobs().size()), 0);

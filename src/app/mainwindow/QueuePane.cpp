@@ -3,15 +3,17 @@
 #include "controls/EmptyStatePanel.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/CardListView.h"
-#include "mainwindow/JobRowView.h"
-#include "mainwindow/ListReload.h"
+#include "mainwindow/JobRowOverlay.h"
+#include "model/JobListModel.h"
 
 #include <QGridLayout>
+#include <QMenu>
 
 namespace quillora {
 
-QueuePane::QueuePane(FileActions& files, QWidget* parent)
+QueuePane::QueuePane(JobListModel& jobs, FileActions& files, QWidget* parent)
     : QWidget(parent)
+    , m_jobs(jobs)
     , m_files(files)
 {
     setObjectName(QStringLiteral("queuePane"));
@@ -25,59 +27,93 @@ QueuePane::QueuePane(FileActions& files, QWidget* parent)
         tr("Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download."),
         { { pasteKeys, tr("Paste") }, { { QStringLiteral("\u21A9") }, tr("Download") } });
     m_emptyView->setObjectName(QStringLiteral("queueEmptyView"));
+
     m_list = new CardListView;
     m_list->setObjectName(QStringLiteral("queueList"));
+    m_list->setAccessibleName(tr("Downloads"));
+    m_delegate = new JobCardDelegate(m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setModel(&m_jobs);
+    m_overlay = std::make_unique<JobRowOverlay>(*m_list, *m_delegate);
+    m_list->setOverlay(m_overlay.get());
+    m_list->setAnimated([](const QModelIndex& index) {
+        const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
+        return job != nullptr && JobCardDelegate::animates(*job);
+    });
+    connect(m_overlay.get(), &JobRowOverlay::triggered, this, &QueuePane::perform);
+    connect(m_list, &CardListView::contextMenuRequested, this, [this](const QModelIndex& index, const QPoint& at) {
+        const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
+        if (job == nullptr)
+            return;
+        const std::unique_ptr<QMenu> menu = makeContextMenu(*job);
+        menu->exec(at);
+    });
 
     // Both fill the pane; only one of them shows at a time.
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list, 0, 0);
     layout->addWidget(m_emptyView, 0, 0);
-    reload({});
+    connect(&m_jobs, &QAbstractItemModel::rowsInserted, this, &QueuePane::updateEmptyState);
+    connect(&m_jobs, &QAbstractItemModel::rowsRemoved, this, &QueuePane::updateEmptyState);
+    connect(&m_jobs, &QAbstractItemModel::modelReset, this, &QueuePane::updateEmptyState);
+    updateEmptyState();
 }
 
-void QueuePane::reload(const std::vector<DownloadJob>& jobs)
+QueuePane::~QueuePane()
 {
-    m_emptyView->setVisible(jobs.empty());
-    m_list->setVisible(!jobs.empty());
-
-    QHash<QUuid, JobRowView*> rowsByID;
-    QList<QWidget*> rows;
-    qsizetype newRows = 0;
-    rows.reserve(qsizetype(jobs.size()));
-    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
-        if (rowsByID.contains(job->id)) {
-            continue; // one card per job, even if a list ever named it twice
-        }
-        JobRowView* row = m_rowsByID.take(job->id);
-        if (row == nullptr) {
-            row = new JobRowView(*job, m_files);
-            ++newRows;
-            connect(row, &JobRowView::cancelRequested, this, &QueuePane::cancelRequested);
-            connect(row, &JobRowView::retryRequested, this, &QueuePane::retryRequested);
-            connect(row, &JobRowView::removeRequested, this, &QueuePane::removeRequested);
-        } else {
-            row->update(*job);
-        }
-        rowsByID.insert(job->id, row);
-        rows.append(row);
-    }
-    ListReload::setRows(*m_list, rows, newRows);
-    // What is left belonged to jobs that are gone; the list has let go of them. Later, not now: one of them may be
-    // the row whose button brought this reload about.
-    for (JobRowView* gone : std::as_const(m_rowsByID)) {
-        gone->deleteLater();
-    }
-    m_rowsByID = std::move(rowsByID);
+    m_list->setOverlay(nullptr);
 }
 
-QList<JobRowView*> QueuePane::rows() const
+void QueuePane::updateEmptyState()
 {
-    QList<JobRowView*> rows;
-    for (QWidget* row : m_list->rows()) {
-        rows.append(static_cast<JobRowView*>(row));
+    const bool empty = m_jobs.rowCount() == 0;
+    m_emptyView->setVisible(empty);
+    m_list->setVisible(!empty);
+}
+
+std::unique_ptr<QMenu> QueuePane::makeContextMenu(const DownloadJob& job)
+{
+    auto menu = std::make_unique<QMenu>(tr("Actions"));
+    for (const JobCardDelegate::MenuItem& item : JobCardDelegate::menuFor(job)) {
+        if (item.action == JobCardDelegate::Action::remove)
+            menu->addSeparator();
+        menu->addAction(item.text, this, [this, action = item.action, id = job.id] { perform(action, id); });
     }
-    return rows;
+    return menu;
+}
+
+void QueuePane::perform(JobCardDelegate::Action action, const QUuid& id)
+{
+    const DownloadJob* job = m_jobs.job(id);
+    if (job == nullptr)
+        return;
+    switch (action) {
+    case JobCardDelegate::Action::cancel:
+        Q_EMIT cancelRequested(id);
+        break;
+    case JobCardDelegate::Action::retry:
+        Q_EMIT retryRequested(id);
+        break;
+    case JobCardDelegate::Action::remove:
+        Q_EMIT removeRequested(id);
+        break;
+    case JobCardDelegate::Action::open:
+        if (!job->outputFiles.isEmpty())
+            m_files.open(job->outputFiles.first());
+        break;
+    case JobCardDelegate::Action::reveal:
+        if (!job->outputFiles.isEmpty())
+            m_files.reveal(job->outputFiles.first());
+        break;
+    case JobCardDelegate::Action::copyLink:
+        FileActions::copyPlainText(job->url);
+        break;
+    case JobCardDelegate::Action::copyError:
+        if (const std::optional<QString> text = job->errorDetail ? job->errorDetail : job->errorMessage)
+            FileActions::copyPlainText(*text);
+        break;
+    }
 }
 
 } // namespace quillora

@@ -1,37 +1,43 @@
 #pragma once
 
 #include "DownloadJob.h"
+#include "mainwindow/JobCardDelegate.h"
 
-#include <QHash>
 #include <QUuid>
 #include <QWidget>
 
-#include <vector>
+#include <memory>
+
+class QMenu;
 
 namespace quillora {
 
 class CardListView;
 class EmptyStatePanel;
 class FileActions;
-class JobRowView;
+class JobListModel;
+class JobRowOverlay;
 
-// The queue pane of the main window: every job as a card, newest on top, or an invitation to paste a link when
-// there are none. Rows are kept per job and reused on every reload, so a running row keeps its animations and
-// buttons while its job changes.
+// The queue pane of the main window: every job as a card, newest on top, or an invitation to paste a link when there
+// are none. The cards are painted by a delegate from the job list model; the row under the pointer or the keyboard
+// gets the overlay's real buttons. Stop, retry and remove are requests for whoever owns the jobs.
 class QueuePane final : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows whatever it is given through reload(); the row requests come out as this pane's signals.
-    explicit QueuePane(FileActions& files, QWidget* parent = nullptr);
-
-    // Shows `jobs`, which are oldest first (as the queue keeps them): the newest row comes first.
-    void reload(const std::vector<DownloadJob>& jobs);
+    QueuePane(JobListModel& jobs, FileActions& files, QWidget* parent = nullptr);
+    ~QueuePane() override;
 
     [[nodiscard]] CardListView* list() const { return m_list; }
     [[nodiscard]] EmptyStatePanel* emptyView() const { return m_emptyView; }
-    [[nodiscard]] JobRowView* row(const QUuid& id) const { return m_rowsByID.value(id); }
-    [[nodiscard]] QList<JobRowView*> rows() const;
+    [[nodiscard]] JobRowOverlay* overlay() const { return m_overlay.get(); }
+    [[nodiscard]] JobCardDelegate* delegate() const { return m_delegate; }
+    [[nodiscard]] JobListModel& jobs() const { return m_jobs; }
+
+    // The context menu for a job as it stands; its actions are carried out by this pane.
+    [[nodiscard]] std::unique_ptr<QMenu> makeContextMenu(const DownloadJob& job);
+    // Carries out a row's action for the job with `id` (nothing when the job is gone).
+    void perform(JobCardDelegate::Action action, const QUuid& id);
 
 Q_SIGNALS:
     void cancelRequested(const QUuid& id);
@@ -39,10 +45,14 @@ Q_SIGNALS:
     void removeRequested(const QUuid& id);
 
 private:
+    void updateEmptyState();
+
+    JobListModel& m_jobs;
     FileActions& m_files;
     CardListView* m_list = nullptr;
     EmptyStatePanel* m_emptyView = nullptr;
-    QHash<QUuid, JobRowView*> m_rowsByID;
+    JobCardDelegate* m_delegate = nullptr;
+    std::unique_ptr<JobRowOverlay> m_overlay;
 };
 
 } // namespace quillora

@@ -4,9 +4,9 @@
 #include "DownloadJob.h"
 #include "FormatSelection.h"
 #include "HistoryEntry.h"
-#include "HistoryListModel.h"
-#include "JobListModel.h"
 #include "QueueChange.h"
+#include "model/HistoryListModel.h"
+#include "model/JobListModel.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,10 +1,12 @@
 #include "LocalMediaServer.h"
 #include "controls/PillTabs.h"
 #include "controls/ThemedLabel.h"
-#include "mainwindow/JobRowView.h"
+#include "mainwindow/CardListView.h"
+#include "mainwindow/JobCardDelegate.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QueuePane.h"
+#include "model/JobListModel.h"
 #include "support/AppTestFixture.h"
 
 #include <QAbstractButton>
@@ -17,17 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The state label at the end of a row's accessible name ("<title>, <label>").
-QString stateOf(const QWidget* row)
+// The state a card reads out after its title ("<title>, <state>[, <detail>]").
+QString stateOf(const QModelIndex& row)
 {
-    return row->accessibleName().section(u", "_s, -1);
+    return row.data(Qt::AccessibleTextRole).toString().section(u", "_s, 1, 1);
 }
 
-QStringList tooltipsOf(const QWidget* row)
+QStringList tooltipsOf(const DownloadJob& job)
 {
     QStringList tooltips;
-    for (const QAbstractButton* button : row->findChildren<QAbstractButton*>())
-        tooltips.append(button->toolTip());
+    for (const JobCardDelegate::Button& button : JobCardDelegate::buttonsFor(job))
+        tooltips.append(button.tooltip);
     return tooltips;
 }
 
@@ -57,10 +59,10 @@ TEST_F(DownloadThroughTheWindowTest, ALinkTypedIntoTheFieldIsDownloadedAndRememb
 
     QStringList seen;
     ASSERT_TRUE(waitForModel([&] {
-        const auto rows = view.queuePane()->rows();
-        if (rows.size() != 1)
+        const JobListModel& rows = view.queuePane()->jobs();
+        if (rows.rowCount() != 1)
             return false;
-        const QString state = stateOf(rows.first());
+        const QString state = stateOf(rows.index(0));
         if (seen.isEmpty() || seen.last() != state)
             seen.append(state);
         return state == u"Done"_s || state == u"Failed"_s;
@@ -71,8 +73,8 @@ TEST_F(DownloadThroughTheWindowTest, ALinkTypedIntoTheFieldIsDownloadedAndRememb
         seen.removeFirst();
     EXPECT_EQ(seen, QStringList({ u"Starting"_s, u"Downloading"_s, u"Done"_s }))
         << model().jobs().front().errorDetail.value_or(QString()).toStdString();
-    const QWidget* row = view.queuePane()->rows().first();
-    EXPECT_EQ(tooltipsOf(row), QStringList({ u"Open"_s, u"Show in Folder"_s, u"Remove from list"_s }));
+    EXPECT_EQ(tooltipsOf(view.queuePane()->jobs().jobAt(0)),
+        QStringList({ u"Open"_s, u"Show in Folder"_s, u"Remove from list"_s }));
     ASSERT_EQ(model().jobs().size(), 1u);
     ASSERT_EQ(model().jobs().front().outputFiles.size(), 1);
     EXPECT_TRUE(QFileInfo(model().jobs().front().outputFiles.first()).isFile());

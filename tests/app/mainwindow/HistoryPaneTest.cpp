@@ -5,11 +5,11 @@
 #include "controls/EmptyStatePanel.h"
 #include "controls/IconButton.h"
 #include "controls/IconTile.h"
-#include "controls/OneLineLabel.h"
 #include "controls/ThemedLabel.h"
 #include "mainwindow/CardListView.h"
 #include "mainwindow/HistoryPane.h"
-#include "mainwindow/HistoryRowView.h"
+#include "mainwindow/HistoryRowOverlay.h"
+#include "model/HistoryListModel.h"
 #include "text/DateText.h"
 
 #include <QAccessible>
@@ -39,74 +39,26 @@ HistoryEntry entryAt(const char* completedAt, const QString& title)
     return entry;
 }
 
-QStringList titlesOf(const QList<HistoryRowView*>& rows)
-{
-    QStringList titles;
-    for (const HistoryRowView* row : rows) {
-        titles.append(row->entry().displayTitle);
+struct ShownPane {
+    explicit ShownPane(std::vector<HistoryEntry> entries)
+    {
+        model.reset(std::move(entries));
+        pane.resize(760, 400);
+        pane.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&pane));
     }
-    return titles;
-}
+
+    QPoint cardCentre(int row) const
+    {
+        return CardListView::cardRect(pane.list()->visualRect(model.index(row))).center();
+    }
+
+    test::RecordingFileActions files;
+    HistoryListModel model;
+    HistoryPane pane { model, files };
+};
 
 } // namespace
-
-TEST(HistoryPaneTest, LatestFinishedComesFirstAndTiesKeepTheirStoredOrder)
-{
-    test::RecordingFileActions files;
-    HistoryPane pane(files);
-    pane.show();
-    pane.reload({ entryAt("2024-03-05T10:00:00Z", u"ten"_s), entryAt("2024-03-05T11:00:00Z", u"eleven"_s),
-        entryAt("2024-03-05T09:00:00Z", u"nine"_s), entryAt("2024-03-05T10:00:00Z", u"ten again"_s),
-        entryAt("2024-03-05T10:00:00Z", u"ten once more"_s) });
-    EXPECT_EQ(
-        titlesOf(pane.rows()), QStringList({ u"eleven"_s, u"ten"_s, u"ten again"_s, u"ten once more"_s, u"nine"_s }));
-}
-
-TEST(HistoryPaneTest, RowsAreReusedAndKeepTheTimeTheyWereBuiltWith)
-{
-    test::RecordingFileActions files;
-    HistoryPane pane(files);
-    pane.show();
-    QDateTime now = at("2024-03-05T14:00:00Z");
-    pane.setClock([&now] { return now; });
-    const HistoryEntry older = entryAt("2024-03-05T11:00:00Z", u"older"_s);
-    pane.reload({ older });
-    HistoryRowView* row = pane.rows().value(0);
-    ASSERT_NE(row, nullptr);
-    const QString meta = row->metaLabel()->text();
-    EXPECT_EQ(meta, u"3 hours ago"_s);
-
-    now = now.addDays(2);
-    const HistoryEntry newer = entryAt("2024-03-07T13:00:00Z", u"newer"_s);
-    pane.reload({ older, newer });
-    ASSERT_EQ(pane.rows().size(), 2);
-    EXPECT_EQ(pane.rows()[1], row);
-    EXPECT_EQ(row->metaLabel()->text(), meta) << "an existing row is not rebuilt";
-    EXPECT_EQ(pane.rows()[0]->metaLabel()->text(), u"1 hour ago"_s);
-}
-
-TEST(HistoryPaneTest, AHiddenPaneBuildsItsRowsWhenItIsShown)
-{
-    test::RecordingFileActions files;
-    HistoryPane pane(files);
-    QDateTime now = at("2024-03-05T14:00:00Z");
-    pane.setClock([&now] { return now; });
-    pane.reload({ entryAt("2024-03-05T11:00:00Z", u"first"_s) });
-    pane.reload({ entryAt("2024-03-05T11:00:00Z", u"first"_s), entryAt("2024-03-05T12:00:00Z", u"second"_s) });
-    EXPECT_TRUE(pane.rows().isEmpty());
-    EXPECT_TRUE(pane.list()->isVisibleTo(&pane)) << "the list, not the empty panel, is what will show";
-
-    now = now.addSecs(3600);
-    pane.show();
-    EXPECT_EQ(titlesOf(pane.rows()), QStringList({ u"second"_s, u"first"_s })) << "the last list given";
-    EXPECT_EQ(pane.rows()[0]->metaLabel()->text(), u"3 hours ago"_s) << "worded when built";
-
-    pane.hide();
-    pane.reload({});
-    pane.show();
-    EXPECT_TRUE(pane.rows().isEmpty());
-    EXPECT_TRUE(pane.emptyView()->isVisible());
-}
 
 TEST(HistoryPaneTest, TheMetaLineNamesSiteTimeAndFileType)
 {
@@ -119,107 +71,82 @@ TEST(HistoryPaneTest, TheMetaLineNamesSiteTimeAndFileType)
     blank.service = QString();
     blank.fileExtension = QString();
 
-    EXPECT_EQ(HistoryRowView::metaParts(full, now), QStringList({ u"YouTube"_s, u"3 hours ago"_s, u"MP4"_s }));
-    EXPECT_EQ(HistoryRowView::metaParts(bare, now), QStringList { u"yesterday"_s });
-    EXPECT_EQ(HistoryRowView::metaParts(blank, now), QStringList { u"yesterday"_s });
+    EXPECT_EQ(HistoryListModel::metaParts(full, now), QStringList({ u"YouTube"_s, u"3 hours ago"_s, u"MP4"_s }));
+    EXPECT_EQ(HistoryListModel::metaParts(bare, now), QStringList { u"yesterday"_s });
+    EXPECT_EQ(HistoryListModel::metaParts(blank, now), QStringList { u"yesterday"_s });
 
-    test::RecordingFileActions files;
-    const HistoryRowView row(full, files, now);
-    EXPECT_EQ(row.metaLabel()->text(), u"YouTube  ·  3 hours ago  ·  MP4"_s);
-    EXPECT_EQ(row.metaLabel()->toolTip(), DateText::full(full.completedAt));
-    EXPECT_TRUE(row.metaLabel()->toolTip().contains(u"2024"_s));
-    EXPECT_EQ(row.accessibleName(), u"clip, YouTube, 3 hours ago, MP4"_s);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<HistoryRowView*>(&row));
-    ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->role(), QAccessible::Grouping);
-}
-
-TEST(HistoryPaneTest, TheTileShowsWhetherItIsMusicOrVideo)
-{
-    test::RecordingFileActions files;
-    HistoryEntry song = entryAt("2024-03-05T11:00:00Z", u"song"_s);
-    song.format.mode = FormatSelection::Mode::audio;
-    const HistoryRowView audioRow(song, files);
-    EXPECT_EQ(audioRow.tile()->symbol(), u"music.note"_s);
-    EXPECT_EQ(audioRow.tile()->color(), Theme::success());
-    EXPECT_FALSE(audioRow.tile()->isFilled());
-    const HistoryRowView videoRow(entryAt("2024-03-05T11:00:00Z", u"film"_s), files);
-    EXPECT_EQ(videoRow.tile()->symbol(), u"play.rectangle.fill"_s);
-    EXPECT_EQ(videoRow.tile()->color(), Theme::success());
+    HistoryListModel model;
+    model.setClock([&] { return now; });
+    model.reset({ full });
+    EXPECT_EQ(model.index(0).data(HistoryListModel::MetaTextRole).toString(), u"YouTube  ·  3 hours ago  ·  MP4"_s);
+    EXPECT_EQ(model.index(0).data(Qt::ToolTipRole).toString(), DateText::full(full.completedAt));
+    EXPECT_EQ(model.index(0).data(Qt::AccessibleTextRole).toString(), u"clip, YouTube, 3 hours ago, MP4"_s);
 }
 
 TEST(HistoryPaneTest, DoubleClickButtonsAndMenuReachThePrimaryFile)
 {
-    test::RecordingFileActions files;
     HistoryEntry entry = entryAt("2024-03-05T11:00:00Z", u"clip"_s);
     entry.outputFiles = { u"/videos/clip.en.srt"_s, u"/videos/clip.mp4"_s };
     entry.primaryFile = u"/videos/clip.mp4"_s;
-    HistoryPane pane(files);
-    pane.resize(760, 400);
-    pane.reload({ entry });
-    pane.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
-    HistoryRowView* row = pane.rows().value(0);
-    ASSERT_NE(row, nullptr);
+    ShownPane shown({ entry });
+    QWidget* viewport = shown.pane.list()->viewport();
 
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(80, 20));
-    EXPECT_TRUE(files.opened.isEmpty()) << "a single click opens nothing";
-    QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(80, 20));
-    EXPECT_EQ(files.opened, QStringList { u"/videos/clip.mp4"_s });
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, shown.cardCentre(0));
+    EXPECT_TRUE(shown.files.opened.isEmpty()) << "a single click opens nothing";
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, shown.cardCentre(0));
+    EXPECT_EQ(shown.files.opened, QStringList { u"/videos/clip.mp4"_s });
 
-    QTest::mouseClick(row->openButton(), Qt::LeftButton);
-    QTest::mouseClick(row->showButton(), Qt::LeftButton);
-    EXPECT_EQ(files.opened, QStringList({ u"/videos/clip.mp4"_s, u"/videos/clip.mp4"_s }));
-    EXPECT_EQ(files.revealed, QStringList { u"/videos/clip.mp4"_s });
-    EXPECT_EQ(row->openButton()->toolTip(), u"Open"_s);
-    EXPECT_EQ(row->showButton()->toolTip(), u"Show in Folder"_s);
+    QTest::mouseMove(viewport, shown.cardCentre(0));
+    HistoryRowOverlay& overlay = *shown.pane.overlay();
+    ASSERT_EQ(overlay.row(), 0);
+    EXPECT_TRUE(overlay.openButton()->isVisible());
+    QTest::mouseClick(overlay.openButton(), Qt::LeftButton);
+    QTest::mouseClick(overlay.showButton(), Qt::LeftButton);
+    EXPECT_EQ(shown.files.opened, QStringList({ u"/videos/clip.mp4"_s, u"/videos/clip.mp4"_s }));
+    EXPECT_EQ(shown.files.revealed, QStringList { u"/videos/clip.mp4"_s });
+    EXPECT_EQ(overlay.openButton()->toolTip(), u"Open"_s);
+    EXPECT_EQ(overlay.showButton()->toolTip(), u"Show in Folder"_s);
 
-    const std::unique_ptr<QMenu> menu = row->makeContextMenu();
+    const std::unique_ptr<QMenu> menu = shown.pane.makeContextMenu(0);
     EXPECT_EQ(menu->title(), u"Actions"_s);
     QStringList items;
-    for (const QAction* action : menu->actions()) {
+    for (const QAction* action : menu->actions())
         items.append(action->text());
-    }
     EXPECT_EQ(items, QStringList({ u"Open"_s, u"Show in Folder"_s, u"Copy Link"_s }));
     menu->actions().at(2)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), entry.url);
 }
 
-TEST(HistoryPaneTest, WithoutAFileNothingOpensButTheButtonsStay)
+TEST(HistoryPaneTest, WithoutAFileNothingOpens)
 {
-    test::RecordingFileActions files;
     HistoryEntry onlyOutputs = entryAt("2024-03-05T11:00:00Z", u"outputs"_s);
     onlyOutputs.outputFiles = { u"/music/first.m4a"_s, u"/music/second.jpg"_s };
-    HistoryRowView fallback(onlyOutputs, files);
-    fallback.openClicked();
-    EXPECT_EQ(files.opened, QStringList { u"/music/first.m4a"_s });
+    ShownPane shown({ onlyOutputs, entryAt("2024-03-05T10:00:00Z", u"none"_s) });
+    shown.pane.openFile(0);
+    EXPECT_EQ(shown.files.opened, QStringList { u"/music/first.m4a"_s });
 
-    files.opened.clear();
-    HistoryRowView none(entryAt("2024-03-05T11:00:00Z", u"none"_s), files);
-    none.openClicked();
-    none.showClicked();
-    EXPECT_TRUE(files.opened.isEmpty());
-    EXPECT_TRUE(files.revealed.isEmpty());
-    EXPECT_TRUE(none.openButton()->isEnabled());
-    EXPECT_TRUE(none.showButton()->isEnabled());
+    shown.files.opened.clear();
+    shown.pane.openFile(1);
+    shown.pane.showInFolder(1);
+    shown.pane.openFile(7);
+    EXPECT_TRUE(shown.files.opened.isEmpty());
+    EXPECT_TRUE(shown.files.revealed.isEmpty());
 }
 
-TEST(HistoryPaneTest, AnEmptyHistorySaysSo)
+TEST(HistoryPaneTest, AnEmptyHistorySaysSoAndClearingShowsItAtOnce)
 {
-    test::RecordingFileActions files;
-    HistoryPane pane(files);
-    pane.resize(760, 400);
-    pane.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
-    EXPECT_TRUE(pane.emptyView()->isVisible());
-    EXPECT_FALSE(pane.list()->isVisible());
-    EXPECT_EQ(pane.emptyView()->tile()->symbol(), u"clock.arrow.circlepath"_s);
-    EXPECT_EQ(pane.emptyView()->titleLabel()->text(), u"No downloads yet"_s);
-    EXPECT_EQ(pane.emptyView()->messageLabel()->text(),
+    ShownPane shown({});
+    EXPECT_TRUE(shown.pane.emptyView()->isVisible());
+    EXPECT_FALSE(shown.pane.list()->isVisible());
+    EXPECT_EQ(shown.pane.emptyView()->tile()->symbol(), u"clock.arrow.circlepath"_s);
+    EXPECT_EQ(shown.pane.emptyView()->titleLabel()->text(), u"No downloads yet"_s);
+    EXPECT_EQ(shown.pane.emptyView()->messageLabel()->text(),
         u"Finished downloads appear here. History stays on this computer and can be cleared in Settings."_s);
-    EXPECT_EQ(pane.emptyView()->hintRow(), nullptr);
+    EXPECT_EQ(shown.pane.emptyView()->hintRow(), nullptr);
 
-    pane.reload({ entryAt("2024-03-05T11:00:00Z", u"one"_s) });
-    EXPECT_FALSE(pane.emptyView()->isVisible());
-    EXPECT_TRUE(pane.list()->isVisible());
+    shown.model.add({ entryAt("2024-03-05T11:00:00Z", u"one"_s) });
+    EXPECT_FALSE(shown.pane.emptyView()->isVisible());
+    EXPECT_TRUE(shown.pane.list()->isVisible());
+    shown.model.clear();
+    EXPECT_TRUE(shown.pane.emptyView()->isVisible());
 }

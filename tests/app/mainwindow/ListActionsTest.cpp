@@ -4,14 +4,16 @@
 #include "support/AppTestFixture.h"
 #include "support/RecordingFileActions.h"
 
-#include "controls/BadgeView.h"
 #include "controls/IconButton.h"
 #include "controls/PillTabs.h"
+#include "mainwindow/CardListView.h"
 #include "mainwindow/HistoryPane.h"
-#include "mainwindow/HistoryRowView.h"
-#include "mainwindow/JobRowView.h"
+#include "mainwindow/HistoryRowOverlay.h"
+#include "mainwindow/JobRowOverlay.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/QueuePane.h"
+#include "model/JobListModel.h"
+#include "text/JobText.h"
 
 #include <QTest>
 
@@ -37,10 +39,15 @@ const DownloadJob* findJob(const std::vector<DownloadJob>& jobs, const QUuid& id
     return nullptr;
 }
 
-void clickButton(JobRowView* row, const QString& tooltip)
+// Points at the job's card, so the overlay's buttons lie on it, and clicks the one with `tooltip`.
+void clickButton(QueuePane* pane, const QUuid& id, const QString& tooltip)
 {
-    ASSERT_NE(row, nullptr);
-    for (IconButton* button : row->actionButtons()) {
+    const int row = pane->jobs().rowOf(id);
+    ASSERT_GE(row, 0);
+    const QRect card = CardListView::cardRect(pane->list()->visualRect(pane->jobs().index(row)));
+    QTest::mouseMove(pane->list()->viewport(), card.center());
+    ASSERT_EQ(pane->overlay()->jobId(), id);
+    for (IconButton* button : pane->overlay()->buttons()) {
         if (button->toolTip() == tooltip) {
             QTest::mouseClick(button, Qt::LeftButton);
             return;
@@ -82,23 +89,22 @@ TEST_F(ListActionsTest, RowButtonsReachTheModelAndTheRowsFollowIt)
     writeJobs({ failed, done, jobIn(JobState::queued, u"waiting"_s) });
     openView();
     QueuePane* pane = m_view->queuePane();
-    ASSERT_EQ(pane->rows().size(), 3);
+    ASSERT_EQ(pane->jobs().rowCount(), 3);
 
-    clickButton(pane->row(failed.id), u"Retry"_s);
+    clickButton(pane, failed.id, u"Retry"_s);
     ASSERT_TRUE(waitForModel([&] {
         const DownloadJob* job = findJob(model().jobs(), failed.id);
         return job != nullptr && job->state == JobState::queued;
     }));
-    EXPECT_EQ(pane->row(failed.id)->badge()->text(), u"Queued"_s);
+    EXPECT_EQ(JobText::stateLabel(*pane->jobs().job(failed.id)), u"Queued"_s);
 
-    clickButton(pane->row(done.id), u"Open"_s);
+    clickButton(pane, done.id, u"Open"_s);
     EXPECT_EQ(m_files.opened, QStringList { done.outputFiles.first() });
 
-    JobRowView* doneRow = pane->row(done.id);
-    clickButton(doneRow, u"Remove from list"_s);
+    clickButton(pane, done.id, u"Remove from list"_s);
     ASSERT_TRUE(waitForModel([&] { return findJob(model().jobs(), done.id) == nullptr; }));
-    EXPECT_EQ(pane->row(done.id), nullptr);
-    EXPECT_EQ(pane->rows().size(), 2);
+    EXPECT_EQ(pane->jobs().rowOf(done.id), -1);
+    EXPECT_EQ(pane->jobs().rowCount(), 2);
 }
 
 TEST_F(ListActionsTest, StopOnARunningDownloadCancelsItThroughTheModel)
@@ -113,11 +119,11 @@ TEST_F(ListActionsTest, StopOnARunningDownloadCancelsItThroughTheModel)
     ASSERT_TRUE(waitForModel([&] { return !model().jobs().empty() && isActive(model().jobs().front().state); }));
     const QUuid id = model().jobs().front().id;
 
-    clickButton(pane->row(id), u"Cancel"_s);
+    clickButton(pane, id, u"Cancel"_s);
     ASSERT_TRUE(waitForModel([&] { return findJob(model().jobs(), id)->state == JobState::cancelled; }));
-    EXPECT_EQ(pane->row(id)->badge()->text(), u"Stopped"_s);
+    EXPECT_EQ(JobText::stateLabel(*pane->jobs().job(id)), u"Stopped"_s);
     QStringList buttons;
-    for (const IconButton* button : pane->row(id)->actionButtons()) {
+    for (const IconButton* button : pane->overlay()->buttons()) {
         buttons.append(button->toolTip());
     }
     EXPECT_EQ(buttons, QStringList({ u"Retry"_s, u"Remove from list"_s }));
@@ -137,10 +143,15 @@ TEST_F(ListActionsTest, ADoubleClickInTheHistoryOpensTheDownloadedFile)
     openView();
 
     m_view->tabs()->select(1);
-    const QList<HistoryRowView*> rows = m_view->historyPane()->rows();
-    ASSERT_EQ(rows.size(), 1);
-    QTest::mouseDClick(rows[0], Qt::LeftButton, {}, QPoint(80, 20));
+    QCoreApplication::processEvents(); // the list is laid out once it shows
+    HistoryPane* pane = m_view->historyPane();
+    ASSERT_EQ(pane->list()->model()->rowCount(), 1);
+    const QPoint card = CardListView::cardRect(pane->list()->visualRect(pane->list()->model()->index(0, 0))).center();
+    // A double-click is a click and then a second one in quick succession.
+    QTest::mouseClick(pane->list()->viewport(), Qt::LeftButton, {}, card);
+    QTest::mouseDClick(pane->list()->viewport(), Qt::LeftButton, {}, card);
     EXPECT_EQ(m_files.opened, QStringList { *entry.primaryFile });
-    QTest::mouseClick(rows[0]->showButton(), Qt::LeftButton);
+    QTest::mouseMove(pane->list()->viewport(), card);
+    QTest::mouseClick(pane->overlay()->showButton(), Qt::LeftButton);
     EXPECT_EQ(m_files.revealed, QStringList { *entry.primaryFile });
 }

@@ -2,161 +2,314 @@
 #include "support/QtPrinters.h"
 #include "support/RecordingFileActions.h"
 
-#include "controls/BadgeView.h"
 #include "controls/EmptyStatePanel.h"
 #include "controls/IconButton.h"
-#include "controls/IconTile.h"
-#include "controls/Keycap.h"
-#include "controls/ThemedLabel.h"
+#include "controls/LineLimitedLabel.h"
 #include "mainwindow/CardListView.h"
-#include "mainwindow/JobRowView.h"
+#include "mainwindow/JobCardDelegate.h"
+#include "mainwindow/JobRowOverlay.h"
 #include "mainwindow/QueuePane.h"
+#include "model/JobListModel.h"
 
-#include <QLineEdit>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
+#include <QTimer>
 
 using namespace quillora;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::vector<DownloadJob> threeJobs()
+DownloadJob jobIn(JobState state, FormatSelection format = FormatSelection::bestVideo(), int second = 0)
 {
-    const QDateTime start = QDateTime::fromString(u"2024-03-05T10:00:00Z"_s, Qt::ISODate);
-    std::vector<DownloadJob> jobs;
-    for (int i = 0; i < 3; ++i) {
-        jobs.push_back(DownloadJob::create(
-            u"https://site.test/"_s + QString::number(i), FormatSelection::bestVideo(), start.addSecs(i)));
-    }
-    return jobs;
+    DownloadJob job = DownloadJob::create(u"https://www.youtube.com/watch?v="_s + QString::number(second), format,
+        QDateTime::fromString(u"2024-03-05T10:00:00Z"_s, Qt::ISODate).addSecs(second));
+    job.state = state;
+    return job;
 }
 
-QList<QUuid> idsOf(const QList<JobRowView*>& rows)
+FormatSelection audio(AudioFormat format)
 {
-    QList<QUuid> ids;
-    for (const JobRowView* row : rows) {
-        ids.append(row->job().id);
-    }
-    return ids;
+    FormatSelection selection;
+    selection.mode = FormatSelection::Mode::audio;
+    selection.audioFormat = format;
+    return selection;
 }
 
-IconButton* button(JobRowView* row, const QString& tooltip)
+QStringList tooltipsOf(const std::vector<JobCardDelegate::Button>& buttons)
 {
-    for (IconButton* candidate : row->actionButtons()) {
-        if (candidate->toolTip() == tooltip) {
-            return candidate;
-        }
+    QStringList tooltips;
+    for (const JobCardDelegate::Button& button : buttons)
+        tooltips.append(button.tooltip);
+    return tooltips;
+}
+
+QStringList tooltipsOf(const QList<IconButton*>& buttons)
+{
+    QStringList tooltips;
+    for (const IconButton* button : buttons)
+        tooltips.append(button->toolTip());
+    return tooltips;
+}
+
+QStringList itemsOf(const QMenu& menu)
+{
+    QStringList items;
+    for (const QAction* action : menu.actions())
+        items.append(action->isSeparator() ? u"-"_s : action->text());
+    return items;
+}
+
+QAction* menuItem(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
     }
     return nullptr;
 }
 
+// A shown queue pane over its own model.
+struct ShownPane {
+    explicit ShownPane(std::vector<DownloadJob> jobs)
+    {
+        model.reset(std::move(jobs));
+        pane.resize(760, 500);
+        pane.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    }
+
+    // Moves the pointer over the card of `row`, so the overlay's real buttons lie on it.
+    void hover(int row)
+    {
+        const QRect card = CardListView::cardRect(pane.list()->visualRect(model.index(row)));
+        QTest::mouseMove(pane.list()->viewport(), card.center());
+    }
+
+    test::RecordingFileActions files;
+    JobListModel model;
+    QueuePane pane { model, files };
+};
+
 } // namespace
+
+TEST(QueuePaneTest, EachStateHasItsLookButtonsAndMenu)
+{
+    struct Case {
+        const char* name;
+        DownloadJob job;
+        QString badge;
+        QString symbol;
+        ThemeColor color;
+        bool filled;
+        bool animates;
+        QStringList buttons;
+        QStringList menu;
+    };
+    const QString remove = u"Remove from list"_s;
+    const QStringList retryButtons { u"Retry"_s, remove };
+    const QStringList cancelButtons { u"Cancel"_s, remove };
+    const QStringList plainMenu { u"Copy Link"_s, u"-"_s, u"Remove from List"_s };
+    const QStringList cancelMenu { u"Cancel"_s, u"Copy Link"_s, u"-"_s, u"Remove from List"_s };
+    const QStringList retryMenu { u"Retry"_s, u"Copy Link"_s, u"-"_s, u"Remove from List"_s };
+
+    DownloadJob doneAudio = jobIn(JobState::completed, audio(AudioFormat::mp3));
+    doneAudio.outputFiles = { u"/music/song.mp3"_s, u"/music/song.jpg"_s };
+    DownloadJob failed = jobIn(JobState::failed);
+    failed.errorMessage = u"ERROR: [youtube] abc: Video unavailable"_s;
+    DownloadJob cancelled = jobIn(JobState::cancelled);
+    cancelled.errorMessage = u"A message left from an earlier failure."_s;
+    DownloadJob halfway = jobIn(JobState::downloading);
+    halfway.progress.downloadedBytes = 1'500'000;
+    halfway.progress.totalBytes = 3'000'000;
+
+    const Case cases[] = {
+        { "inspecting", jobIn(JobState::inspecting), u"Checking"_s, u"magnifyingglass"_s, Theme::neutral(), false,
+            false, { remove }, plainMenu },
+        { "queued", jobIn(JobState::queued), u"Queued"_s, u"clock"_s, Theme::neutral(), false, false, { remove },
+            plainMenu },
+        { "preparing", jobIn(JobState::preparing), u"Starting"_s, u"arrow.down"_s, Theme::info(), true, true,
+            cancelButtons, cancelMenu },
+        { "downloading with a known total", halfway, u"Downloading"_s, u"arrow.down"_s, Theme::accent(), true, false,
+            cancelButtons, cancelMenu },
+        { "recording", jobIn(JobState::recording), u"Live"_s, u"dot.radiowaves.left.and.right"_s, Theme::danger(), true,
+            true, { u"Stop recording"_s, remove },
+            { u"Stop Recording"_s, u"Copy Link"_s, u"-"_s, u"Remove from List"_s } },
+        { "merging", jobIn(JobState::merging), u"Finishing"_s, u"sparkles"_s, Theme::info(), true, true, cancelButtons,
+            cancelMenu },
+        { "converting", jobIn(JobState::converting), u"Finishing"_s, u"sparkles"_s, Theme::info(), true, true,
+            cancelButtons, cancelMenu },
+        { "completed audio with files", doneAudio, u"Done"_s, u"music.note"_s, Theme::success(), false, false,
+            { u"Open"_s, u"Show in Folder"_s, remove },
+            { u"Open"_s, u"Show in Folder"_s, u"Copy Link"_s, u"-"_s, u"Remove from List"_s } },
+        { "completed video without files", jobIn(JobState::completed), u"Done"_s, u"checkmark"_s, Theme::success(),
+            false, false, { remove }, plainMenu },
+        { "cancelled", cancelled, u"Stopped"_s, u"stop.fill"_s, Theme::neutral(), false, false, retryButtons,
+            retryMenu },
+        { "interrupted", jobIn(JobState::interrupted), u"Paused"_s, u"pause.fill"_s, Theme::warning(), false, false,
+            retryButtons, retryMenu },
+        { "failed", failed, u"Failed"_s, u"exclamationmark"_s, Theme::danger(), false, false, retryButtons,
+            { u"Retry"_s, u"Copy Link"_s, u"Copy Error Details"_s, u"-"_s, u"Remove from List"_s } },
+        { "skipped", jobIn(JobState::skipped), u"Skipped"_s, u"forward.fill"_s, Theme::neutral(), false, false,
+            retryButtons, retryMenu },
+    };
+
+    test::RecordingFileActions files;
+    JobListModel model;
+    QueuePane pane(model, files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JobCardDelegate::Look look = JobCardDelegate::lookOf(c.job);
+        EXPECT_EQ(look.label, c.badge);
+        EXPECT_EQ(look.color, c.color);
+        EXPECT_EQ(look.symbol, c.symbol);
+        EXPECT_EQ(look.filled, c.filled);
+        EXPECT_EQ(JobCardDelegate::animates(c.job), c.animates);
+        EXPECT_EQ(tooltipsOf(JobCardDelegate::buttonsFor(c.job)), c.buttons);
+        const std::unique_ptr<QMenu> menu = pane.makeContextMenu(c.job);
+        EXPECT_EQ(menu->title(), u"Actions"_s);
+        EXPECT_EQ(itemsOf(*menu), c.menu);
+    }
+}
+
+TEST(QueuePaneTest, CardsEndBelowTheirTileOrTheirFooterAndReadTitleStateAndProgress)
+{
+    ShownPane shown({});
+    const JobCardDelegate& delegate = *shown.pane.delegate();
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 760, 0);
+    const auto heightOf = [&](const DownloadJob& job) {
+        shown.model.reset({ job });
+        return delegate.sizeHint(option, shown.model.index(0)).height() - CardListView::rowSpacing;
+    };
+
+    DownloadJob failed = jobIn(JobState::failed);
+    failed.errorMessage = u"ERROR: [youtube] abc: Video unavailable (caused by HTTPError)"_s;
+    DownloadJob stopped = failed;
+    stopped.state = JobState::cancelled;
+    DownloadJob running = failed;
+    running.state = JobState::downloading;
+    DownloadJob failedWithoutMessage = jobIn(JobState::failed);
+    DownloadJob longFailure = failed;
+    longFailure.errorMessage = QString(2000, u'x');
+
+    const int oneLine = heightOf(failed);
+    EXPECT_EQ(oneLine, 14 + 42 + 10 + 7 + QFontMetrics(JobCardDelegate::errorFont()).lineSpacing() + 7 + 14);
+    EXPECT_EQ(heightOf(stopped), 14 + 42 + 14) << "a stopped job's leftover message shows no box";
+    EXPECT_EQ(heightOf(failedWithoutMessage), 14 + 42 + 14);
+    EXPECT_EQ(heightOf(running), 14 + 42 + 10 + 16 + 14);
+    EXPECT_EQ(heightOf(longFailure),
+        14 + 42 + 10 + 7 + JobCardDelegate::errorLines * QFontMetrics(JobCardDelegate::errorFont()).lineSpacing() + 7
+            + 14)
+        << "at most three lines";
+    EXPECT_EQ(delegate.fittedError(failed, 600), u"Video unavailable"_s);
+
+    running.progress.downloadedBytes = 1'500'000;
+    running.progress.totalBytes = 3'000'000;
+    const JobCardDelegate::Layout layout = delegate.layoutFor(QRect(0, 0, 760, 100), running);
+    EXPECT_EQ(layout.bar.height(), 6);
+    shown.model.reset({ running });
+    EXPECT_EQ(shown.model.index(0).data(Qt::AccessibleTextRole).toString(),
+        running.displayTitle() + u", Downloading, 1.5 MB of 3.0 MB"_s);
+}
 
 TEST(QueuePaneTest, WithoutJobsTheInvitationShowsInsteadOfTheList)
 {
-    test::RecordingFileActions files;
-    QueuePane pane(files);
-    pane.resize(760, 400);
-    pane.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
-    EXPECT_TRUE(pane.emptyView()->isVisible());
-    EXPECT_FALSE(pane.list()->isVisible());
-    EXPECT_EQ(pane.emptyView()->tile()->symbol(), u"arrow.down"_s);
-    EXPECT_EQ(pane.emptyView()->titleLabel()->text(), u"Ready when you are"_s);
-    EXPECT_EQ(pane.emptyView()->messageLabel()->text(),
-        u"Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download."_s);
-    QStringList keys;
-    for (const Keycap* cap : pane.emptyView()->hintRow()->findChildren<Keycap*>()) {
-        keys.append(cap->key());
-    }
-    EXPECT_EQ(keys, QStringList({ u"Ctrl"_s, u"V"_s, u"↩"_s }));
+    ShownPane shown({});
+    EXPECT_TRUE(shown.pane.emptyView()->isVisible());
+    EXPECT_FALSE(shown.pane.list()->isVisible());
 
-    pane.reload(threeJobs());
-    EXPECT_FALSE(pane.emptyView()->isVisible());
-    EXPECT_TRUE(pane.list()->isVisible());
-    pane.reload({});
-    EXPECT_TRUE(pane.emptyView()->isVisible());
-    EXPECT_FALSE(pane.list()->isVisible());
-    EXPECT_TRUE(pane.rows().isEmpty());
+    shown.model.apply({ { jobIn(JobState::queued) }, {}, {} });
+    EXPECT_FALSE(shown.pane.emptyView()->isVisible());
+    EXPECT_TRUE(shown.pane.list()->isVisible());
+
+    shown.model.apply({ {}, { shown.model.jobAt(0).id }, {} });
+    EXPECT_TRUE(shown.pane.emptyView()->isVisible());
 }
 
-TEST(QueuePaneTest, RowsAreNewestFirstAndReusedByJob)
+TEST(QueuePaneTest, TheHoveredCardGetsRealButtonsThatReachTheirReceiversWithItsJob)
 {
-    test::RecordingFileActions files;
-    QueuePane pane(files);
-    std::vector<DownloadJob> jobs = threeJobs();
-    pane.reload(jobs);
-    const QList<JobRowView*> first = pane.rows();
-    EXPECT_EQ(idsOf(first), QList<QUuid>({ jobs[2].id, jobs[1].id, jobs[0].id }));
+    DownloadJob failed = jobIn(JobState::failed, FormatSelection::bestVideo(), 1);
+    failed.outputFiles = { u"/videos/first.mp4"_s, u"/videos/second.srt"_s };
+    failed.errorMessage = u"ERROR: [youtube] abc: Video unavailable"_s;
+    failed.errorDetail = u"Long raw detail."_s;
+    const DownloadJob running = jobIn(JobState::downloading, FormatSelection::bestVideo(), 2);
+    ShownPane shown({ failed, running });
+    ASSERT_EQ(shown.model.jobAt(0).id, running.id) << "newest first";
 
-    pane.reload(jobs);
-    EXPECT_EQ(pane.rows(), first) << "the same jobs keep the same row objects in the same order";
+    shown.hover(1);
+    JobRowOverlay& overlay = *shown.pane.overlay();
+    ASSERT_EQ(overlay.jobId(), failed.id);
+    EXPECT_EQ(tooltipsOf(overlay.buttons()),
+        QStringList({ u"Retry"_s, u"Open"_s, u"Show in Folder"_s, u"Remove from list"_s }));
+    EXPECT_TRUE(overlay.errorLabel()->isVisible());
+    EXPECT_EQ(overlay.errorLabel()->fullText(), u"Video unavailable"_s);
+    EXPECT_TRUE(overlay.errorLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(overlay.errorLabel()->toolTip(), u"Long raw detail."_s);
 
-    // A job changes, one goes, one arrives: the survivors keep their rows and show the new state.
-    jobs[1].state = JobState::downloading;
-    jobs.erase(jobs.begin());
-    const DownloadJob added = DownloadJob::create(u"https://site.test/new"_s, FormatSelection::bestVideo());
-    jobs.push_back(added);
-    pane.reload(jobs);
-    const QList<JobRowView*> second = pane.rows();
-    ASSERT_EQ(second.size(), 3);
-    EXPECT_EQ(second[0]->job().id, added.id);
-    EXPECT_EQ(second[1], first[0]);
-    EXPECT_EQ(second[2], first[1]);
-    EXPECT_EQ(second[2]->badge()->text(), u"Downloading"_s);
-    EXPECT_EQ(pane.row(jobs[0].id), first[1]);
-    EXPECT_EQ(pane.row(threeJobs()[0].id), nullptr);
-}
-
-TEST(QueuePaneTest, RowRequestsComeOutOfThePaneWithTheJobsId)
-{
-    test::RecordingFileActions files;
-    QueuePane pane(files);
-    std::vector<DownloadJob> jobs = threeJobs();
-    jobs[0].state = JobState::downloading;
-    jobs[1].state = JobState::failed;
-    pane.reload(jobs);
-
-    QSignalSpy cancelled(&pane, &QueuePane::cancelRequested);
-    QSignalSpy retried(&pane, &QueuePane::retryRequested);
-    QSignalSpy removed(&pane, &QueuePane::removeRequested);
-    QTest::mouseClick(button(pane.row(jobs[0].id), u"Cancel"_s), Qt::LeftButton);
-    QTest::mouseClick(button(pane.row(jobs[1].id), u"Retry"_s), Qt::LeftButton);
-    QTest::mouseClick(button(pane.row(jobs[2].id), u"Remove from list"_s), Qt::LeftButton);
-    ASSERT_EQ(cancelled.size(), 1);
-    EXPECT_EQ(cancelled.at(0).at(0).toUuid(), jobs[0].id);
+    QSignalSpy retried(&shown.pane, &QueuePane::retryRequested);
+    QSignalSpy removed(&shown.pane, &QueuePane::removeRequested);
+    for (IconButton* button : overlay.buttons())
+        QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(retried.size(), 1);
-    EXPECT_EQ(retried.at(0).at(0).toUuid(), jobs[1].id);
+    EXPECT_EQ(retried.at(0).at(0).toUuid(), failed.id);
     ASSERT_EQ(removed.size(), 1);
-    EXPECT_EQ(removed.at(0).at(0).toUuid(), jobs[2].id);
+    EXPECT_EQ(removed.at(0).at(0).toUuid(), failed.id);
+    EXPECT_EQ(shown.files.opened, QStringList { u"/videos/first.mp4"_s });
+    EXPECT_EQ(shown.files.revealed, QStringList { u"/videos/first.mp4"_s });
+
+    const std::unique_ptr<QMenu> menu = shown.pane.makeContextMenu(failed);
+    menuItem(*menu, u"Copy Error Details"_s)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Long raw detail."_s);
+    menuItem(*menu, u"Copy Link"_s)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), failed.url);
+
+    // The same overlay moves to the other card, with that card's buttons; its job's progress keeps them.
+    shown.hover(0);
+    ASSERT_EQ(overlay.jobId(), running.id);
+    EXPECT_FALSE(overlay.errorLabel()->isVisible());
+    const QList<IconButton*> before = overlay.buttons();
+    DownloadJob progressed = running;
+    progressed.progress.downloadedBytes = 1000;
+    shown.model.apply({ { progressed }, {}, {} });
+    EXPECT_EQ(overlay.buttons(), before);
+    QSignalSpy cancelled(&shown.pane, &QueuePane::cancelRequested);
+    QTest::mouseClick(overlay.buttons().first(), Qt::LeftButton);
+    ASSERT_EQ(cancelled.size(), 1);
+    EXPECT_EQ(cancelled.at(0).at(0).toUuid(), running.id);
+
+    // Open and reveal do nothing for a job without files.
+    shown.pane.perform(JobCardDelegate::Action::open, running.id);
+    shown.pane.perform(JobCardDelegate::Action::reveal, running.id);
+    EXPECT_EQ(shown.files.opened.size(), 1);
+    EXPECT_EQ(shown.files.revealed.size(), 1);
 }
 
-TEST(QueuePaneTest, ManyNewRowsAtOnceKeepTheKeyboardFocusWhereItWas)
+TEST(QueuePaneTest, TheKeyboardsRowGetsTheButtonsAndTheMenuKeyItsMenu)
 {
-    // In a window with other controls, as in the main window: focus must not wander off to them.
-    test::RecordingFileActions files;
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLineEdit);
-    auto* pane = new QueuePane(files);
-    layout->addWidget(pane);
-    window.resize(760, 500);
-    std::vector<DownloadJob> jobs = threeJobs();
-    pane->reload({ jobs[0] });
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    IconButton* remove = button(pane->row(jobs[0].id), u"Remove from list"_s);
-    remove->setFocus();
-    ASSERT_TRUE(remove->hasFocus());
+    ShownPane shown({ jobIn(JobState::failed, FormatSelection::bestVideo(), 1),
+        jobIn(JobState::completed, FormatSelection::bestVideo(), 2) });
+    CardListView& list = *shown.pane.list();
+    list.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.pane));
+    EXPECT_EQ(list.currentIndex().row(), 0);
+    EXPECT_EQ(shown.pane.overlay()->jobId(), shown.model.jobAt(0).id);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(shown.pane.overlay()->jobId(), shown.model.jobAt(1).id);
 
-    pane->reload(jobs);
-    EXPECT_EQ(pane->rows().size(), 3);
-    EXPECT_TRUE(pane->list()->isVisible());
-    EXPECT_TRUE(remove->hasFocus());
-    for (JobRowView* row : pane->rows()) {
-        EXPECT_TRUE(row->isVisible());
-    }
+    QModelIndex asked;
+    QObject::connect(&list, &CardListView::contextMenuRequested, [&](const QModelIndex& index) { asked = index; });
+    // The pane opens the menu; it is closed as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(&list, &fromKeyboard);
+    EXPECT_EQ(asked.row(), 1);
 }

@@ -1,6 +1,5 @@
 #include "support/QtApplicationEnvironment.h"
 
-#include "controls/BadgeView.h"
 #include "controls/Card.h"
 #include "theme/Theme.h"
 
@@ -94,9 +93,9 @@ TEST(ThemeTest, ChangingTheApplicationPaletteRepaintsShownControlsInTheNewColour
     window.resize(200, 100);
     auto* card = new Card(&window);
     card->setGeometry(10, 10, 120, 60);
-    auto* badge = new BadgeView(&window);
-    badge->configure(QStringLiteral("Failed"), Theme::danger(), false);
-    badge->move(10, 75);
+    auto* badge = new Card(&window);
+    badge->setFill(Theme::danger());
+    badge->setGeometry(10, 75, 60, 20);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();

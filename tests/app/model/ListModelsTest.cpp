@@ -1,5 +1,5 @@
-#include "HistoryListModel.h"
-#include "JobListModel.h"
+#include "model/HistoryListModel.h"
+#include "model/JobListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -73,10 +73,11 @@ public:
             for (int row = first; row <= last; ++row)
                 seen.append(u"-"_s + QString::number(row));
         });
-        QObject::connect(&model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
-            for (int row = from.row(); row <= to.row(); ++row)
-                seen.append(u"~"_s + QString::number(row));
-        });
+        QObject::connect(
+            &model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
+                for (int row = from.row(); row <= to.row(); ++row)
+                    seen.append(u"~"_s + QString::number(row));
+            });
         QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { seen.append(u"reset"_s); });
     }
     QStringList seen;
@@ -137,12 +138,14 @@ TEST(HistoryListModelTest, LatestFirstTiesInGivenOrderNewEntriesInPlaceAndAtMost
     HistoryListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     RowSignals rows(model);
-    model.reset({ entryAt(10, u"ten"_s), entryAt(20, u"twenty"_s), entryAt(5, u"five"_s), entryAt(10, u"ten again"_s) });
+    model.reset(
+        { entryAt(10, u"ten"_s), entryAt(20, u"twenty"_s), entryAt(5, u"five"_s), entryAt(10, u"ten again"_s) });
     EXPECT_EQ(titlesOf(model), (QStringList { u"twenty"_s, u"ten"_s, u"ten again"_s, u"five"_s }));
 
     rows.seen.clear();
     model.add({ entryAt(30, u"thirty"_s), entryAt(10, u"ten, later"_s) });
-    EXPECT_EQ(titlesOf(model), (QStringList { u"thirty"_s, u"twenty"_s, u"ten, later"_s, u"ten"_s, u"ten again"_s, u"five"_s }));
+    EXPECT_EQ(titlesOf(model),
+        (QStringList { u"thirty"_s, u"twenty"_s, u"ten, later"_s, u"ten"_s, u"ten again"_s, u"five"_s }));
     EXPECT_EQ(rows.seen, (QStringList { u"+0"_s, u"+2"_s }));
 
     std::vector<HistoryEntry> full;

@@ -1,6 +1,6 @@
-#include "HistoryListModel.h"
+#include "model/HistoryListModel.h"
 
-#include "DateText.h"
+#include "text/DateText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,6 @@
-#include "JobListModel.h"
+#include "model/JobListModel.h"
+
+#include "text/JobText.h"
 
 #include <algorithm>
 
@@ -49,9 +51,8 @@ void JobListModel::reset(std::vector<DownloadJob> jobs)
     m_positions.clear();
     m_positions.reserve(qsizetype(m_jobs.size()));
     reindexFrom(0);
-    m_activeCount = int(std::count_if(m_jobs.cbegin(), m_jobs.cend(), [](const DownloadJob& job) {
-        return isActive(job.state);
-    }));
+    m_activeCount = int(
+        std::count_if(m_jobs.cbegin(), m_jobs.cend(), [](const DownloadJob& job) { return isActive(job.state); }));
     endResetModel();
 }
 
@@ -125,6 +126,8 @@ QVariant JobListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return job.displayTitle();
+    case Qt::AccessibleTextRole:
+        return JobText::accessibleText(job);
     case JobRole:
         return QVariant::fromValue(&job);
     case IdRole:

@@ -1,0 +1,358 @@
+#include "mainwindow/JobCardDelegate.h"
+
+#include "controls/Badge.h"
+#include "controls/CapsuleProgress.h"
+#include "controls/Card.h"
+#include "controls/IconButton.h"
+#include "controls/IconTile.h"
+#include "mainwindow/CardListView.h"
+#include "model/JobListModel.h"
+#include "text/JobText.h"
+#include "theme/SymbolIcon.h"
+
+#include <QAbstractItemView>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace quillora {
+
+namespace {
+
+constexpr int tileSide = 42;
+constexpr qreal cardRadius = 14.0;
+constexpr qreal errorBoxRadius = 9.0;
+
+const DownloadJob* jobOf(const QModelIndex& index)
+{
+    return index.data(JobListModel::JobRole).value<const DownloadJob*>();
+}
+
+const CardListView* listOf(const QStyleOptionViewItem& option)
+{
+    return qobject_cast<const CardListView*>(option.widget);
+}
+
+QRectF buttonsRect(const QRectF& card, const QRectF& tile, std::size_t count)
+{
+    const qreal width = count == 0 ? 0.0 : qreal(count) * IconButton::side + qreal(count - 1) * 2.0;
+    return { card.right() - 10.0 - width, tile.center().y() - IconButton::side / 2.0, width, qreal(IconButton::side) };
+}
+
+} // namespace
+
+JobCardDelegate::JobCardDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{ }
+
+QFont JobCardDelegate::titleFont()
+{
+    return Theme::font(13, QFont::DemiBold);
+}
+
+QFont JobCardDelegate::subtitleFont()
+{
+    return Theme::font(11);
+}
+
+QFont JobCardDelegate::detailFont()
+{
+    // Digits of equal width keep the detail line from jittering as the numbers change every tick. Most desktop
+    // fonts draw their figures that way already; for one that does not, the fixed-width font stands in.
+    const QFont font = Theme::font(11);
+    const QFontMetricsF metrics(font);
+    const qreal zero = metrics.horizontalAdvance(u'0');
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (!qFuzzyCompare(metrics.horizontalAdvance(QChar(digit)), zero)) {
+            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            fixed.setPixelSize(font.pixelSize());
+            fixed.setWeight(font.weight());
+            return fixed;
+        }
+    }
+    return font;
+}
+
+QFont JobCardDelegate::errorFont()
+{
+    return Theme::font(11);
+}
+
+JobCardDelegate::Look JobCardDelegate::lookOf(const DownloadJob& job)
+{
+    const QString label = JobText::stateLabel(job);
+    switch (job.state) {
+    case JobState::inspecting:
+        return { label, Theme::neutral(), QStringLiteral("magnifyingglass"), false };
+    case JobState::queued:
+        return { label, Theme::neutral(), QStringLiteral("clock"), false };
+    case JobState::preparing:
+        return { label, Theme::info(), QStringLiteral("arrow.down"), true };
+    case JobState::downloading:
+        return { label, Theme::accent(), QStringLiteral("arrow.down"), true };
+    case JobState::recording:
+        return { label, Theme::danger(), QStringLiteral("dot.radiowaves.left.and.right"), true };
+    case JobState::merging:
+    case JobState::converting:
+        return { label, Theme::info(), QStringLiteral("sparkles"), true };
+    case JobState::completed:
+        return { label, Theme::success(),
+            job.format.mode == FormatSelection::Mode::audio ? QStringLiteral("music.note")
+                                                            : QStringLiteral("checkmark"),
+            false };
+    case JobState::cancelled:
+        return { label, Theme::neutral(), QStringLiteral("stop.fill"), false };
+    case JobState::interrupted:
+        return { label, Theme::warning(), QStringLiteral("pause.fill"), false };
+    case JobState::failed:
+        return { label, Theme::danger(), QStringLiteral("exclamationmark"), false };
+    case JobState::skipped:
+        return { label, Theme::neutral(), QStringLiteral("forward.fill"), false };
+    }
+    return { label, Theme::neutral(), QStringLiteral("clock"), false };
+}
+
+namespace {
+
+bool retryable(JobState state)
+{
+    return state == JobState::cancelled || state == JobState::interrupted || state == JobState::failed
+        || state == JobState::skipped;
+}
+
+} // namespace
+
+std::vector<JobCardDelegate::Button> JobCardDelegate::buttonsFor(const DownloadJob& job)
+{
+    std::vector<Button> buttons;
+    if (isActive(job.state)) {
+        buttons.push_back({ Action::cancel, QStringLiteral("stop.fill"),
+            job.state == JobState::recording ? tr("Stop recording") : tr("Cancel"), QStringLiteral("cancelButton") });
+    }
+    if (retryable(job.state))
+        buttons.push_back({ Action::retry, QStringLiteral("arrow.clockwise"), tr("Retry"), QStringLiteral("retryButton") });
+    if (!job.outputFiles.isEmpty()) {
+        buttons.push_back({ Action::open, QStringLiteral("play.fill"), tr("Open"), QStringLiteral("openButton") });
+        buttons.push_back(
+            { Action::reveal, QStringLiteral("folder"), tr("Show in Folder"), QStringLiteral("revealButton") });
+    }
+    buttons.push_back({ Action::remove, QStringLiteral("xmark"), tr("Remove from list"), QStringLiteral("removeButton") });
+    return buttons;
+}
+
+std::vector<JobCardDelegate::MenuItem> JobCardDelegate::menuFor(const DownloadJob& job)
+{
+    std::vector<MenuItem> items;
+    if (isActive(job.state))
+        items.push_back({ Action::cancel, job.state == JobState::recording ? tr("Stop Recording") : tr("Cancel") });
+    if (retryable(job.state))
+        items.push_back({ Action::retry, tr("Retry") });
+    if (!job.outputFiles.isEmpty()) {
+        items.push_back({ Action::open, tr("Open") });
+        items.push_back({ Action::reveal, tr("Show in Folder") });
+    }
+    items.push_back({ Action::copyLink, tr("Copy Link") });
+    if (job.state == JobState::failed && (job.errorDetail || job.errorMessage))
+        items.push_back({ Action::copyError, tr("Copy Error Details") });
+    items.push_back({ Action::remove, tr("Remove from List") });
+    return items;
+}
+
+bool JobCardDelegate::animates(const DownloadJob& job)
+{
+    return job.state == JobState::recording || (isActive(job.state) && !job.progress.fraction());
+}
+
+bool JobCardDelegate::showsError(const DownloadJob& job)
+{
+    return job.state == JobState::failed && job.errorMessage.has_value();
+}
+
+const JobCardDelegate::FittedError& JobCardDelegate::fitted(const QString& cleaned, int width) const
+{
+    const QString key = QString::number(width) + u'\n' + cleaned;
+    if (const auto found = m_fitted.constFind(key); found != m_fitted.cend())
+        return *found;
+    if (m_fitted.size() > 512)
+        m_fitted.clear();
+
+    FittedError result { cleaned, 0 };
+    const QFont font = errorFont();
+    QTextLayout layout(cleaned, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lastStart = -1;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        if (++result.lines == errorLines)
+            lastStart = line.textStart();
+    }
+    layout.endLayout();
+    result.lines = std::max(1, result.lines);
+    if (result.lines > errorLines) {
+        // The last allowed line takes all the rest, shortened to one line.
+        QString rest = cleaned.mid(lastStart);
+        rest.replace(u'\n', u' ');
+        result.text = cleaned.left(lastStart) + QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+        result.lines = errorLines;
+    }
+    return *m_fitted.insert(key, result);
+}
+
+QString JobCardDelegate::fittedError(const DownloadJob& job, int width) const
+{
+    return fitted(JobText::cleanError(job.errorMessage.value_or(QString())), width).text;
+}
+
+JobCardDelegate::Layout JobCardDelegate::layoutFor(const QRect& itemRect, const DownloadJob& job) const
+{
+    Layout layout;
+    layout.card = QRectF(CardListView::cardRect(itemRect));
+    const QRectF& card = layout.card;
+    layout.tile = QRectF(card.left() + 14, card.top() + 14, tileSide, tileSide);
+    layout.buttons = buttonsRect(card, layout.tile, buttonsFor(job).size());
+    const qreal badgeWidth = Badge::width(JobText::stateLabel(job));
+    layout.badge = QRectF(layout.buttons.left() - 10 - badgeWidth, layout.tile.center().y() - Badge::height / 2.0,
+        badgeWidth, Badge::height);
+    const qreal textLeft = layout.tile.right() + 12;
+    const qreal textRight = std::max(textLeft, layout.badge.left() - 10);
+    const qreal titleHeight = QFontMetricsF(titleFont()).height();
+    layout.title = QRectF(textLeft, layout.tile.top() + 3, textRight - textLeft, titleHeight);
+    layout.subtitle
+        = QRectF(textLeft, layout.title.bottom() + 3, textRight - textLeft, QFontMetricsF(subtitleFont()).height());
+
+    const QRectF footer(textLeft, layout.tile.bottom() + 10, std::max(0.0, card.right() - 16 - textLeft), 0);
+    if (showsProgress(job)) {
+        layout.progressRow = QRectF(footer.left(), footer.top(), footer.width(), 16);
+        const qreal detailWidth = std::min(footer.width() * 0.6,
+            std::ceil(QFontMetricsF(detailFont()).horizontalAdvance(JobText::detail(job))));
+        layout.detail = QRectF(layout.progressRow.right() - detailWidth, layout.progressRow.top(), detailWidth, 16);
+        layout.bar = QRectF(layout.progressRow.left(), layout.progressRow.center().y() - CapsuleProgress::height / 2.0,
+            std::max(0.0, layout.detail.left() - 12 - layout.progressRow.left()), CapsuleProgress::height);
+    }
+    if (showsError(job)) {
+        const qreal top = layout.progressRow.isNull() ? footer.top() : layout.progressRow.bottom() + 8;
+        const qreal textWidth = std::max(1.0, footer.width() - 10 - 14 - 7 - 10);
+        const int lines
+            = fitted(JobText::cleanError(job.errorMessage.value_or(QString())), int(textWidth)).lines;
+        const qreal textHeight = lines * QFontMetricsF(errorFont()).lineSpacing();
+        layout.errorBox = QRectF(footer.left(), top, footer.width(), 7 + textHeight + 7);
+        const qreal iconSide = SymbolIcon::sideForPointSize(11);
+        layout.errorIcon = QRectF(layout.errorBox.left() + 10, layout.errorBox.top() + 9, 14, iconSide);
+        layout.errorText = QRectF(layout.errorIcon.right() + 7, layout.errorBox.top() + 7, textWidth, textHeight);
+    }
+    return layout;
+}
+
+int JobCardDelegate::cardHeight(const DownloadJob& job, int cardWidth) const
+{
+    const Layout layout = layoutFor(QRect(0, 0, cardWidth + CardListView::insets.left() + CardListView::insets.right(), 1000), job);
+    qreal bottom = layout.tile.bottom();
+    if (!layout.errorBox.isNull())
+        bottom = layout.errorBox.bottom();
+    else if (!layout.progressRow.isNull())
+        bottom = layout.progressRow.bottom();
+    return int(std::ceil(bottom + 14 - layout.card.top()));
+}
+
+QSize JobCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const DownloadJob* job = jobOf(index);
+    if (job == nullptr)
+        return {};
+    const int width = option.rect.width() > 0 ? option.rect.width() : 760;
+    const int cardWidth = width - CardListView::insets.left() - CardListView::insets.right();
+    return { width, cardHeight(*job, cardWidth) + CardListView::rowSpacing };
+}
+
+void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const DownloadJob* job = jobOf(index);
+    if (job == nullptr)
+        return;
+    const QWidget* widget = option.widget;
+    const CardListView* list = listOf(option);
+    const bool overlaid = list != nullptr && list->overlaidIndex() == index;
+    const bool hovered = list != nullptr ? list->hoveredIndex() == index : bool(option.state & QStyle::State_MouseOver);
+    const qint64 now = list != nullptr ? list->animationTime() : 0;
+    const Layout layout = layoutFor(option.rect, *job);
+    const Look look = lookOf(*job);
+    const QColor color = look.color.resolved(widget);
+
+    painter->save();
+    Card::paintShape(*painter, layout.card, cardRadius,
+        (hovered ? Theme::cardFillHover() : Theme::cardFill()).resolved(widget), Theme::hairline().resolved(widget),
+        widget != nullptr ? widget->devicePixelRatioF() : 1.0);
+    IconTile::paintTile(*painter, layout.tile, look.symbol, look.color, look.filled, widget);
+
+    painter->setPen(Theme::label().resolved(widget));
+    painter->setFont(titleFont());
+    painter->drawText(layout.title, Qt::AlignLeft | Qt::AlignTop,
+        painter->fontMetrics().elidedText(job->displayTitle(), Qt::ElideRight, int(layout.title.width())));
+    painter->setPen(Theme::secondaryLabel().resolved(widget));
+    painter->setFont(subtitleFont());
+    painter->drawText(layout.subtitle, Qt::AlignLeft | Qt::AlignTop,
+        painter->fontMetrics().elidedText(JobText::subtitle(*job), Qt::ElideMiddle, int(layout.subtitle.width())));
+
+    const bool pulsing = job->state == JobState::recording;
+    Badge::paint(*painter, layout.badge, look.label, color, pulsing ? Badge::dotOpacityAt(now) : 1.0);
+
+    if (!overlaid) {
+        const QColor tint = Theme::secondaryLabel().resolved(widget);
+        QRectF button(layout.buttons.topLeft(), QSizeF(IconButton::side, IconButton::side));
+        for (const Button& each : buttonsFor(*job)) {
+            IconButton::paintFace(*painter, button, each.symbol, tint);
+            button.translate(IconButton::side + 2.0, 0);
+        }
+    }
+
+    if (!layout.progressRow.isNull()) {
+        CapsuleProgress::paint(*painter, layout.bar, job->progress.fraction(), now, widget);
+        painter->setPen(Theme::secondaryLabel().resolved(widget));
+        painter->setFont(detailFont());
+        painter->drawText(layout.detail, Qt::AlignRight | Qt::AlignVCenter,
+            painter->fontMetrics().elidedText(JobText::detail(*job), Qt::ElideRight, int(layout.detail.width())));
+    }
+    if (!layout.errorBox.isNull()) {
+        const QColor danger = Theme::danger().resolved(widget);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Theme::withAlpha(danger, 0.09));
+        painter->drawRoundedRect(layout.errorBox, errorBoxRadius, errorBoxRadius);
+        SymbolIcon::paint(*painter, layout.errorIcon, QStringLiteral("exclamationmark.triangle.fill"), danger);
+        if (!overlaid) {
+            painter->setPen(danger);
+            painter->setFont(errorFont());
+            painter->drawText(layout.errorText, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                fittedError(*job, int(layout.errorText.width())));
+        }
+    }
+    painter->restore();
+}
+
+bool JobCardDelegate::helpEvent(
+    QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const DownloadJob* job = jobOf(index);
+    if (job == nullptr || event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // The buttons and the error text of the row under the pointer are the overlay's widgets, with tooltips of their
+    // own; the card itself has none.
+    const Layout layout = layoutFor(option.rect, *job);
+    if (layout.errorBox.contains(event->pos()) && job->errorDetail) {
+        QToolTip::showText(event->globalPos(), *job->errorDetail, view);
+        return true;
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
+} // namespace quillora

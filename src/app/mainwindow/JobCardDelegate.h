@@ -1,0 +1,97 @@
+#pragma once
+
+#include "DownloadJob.h"
+#include "theme/Theme.h"
+
+#include <QHash>
+#include <QRectF>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
+namespace quillora {
+
+// Paints a job of the queue as a card: state tile, title, site and format, state badge and the buttons that make
+// sense for the state; while the job runs, a progress bar with a one-line detail; after a failure, a red box with
+// the explanation. The row the list's overlay lies on gets its buttons and error text from the overlay's widgets.
+class JobCardDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit JobCardDelegate(QObject* parent = nullptr);
+
+    // How a state looks: badge text, colour, tile symbol and whether the tile is filled.
+    struct Look {
+        QString label;
+        ThemeColor color;
+        QString symbol;
+        bool filled = false;
+    };
+    [[nodiscard]] static Look lookOf(const DownloadJob& job);
+
+    // What a row offers; buttons and menu items name one of these.
+    enum class Action { cancel, retry, open, reveal, remove, copyLink, copyError };
+    struct Button {
+        Action action;
+        QString symbol;
+        QString tooltip;
+        QString objectName;
+    };
+    // The buttons of the card, in order.
+    [[nodiscard]] static std::vector<Button> buttonsFor(const DownloadJob& job);
+    // The items of the context menu, in order; a separator stands before `remove`.
+    struct MenuItem {
+        Action action;
+        QString text;
+    };
+    [[nodiscard]] static std::vector<MenuItem> menuFor(const DownloadJob& job);
+
+    // Whether the card moves: the live badge pulses, a bar without a known total sweeps.
+    [[nodiscard]] static bool animates(const DownloadJob& job);
+    [[nodiscard]] static bool showsProgress(const DownloadJob& job) { return isActive(job.state); }
+    [[nodiscard]] static bool showsError(const DownloadJob& job);
+
+    // Where everything of a card stands, for a card of `job` in an item rectangle.
+    struct Layout {
+        QRectF card;
+        QRectF tile;
+        QRectF title;
+        QRectF subtitle;
+        QRectF badge;
+        QRectF buttons; // the row of buttons; each is IconButton::side wide with 2 between
+        QRectF progressRow;
+        QRectF bar;
+        QRectF detail;
+        QRectF errorBox;
+        QRectF errorIcon;
+        QRectF errorText;
+    };
+    [[nodiscard]] Layout layoutFor(const QRect& itemRect, const DownloadJob& job) const;
+    // The error text as it fits its box: at most three lines, the last one shortened.
+    [[nodiscard]] QString fittedError(const DownloadJob& job, int width) const;
+
+    [[nodiscard]] static QFont titleFont();
+    [[nodiscard]] static QFont subtitleFont();
+    [[nodiscard]] static QFont detailFont();
+    [[nodiscard]] static QFont errorFont();
+    static constexpr int errorLines = 3;
+
+    // QAbstractItemDelegate
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
+private:
+    struct FittedError {
+        QString text;
+        int lines = 0;
+    };
+    [[nodiscard]] const FittedError& fitted(const QString& cleaned, int width) const;
+    [[nodiscard]] int cardHeight(const DownloadJob& job, int cardWidth) const;
+
+    // Cleaned error texts are few and repeat (the same explanations over and over); their fitting is kept per width.
+    mutable QHash<QString, FittedError> m_fitted;
+};
+
+} // namespace quillora
