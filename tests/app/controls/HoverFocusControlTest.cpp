@@ -1,3 +1,4 @@
+#include "support/PointerEvents.h"
 #include "support/QtApplicationEnvironment.h"
 
 #include "controls/HoverFocusControl.h"
@@ -18,18 +19,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { }
 };
-
-void enter(QWidget* widget)
-{
-    QEnterEvent event(QPointF(4, 4), QPointF(4, 4), widget->mapToGlobal(QPointF(4, 4)));
-    QApplication::sendEvent(widget, &event);
-}
-
-void leave(QWidget* widget)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
-}
 
 } // namespace
 
@@ -73,17 +62,17 @@ TEST(HoverFocusControlTest, ThePointerHoversOnlyInTheActiveWindowUnlessToldOther
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    enter(probe);
+    test::sendEnter(probe);
     EXPECT_TRUE(probe->isHovering());
-    leave(probe);
+    test::sendLeave(probe);
     EXPECT_FALSE(probe->isHovering());
 
     Probe background; // never shown, so never in the active window
-    enter(&background);
+    test::sendEnter(&background);
     EXPECT_FALSE(background.isHovering());
     background.setHoverInInactiveWindow(true);
-    enter(&background);
+    test::sendEnter(&background);
     EXPECT_TRUE(background.isHovering());
-    leave(&background);
+    test::sendLeave(&background);
     EXPECT_FALSE(background.isHovering());
 }
