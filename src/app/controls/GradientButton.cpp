@@ -3,8 +3,6 @@
 #include "theme/SymbolIcon.h"
 #include "theme/Theme.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -24,7 +22,7 @@ constexpr qreal symbolAdvance = 18.0; // the symbol and its gap before the title
 } // namespace
 
 GradientButton::GradientButton(const QString& title, const QString& symbol, QWidget* parent)
-    : QAbstractButton(parent)
+    : HoverFocusControl(parent)
     , m_symbol(SymbolIcon::exists(symbol) ? symbol : QString())
 {
     setText(title);
@@ -35,14 +33,6 @@ GradientButton::GradientButton(const QString& title, const QString& symbol, QWid
     if (!symbol.isEmpty() && m_symbol.isEmpty()) {
         qWarning("Quillora has no symbol named \"%s\" for the button \"%s\".", qUtf8Printable(symbol),
             qUtf8Printable(title));
-    }
-}
-
-void GradientButton::setHovering(bool hovering)
-{
-    if (m_hovering != hovering) {
-        m_hovering = hovering;
-        update();
     }
 }
 
@@ -65,7 +55,7 @@ void GradientButton::paintEvent(QPaintEvent*)
     if (!isEnabled()) {
         painter.setOpacity(0.45);
     }
-    const qreal lighten = m_hovering ? 0.08 : 0.0;
+    const qreal lighten = isHovering() ? 0.08 : 0.0;
     QLinearGradient gradient(r.topLeft(), r.topRight());
     gradient.setColorAt(0.0, Theme::blend(Theme::accent().resolved(this), Qt::white, lighten));
     gradient.setColorAt(1.0, Theme::blend(Theme::accentDeep().resolved(this), Qt::white, lighten));
@@ -80,7 +70,7 @@ void GradientButton::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(inner, r.height() / 2.0, r.height() / 2.0);
 
     // Keyboard users need to see where they are; the pointer does not.
-    if (hasFocus() && m_keyboardFocus) {
+    if (hasKeyboardFocus()) {
         painter.setPen(QPen(Theme::withAlpha(Qt::white, 0.9), 1.5));
         const QRectF ring = r.adjusted(2.5, 2.5, -2.5, -2.5);
         painter.drawRoundedRect(ring, ring.height() / 2.0, ring.height() / 2.0);
@@ -99,35 +89,6 @@ void GradientButton::paintEvent(QPaintEvent*)
     painter.setPen(Qt::white);
     m_title.paint(painter, QRectF(x, (fixedHeight - h) / 2.0, w + 1.0, h), text(), font(),
         Qt::AlignLeft | Qt::AlignVCenter, Qt::ElideNone);
-}
-
-void GradientButton::enterEvent(QEnterEvent* event)
-{
-    if (isActiveWindow()) {
-        setHovering(true);
-    }
-    QAbstractButton::enterEvent(event);
-}
-
-void GradientButton::leaveEvent(QEvent* event)
-{
-    setHovering(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void GradientButton::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) {
-        update();
-    }
-    QAbstractButton::changeEvent(event);
-}
-
-void GradientButton::focusInEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-        || event->reason() == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
 }
 
 } // namespace quillora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/CachedText.h"
+#include "controls/HoverFocusControl.h"
 
 #include <QAbstractButton>
 
@@ -8,7 +9,7 @@ namespace quillora {
 
 // The capsule-shaped accent button of the command bar: a left-to-right accent gradient with a white title and an
 // optional white symbol before it.
-class GradientButton final : public QAbstractButton {
+class GradientButton final : public HoverFocusControl<QAbstractButton> {
     Q_OBJECT
 
 public:
@@ -18,8 +19,6 @@ public:
     static constexpr int fixedHeight = 34;
 
     [[nodiscard]] bool hasSymbol() const { return !m_symbol.isEmpty(); }
-    [[nodiscard]] bool isHovering() const { return m_hovering; }
-    void setHovering(bool hovering);
 
     // QWidget
     [[nodiscard]] QSize sizeHint() const override;
@@ -28,15 +27,9 @@ public:
 protected:
     // QWidget
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QString m_symbol;
-    bool m_hovering = false;
-    bool m_keyboardFocus = false;
     CachedText m_title;
 };
 

@@ -2,14 +2,12 @@
 
 #include "theme/SymbolIcon.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QPainter>
 
 namespace quillora {
 
 IconButton::IconButton(const QString& symbol, const QString& tooltip, QWidget* parent)
-    : QAbstractButton(parent)
+    : HoverFocusControl(parent)
 {
     setSymbol(symbol);
     setToolTip(tooltip);
@@ -34,17 +32,9 @@ void IconButton::setTint(const ThemeColor& tint)
     update();
 }
 
-void IconButton::setHovering(bool hovering)
-{
-    if (m_hovering != hovering) {
-        m_hovering = hovering;
-        update();
-    }
-}
-
 QColor IconButton::currentSymbolColor() const
 {
-    return m_hovering ? Theme::label().resolved(this) : m_tint.resolved(this);
+    return isHovering() ? Theme::label().resolved(this) : m_tint.resolved(this);
 }
 
 QColor IconButton::currentDiscColor() const
@@ -53,7 +43,7 @@ QColor IconButton::currentDiscColor() const
     if (isDown()) {
         return Theme::blend(recessed, Theme::withAlpha(Theme::label().resolved(this), 0.2), 0.5);
     }
-    return m_hovering ? recessed : QColor();
+    return isHovering() ? recessed : QColor();
 }
 
 void IconButton::paintEvent(QPaintEvent*)
@@ -68,7 +58,7 @@ void IconButton::paintEvent(QPaintEvent*)
         painter.setBrush(disc);
         painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
-    if (hasFocus() && m_keyboardFocus) {
+    if (hasKeyboardFocus()) {
         painter.setPen(QPen(Theme::accent().resolved(this), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(rect()).adjusted(1.25, 1.25, -1.25, -1.25));
@@ -82,35 +72,6 @@ void IconButton::paintFace(QPainter& painter, const QRectF& bounds, const QStrin
     const QRectF symbolRect(bounds.left() + (bounds.width() - symbolSide) / 2.0,
         bounds.top() + (bounds.height() - symbolSide) / 2.0, symbolSide, symbolSide);
     SymbolIcon::paint(painter, symbolRect, symbol, color);
-}
-
-void IconButton::enterEvent(QEnterEvent* event)
-{
-    if (isActiveWindow()) {
-        setHovering(true);
-    }
-    QAbstractButton::enterEvent(event);
-}
-
-void IconButton::leaveEvent(QEvent* event)
-{
-    setHovering(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void IconButton::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) {
-        update();
-    }
-    QAbstractButton::changeEvent(event);
-}
-
-void IconButton::focusInEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-        || event->reason() == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
 }
 
 } // namespace quillora

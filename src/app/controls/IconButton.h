@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HoverFocusControl.h"
 #include "theme/Theme.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,7 @@ namespace quillora {
 
 // A borderless 28 × 28 symbol button (settings, open, show in folder, stop, retry…): a quiet disc appears under the
 // symbol while the pointer is over it or it is pressed. Its tooltip is also its accessible name.
-class IconButton final : public QAbstractButton {
+class IconButton final : public HoverFocusControl<QAbstractButton> {
     Q_OBJECT
 
 public:
@@ -27,9 +28,6 @@ public:
     [[nodiscard]] const ThemeColor& tint() const { return m_tint; }
     void setTint(const ThemeColor& tint);
 
-    [[nodiscard]] bool isHovering() const { return m_hovering; }
-    void setHovering(bool hovering);
-
     // The colour of the symbol right now: the label colour while hovering, `tint` otherwise.
     [[nodiscard]] QColor currentSymbolColor() const;
     // The disc under the symbol, or an invalid colour when none is drawn.
@@ -41,16 +39,10 @@ public:
 protected:
     // QWidget
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QString m_symbol;
     ThemeColor m_tint = Theme::secondaryLabel();
-    bool m_hovering = false;
-    bool m_keyboardFocus = false;
 };
 
 } // namespace quillora

@@ -8,8 +8,10 @@
 namespace quillora {
 
 PopUpButton::PopUpButton(QWidget* parent)
-    : QComboBox(parent)
+    : HoverFocusControl(parent)
 {
+    // Its chevron brightens under the pointer whether or not its window is active.
+    setHoverInInactiveWindow(true);
     setFrame(false);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -40,7 +42,7 @@ void PopUpButton::paintEvent(QPaintEvent*)
     // Two small chevrons, one pointing up and one down: this opens a list, it does not drop a menu below.
     const qreal x = width() - 2 - chevronWidth;
     const qreal mid = height() / 2.0;
-    QPen pen((m_hovering ? Theme::label() : Theme::secondaryLabel()).resolved(this), 1.4);
+    QPen pen((isHovering() ? Theme::label() : Theme::secondaryLabel()).resolved(this), 1.4);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
@@ -60,20 +62,6 @@ void PopUpButton::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
     }
-}
-
-void PopUpButton::enterEvent(QEnterEvent* event)
-{
-    m_hovering = true;
-    update();
-    QComboBox::enterEvent(event);
-}
-
-void PopUpButton::leaveEvent(QEvent* event)
-{
-    m_hovering = false;
-    update();
-    QComboBox::leaveEvent(event);
 }
 
 } // namespace quillora

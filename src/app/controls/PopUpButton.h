@@ -1,12 +1,14 @@
 #pragma once
 
+#include "controls/HoverFocusControl.h"
+
 #include <QComboBox>
 
 namespace quillora {
 
 // A borderless pop-up button: the current item's text and a small up-down chevron, drawn straight onto whatever
 // holds it (the recessed format holder of the command bar), opening the usual list of items when clicked.
-class PopUpButton final : public QComboBox {
+class PopUpButton final : public HoverFocusControl<QComboBox> {
     Q_OBJECT
 
 public:
@@ -19,13 +21,10 @@ public:
 protected:
     // QWidget
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     static constexpr int chevronWidth = 7;
     static constexpr int gap = 7;
-    bool m_hovering = false;
 };
 
 } // namespace quillora

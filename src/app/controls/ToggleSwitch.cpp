@@ -3,8 +3,6 @@
 #include "controls/ControlAccessibility.h"
 #include "theme/Theme.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +11,7 @@
 namespace quillora {
 
 ToggleSwitch::ToggleSwitch(QWidget* parent)
-    : QAbstractButton(parent)
+    : HoverFocusControl(parent)
 {
     ControlAccessibility::install();
     setCheckable(true);
@@ -108,27 +106,12 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::white);
     painter.drawEllipse(knob);
 
-    if (hasFocus() && m_keyboardFocus) {
+    if (hasKeyboardFocus()) {
         painter.setPen(QPen(Theme::accent().resolved(this), 1.5));
         painter.setBrush(Qt::NoBrush);
         const QRectF ring = track.adjusted(-1.25, -1.25, 1.25, 1.25);
         painter.drawRoundedRect(ring, ring.height() / 2.0, ring.height() / 2.0);
     }
-}
-
-void ToggleSwitch::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) {
-        update();
-    }
-    QAbstractButton::changeEvent(event);
-}
-
-void ToggleSwitch::focusInEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-        || event->reason() == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
 }
 
 } // namespace quillora

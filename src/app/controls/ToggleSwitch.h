@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/HoverFocusControl.h"
+
 #include <QAbstractButton>
 
 class QVariantAnimation;
@@ -8,7 +10,7 @@ namespace quillora {
 
 // An on/off switch for the settings window. It is a checkable button: a click, Space, or an accessibility "toggle"
 // flips it and emits toggled(); the knob slides over to its new side.
-class ToggleSwitch final : public QAbstractButton {
+class ToggleSwitch final : public HoverFocusControl<QAbstractButton> {
     Q_OBJECT
 
 public:
@@ -30,8 +32,6 @@ public:
 protected:
     // QWidget
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     // QAbstractButton
     void checkStateSet() override;
     void nextCheckState() override;
@@ -42,7 +42,6 @@ private:
 
     qreal m_position = 0.0;
     QVariantAnimation* m_slide = nullptr;
-    bool m_keyboardFocus = false;
     bool m_userToggle = false;
 };
 

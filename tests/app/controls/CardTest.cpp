@@ -1,25 +1,16 @@
+#include "support/PointerEvents.h"
 #include "support/QtApplicationEnvironment.h"
 
 #include "controls/Card.h"
 
-#include <QEnterEvent>
 #include <QTest>
 
 using namespace quillora;
 
 namespace {
 
-void sendEnter(QWidget* widget)
-{
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
-    QApplication::sendEvent(widget, &enter);
-}
-
-void sendLeave(QWidget* widget)
-{
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(widget, &leave);
-}
+using test::sendEnter;
+using test::sendLeave;
 
 class CardTest : public ::testing::Test {
 protected:
