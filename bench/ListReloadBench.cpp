@@ -20,15 +20,6 @@ public:
     void reveal(const QString&) override { }
 };
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "quillora-bench";
-    static char* argv[] = { name, nullptr };
-    static auto* application = new QApplication(argc, argv);
-    return *application;
-}
-
 std::vector<DownloadJob> manyJobs(int count)
 {
     const JobState states[] = { JobState::completed, JobState::failed, JobState::queued, JobState::cancelled,
@@ -71,7 +62,6 @@ QList<HistoryEntry> manyEntries(int count)
 // One progress event of the one running job among a thousand: the queue pane reloads all of them.
 void queueReloadAfterProgress(benchmark::State& state)
 {
-    app();
     NoFileActions files;
     QueuePane pane(files);
     pane.resize(860, 600);
@@ -94,7 +84,6 @@ BENCHMARK(queueReloadAfterProgress)->Arg(1000)->Unit(benchmark::kMillisecond);
 // The history pane at the same moment: the entries are the same, so every row is kept.
 void historyReloadUnchanged(benchmark::State& state)
 {
-    app();
     NoFileActions files;
     HistoryPane pane(files);
     pane.resize(860, 600);
@@ -111,7 +100,6 @@ BENCHMARK(historyReloadUnchanged)->Arg(500)->Unit(benchmark::kMillisecond);
 // The first fill at start-up, up to its first paint: every row is built, with its relative time and full date.
 void historyFirstFill(benchmark::State& state)
 {
-    app();
     NoFileActions files;
     const QList<HistoryEntry> entries = manyEntries(int(state.range(0)));
     for (auto _ : state) {
@@ -131,7 +119,6 @@ BENCHMARK(historyFirstFill)->Arg(500)->Unit(benchmark::kMillisecond);
 // The first fill of the queue pane at start-up, up to its first paint.
 void queueFirstFill(benchmark::State& state)
 {
-    app();
     NoFileActions files;
     const std::vector<DownloadJob> jobs = manyJobs(int(state.range(0)));
     for (auto _ : state) {
@@ -151,7 +138,6 @@ BENCHMARK(queueFirstFill)->Arg(1000)->Unit(benchmark::kMillisecond);
 // At start the window is on screen before the model's first refresh brings the jobs: the rows arrive in a shown pane.
 void queueFirstFillWhileShown(benchmark::State& state)
 {
-    app();
     NoFileActions files;
     const std::vector<DownloadJob> jobs = manyJobs(int(state.range(0)));
     for (auto _ : state) {
@@ -170,4 +156,16 @@ BENCHMARK(queueFirstFillWhileShown)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Offscreen unless told otherwise, so the benchmark runs without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
