@@ -201,6 +201,8 @@ TEST_F(LocalMediaServerTest, PacesTheLongClipAndEverySegmentOfItsStream)
     ASSERT_EQ(LocalMediaServer::makeLongMedia(3), QString());
     const QByteArray clip = mediaBytes(u"long/video.mp4"_s);
     ASSERT_GT(clip.size(), mediaBytes(u"video.mp4"_s).size());
+    EXPECT_EQ(mediaBytes(u"long/video-4.mp4"_s), clip);
+    EXPECT_EQ(mediaBytes(u"long/hls/stream-4.m3u8"_s), mediaBytes(u"long/hls/stream.m3u8"_s));
 
     // About one second at this rate: twenty chunks with a pause between each two.
     const QByteArray paced = "/paced/" + QByteArray::number(clip.size()) + "/long/video.mp4";

@@ -21,7 +21,9 @@ namespace quillora::test {
 //                                            playlist fetched this way are paced too
 //
 // After makeLongMedia(seconds), /long/video.mp4 is a clip of that length and /long/hls/stream.m3u8 the same clip in
-// one-second segments, for measurements that need downloads lasting seconds.
+// one-second segments, for measurements that need downloads lasting seconds; /long/video-<k>.mp4 and
+// /long/hls/stream-<k>.m3u8 (k = 1 to 4) are the same under names of their own, for concurrent downloads into one
+// folder.
 //
 // Media routes honour Range requests, so a retried download resumes its partial file. The server is ready when the
 // constructor returns (it waits for the script to report its port, not for a fixed time) and stops when the object is

@@ -16,6 +16,8 @@ Routes:
 With --long-seconds N, a longer clip is made as well (for measurements that need downloads lasting seconds):
   /long/video.mp4      an N-second 320x240 H.264 clip with a sine-tone AAC track, a key frame every second
   /long/hls/stream.m3u8  that clip as an HLS stream of one-second segments
+  /long/video-<k>.mp4, /long/hls/stream-<k>.m3u8 (k = 1 to 4)
+                       the same under names of their own, for concurrent downloads into one folder
 Every media route honours single "Range: bytes=a-b" requests, so an interrupted download resumes.
 
 Once listening, the script prints "PORT <n>" on its own line of standard output. It stops when its
@@ -46,6 +48,7 @@ CONTENT_TYPES = {
 
 READY_MARKER = ".complete"
 PACE_INTERVAL = 0.05
+LONG_COPIES = 4
 
 
 def run_ffmpeg(ffmpeg, args, cwd):
@@ -92,6 +95,12 @@ def generate_long_media(folder, ffmpeg, seconds):
         "-i", "../video.mp4", "-c", "copy", "-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod",
         "-hls_segment_filename", "seg%d.ts", "stream.m3u8",
     ], os.path.join(long_folder, "hls"))
+    # The downloader names a file after the link's last path element, so concurrent downloads into one folder
+    # need links of their own.
+    for k in range(1, LONG_COPIES + 1):
+        shutil.copyfile(os.path.join(long_folder, "video.mp4"), os.path.join(long_folder, "video-%d.mp4" % k))
+        shutil.copyfile(os.path.join(long_folder, "hls", "stream.m3u8"),
+                        os.path.join(long_folder, "hls", "stream-%d.m3u8" % k))
     with open(marker, "w") as done:
         done.write("ok\n")
 
