@@ -275,8 +275,8 @@ std::vector<DownloadJob> realisticJobs(int count, const QString& downloads)
             job.progress.downloadedBytes = *job.progress.totalBytes;
             job.progress.stage = u"Done"_s;
             job.progress.finalExtension = u"mp4"_s;
-            job.outputFiles = { downloads + u"/Clip_"_s + QString::number(i) + u"-clip"_s + QString::number(i)
-                + u".mp4"_s };
+            job.outputFiles
+                = { downloads + u"/Clip_"_s + QString::number(i) + u"-clip"_s + QString::number(i) + u".mp4"_s };
             job.completedAt = created.addSecs(90);
         }
         jobs.push_back(std::move(job));
@@ -688,7 +688,7 @@ InProcessFigures measureInProcess(const QString& home, int jobCount, int history
             for (int round = 0; round < 1000; ++round) {
                 activity.events = 0;
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
-                probe.onExecutor([] { });
+                probe.onExecutor([] {});
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
                 if (activity.events == 0 && watcher.lastListPaintNs != paintsBefore)
                     break;
@@ -720,7 +720,7 @@ InProcessFigures measureInProcess(const QString& home, int jobCount, int history
             runEventsFor(200);
             QElapsedTimer budget;
             budget.start();
-            for (int i = 0; i < 2000 && budget.elapsed() < 60'000; ++i) {
+            for (int i = 0; i < 20'000 && budget.elapsed() < 60'000; ++i) {
                 const int next = bar->value() + step > bar->maximum() ? 0 : bar->value() + step;
                 const qint64 startNs = monotonicNs();
                 bar->setValue(next);
@@ -754,7 +754,7 @@ QString jobsLabel(int count)
 
 void printRow(const QString& label, const QStringList& cells, const QString& target)
 {
-    QString line = label.leftJustified(56);
+    QString line = label.leftJustified(60);
     for (const QString& cell : cells)
         line += cell.rightJustified(15);
     line += u"   "_s + target;
@@ -785,8 +785,9 @@ int runParent(int argc, char** argv, const Options& options)
     // This process's own application (progress and scroll) lives in folders of its own, set before anything reads
     // them.
     QTemporaryDir inProcessHome;
-    for (const auto& [name, sub] : std::map<const char*, QString> { { "HOME", u""_s }, { "XDG_DATA_HOME", u"/data"_s },
-             { "XDG_CONFIG_HOME", u"/config"_s }, { "XDG_STATE_HOME", u"/state"_s }, { "XDG_CACHE_HOME", u"/cache"_s } })
+    for (const auto& [name, sub] :
+        std::map<const char*, QString> { { "HOME", u""_s }, { "XDG_DATA_HOME", u"/data"_s },
+            { "XDG_CONFIG_HOME", u"/config"_s }, { "XDG_STATE_HOME", u"/state"_s }, { "XDG_CACHE_HOME", u"/cache"_s } })
         qputenv(name, (inProcessHome.path() + sub).toLocal8Bit());
     QuilloraApplication application(argc, argv);
 
@@ -829,22 +830,27 @@ int runParent(int argc, char** argv, const Options& options)
             printRow(label, cells, target);
         };
         const QString limit = u">"_s + number(options.settleLimit, 0);
-        row(u"window shown (s after start)"_s, [](const LoadFigures& f) { return number(f.window, 2); }, {});
-        row(u"first rows (s after window)"_s, [](const LoadFigures& f) { return number(f.rows, 2); },
+        row(u"window shown (s after start)"_s, [](const LoadFigures& f) -> QString { return number(f.window, 2); }, {});
+        row(
+            u"first rows (s after window)"_s, [](const LoadFigures& f) -> QString { return number(f.rows, 2); },
             u"<= 0.5 at 10,000"_s);
         row(u"settled (s after window)"_s,
-            [&](const LoadFigures& f) { return f.settled ? number(f.settledAfter, 1) : limit; }, {});
-        row(u"CPU until settled (s)"_s,
-            [](const LoadFigures& f) { return (f.settled ? u""_s : u">"_s) + number(f.cpuUntilSettled, 2); },
+            [&](const LoadFigures& f) -> QString { return f.settled ? number(f.settledAfter, 1) : limit; }, {});
+        row(
+            u"CPU until settled (s)"_s,
+            [](const LoadFigures& f) -> QString { return (f.settled ? u""_s : u">"_s) + number(f.cpuUntilSettled, 2); },
             u"<= 3 at 10,000"_s);
-        row(u"RSS settled (MB)"_s, [](const LoadFigures& f) { return number(f.rss, 0); }, u"<= 150 at 10,000"_s);
-        row(u"idle CPU (% of a core, over %1 s)"_s.arg(options.idleSeconds),
-            [](const LoadFigures& f) { return number(f.idle, 2); }, u"<= 0.3 empty, <= 1 at 10,000"_s);
+        row(
+            u"RSS settled (MB)"_s, [](const LoadFigures& f) -> QString { return number(f.rss, 0); },
+            u"<= 150 at 10,000"_s);
+        row(
+            u"idle CPU (% of a core, over %1 s)"_s.arg(options.idleSeconds),
+            [](const LoadFigures& f) -> QString { return number(f.idle, 2); }, u"<= 0.3 empty, <= 1 at 10,000"_s);
         const auto at = [&](int count) -> const LoadFigures* {
             const auto index = options.jobCounts.indexOf(count);
             return index < 0 ? nullptr : &loads[std::size_t(index)];
         };
-        if (const LoadFigures *small = at(1000), *large = at(10000); small && large) {
+        if (const LoadFigures* small = at(1000), *large = at(10000); small && large) {
             printRow(u"CPU until settled, 10,000 / 1,000 jobs"_s,
                 { u""_s, u""_s, number(large->cpuUntilSettled / small->cpuUntilSettled, 1) + u"x"_s }, u"<= 12x"_s);
         }
@@ -860,7 +866,7 @@ int runParent(int argc, char** argv, const Options& options)
     const QString atJobs = QLocale(QLocale::English).toString(options.inProcessJobs);
     if (inProcess) {
         if (options.runs(u"progress"_s)) {
-            printRow(u"one progress event at %1 jobs: apply + save + repaint"_s.arg(atJobs),
+            printRow(u"one progress event at %1 jobs, apply + save + repaint"_s.arg(atJobs),
                 { number(percentile(inProcess->eventMs, 50), 2) + u" / "_s
                     + number(percentile(inProcess->eventMs, 95), 2) },
                 u"median / p95 ms; <= 1"_s);
@@ -879,8 +885,8 @@ int runParent(int argc, char** argv, const Options& options)
             problems << u"in-process: "_s + inProcess->problem;
     }
     const auto downloadRow = [&](const QString& label, const DownloadFigures& f) {
-        const QString detail = u"  (app %1 s, downloader %2 s, %3 s)"_s.arg(number(f.appCpu, 2),
-            number(f.downloaderCpu, 2), number(f.wall, 1));
+        const QString detail = u"  (app %1 s, downloader %2 s, %3 s)"_s.arg(
+            number(f.appCpu, 2), number(f.downloaderCpu, 2), number(f.wall, 1));
         printRow(label, { number(100.0 * f.appCpu / f.downloaderCpu, 1) }, u"<= 3"_s + detail);
         if (!f.problem.isEmpty())
             problems << label.trimmed() + u": "_s + f.problem;
