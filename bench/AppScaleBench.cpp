@@ -852,7 +852,10 @@ int runParent(int argc, char** argv, const Options& options)
         };
         if (const LoadFigures* small = at(1000), *large = at(10000); small && large) {
             printRow(u"CPU until settled, 10,000 / 1,000 jobs"_s,
-                { u""_s, u""_s, number(large->cpuUntilSettled / small->cpuUntilSettled, 1) + u"x"_s }, u"<= 12x"_s);
+                { u""_s, u""_s,
+                    (large->settled && small->settled ? u""_s : u">"_s)
+                        + number(large->cpuUntilSettled / small->cpuUntilSettled, 1) + u"x"_s },
+                u"<= 12x"_s);
         }
         for (std::size_t i = 0; i < loads.size(); ++i) {
             if (!loads[i].problem.isEmpty())
