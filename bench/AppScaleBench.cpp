@@ -758,7 +758,7 @@ void printRow(const QString& label, const QStringList& cells, const QString& tar
     for (const QString& cell : cells)
         line += cell.rightJustified(15);
     line += u"   "_s + target;
-    std::printf("%s\n", qPrintable(line));
+    std::printf("%s\n", qPrintable(line.trimmed()));
 }
 
 std::optional<QList<int>> parseCounts(const QString& text)
