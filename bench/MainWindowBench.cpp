@@ -101,10 +101,15 @@ struct LoadedApplication {
     }
 };
 
+// Built on first use and destroyed by main() while the QApplication still exists: the window and the model must
+// not outlive it.
+std::unique_ptr<LoadedApplication> loadedApplication;
+
 LoadedApplication& loaded()
 {
-    static LoadedApplication application;
-    return application;
+    if (!loadedApplication)
+        loadedApplication = std::make_unique<LoadedApplication>();
+    return *loadedApplication;
 }
 
 double median(std::vector<double> values)
@@ -215,5 +220,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    loadedApplication.reset();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "ToolRun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -191,6 +192,36 @@ TEST_F(LocalMediaServerTest, LetsAStoppedDownloadResume)
     ASSERT_EQ(resumed.size(), 1) << server.requests().join(u'\n').toStdString();
     const qint64 from = resumed[0].section(u"range=bytes="_s, 1).section(u'-', 0, 0).toLongLong();
     EXPECT_EQ(from, kept);
+}
+
+// The long clip is fetched at a set pace, also as a stream: the playlist's relative segment links resolve under the
+// same paced prefix, so every segment is paced too. Downloads that must last seconds depend on both.
+TEST_F(LocalMediaServerTest, PacesTheLongClipAndEverySegmentOfItsStream)
+{
+    ASSERT_EQ(LocalMediaServer::makeLongMedia(3), QString());
+    const QByteArray clip = mediaBytes(u"long/video.mp4"_s);
+    ASSERT_GT(clip.size(), mediaBytes(u"video.mp4"_s).size());
+    EXPECT_EQ(mediaBytes(u"long/video-4.mp4"_s), clip);
+    EXPECT_EQ(mediaBytes(u"long/hls/stream-4.m3u8"_s), mediaBytes(u"long/hls/stream.m3u8"_s));
+
+    // About one second at this rate: twenty chunks with a pause between each two.
+    const QByteArray paced = "/paced/" + QByteArray::number(clip.size()) + "/long/video.mp4";
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(get(server, paced).body, clip);
+    EXPECT_GE(timer.elapsed(), 900);
+    EXPECT_EQ(get(server, paced, "bytes=10-19").body, clip.mid(10, 10));
+
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    const ToolRun run = runTool(u"yt-dlp"_s,
+        { u"--no-warnings"_s, u"-P"_s, output.path(), u"--"_s,
+            server.pacedUrl(u"/long/hls/stream.m3u8"_s, 1'000'000) });
+    ASSERT_EQ(run.exitCode, 0) << run.transcript();
+    const QStringList segments = server.requests().filter(u"seg"_s);
+    EXPECT_EQ(segments.size(), 3) << server.requests().join(u'\n').toStdString();
+    for (const QString& line : segments)
+        EXPECT_TRUE(line.startsWith(u"GET /paced/1000000/long/hls/seg"_s)) << line.toStdString();
 }
 
 } // namespace

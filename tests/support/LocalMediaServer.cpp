@@ -144,6 +144,11 @@ QString LocalMediaServer::slowVideoUrl(int chunkBytes, int intervalMs) const
         u"/slow/video.mp4?chunk="_s + QString::number(chunkBytes) + u"&interval="_s + QString::number(intervalMs));
 }
 
+QString LocalMediaServer::pacedUrl(const QString& path, int bytesPerSecond) const
+{
+    return url(u"/paced/"_s + QString::number(bytesPerSecond) + path);
+}
+
 QStringList LocalMediaServer::requests() const
 {
     QFile log(m_logDir.filePath(u"requests.log"_s));
@@ -167,6 +172,20 @@ qint64 LocalMediaServer::videoSize()
 {
     const QString folder = mediaDirectory();
     return folder.isEmpty() ? -1 : QFileInfo(folder + u"/video.mp4"_s).size();
+}
+
+QString LocalMediaServer::makeLongMedia(int seconds)
+{
+    const QString folder = mediaDirectory();
+    if (folder.isEmpty())
+        return mediaError();
+    QProcess generator;
+    generator.start(python(),
+        { scriptPath(), u"--media"_s, folder, u"--generate-only"_s, u"--long-seconds"_s, QString::number(seconds) });
+    const bool done = generator.waitForFinished(startupLimitMs);
+    if (!done || generator.exitStatus() != QProcess::NormalExit || generator.exitCode() != 0)
+        return describeFailure(generator, u"Generating the long clip failed"_s);
+    return {};
 }
 
 QString LocalMediaServer::scriptPath()

@@ -17,6 +17,13 @@ namespace quillora::test {
 //   unsupportedPageUrl()  /plain.html        an HTML page without any media (the downloader finds nothing)
 //   missingUrl()          /missing           always 404
 //   slowVideoUrl(c, ms)   /slow/video.mp4    the clip sent c bytes at a time with ms milliseconds between chunks
+//   pacedUrl(path, rate)  /paced/<rate>/...  any media file at about `rate` bytes per second; the segments of a
+//                                            playlist fetched this way are paced too
+//
+// After makeLongMedia(seconds), /long/video.mp4 is a clip of that length and /long/hls/stream.m3u8 the same clip in
+// one-second segments, for measurements that need downloads lasting seconds; /long/video-<k>.mp4 and
+// /long/hls/stream-<k>.m3u8 (k = 1 to 4) are the same under names of their own, for concurrent downloads into one
+// folder.
 //
 // Media routes honour Range requests, so a retried download resumes its partial file. The server is ready when the
 // constructor returns (it waits for the script to report its port, not for a fixed time) and stops when the object is
@@ -46,6 +53,8 @@ public:
     [[nodiscard]] QString unsupportedPageUrl() const;
     [[nodiscard]] QString missingUrl() const;
     [[nodiscard]] QString slowVideoUrl(int chunkBytes = 1024, int intervalMs = 100) const;
+    // `path` (starting with "/") served at about `bytesPerSecond`.
+    [[nodiscard]] QString pacedUrl(const QString& path, int bytesPerSecond) const;
 
     // One line per request received so far, oldest first, as "GET /path range=<Range header or ->". A line is
     // written before its response, so every request a client has had an answer to is listed.
@@ -58,6 +67,9 @@ public:
     // Size in bytes of /video.mp4.
     [[nodiscard]] static qint64 videoSize();
     [[nodiscard]] static QString scriptPath();
+    // Makes the long clip and its stream in the media folder (again only when `seconds` differs from the last call).
+    // Returns why it failed; empty on success.
+    [[nodiscard]] static QString makeLongMedia(int seconds);
 
 private:
     QProcess m_process;

@@ -11,6 +11,13 @@ Routes:
   /missing             always 404
   /slow/<file>         any media file above, sent in small chunks with a pause between them;
                        query parameters chunk (bytes, default 1024) and interval (ms, default 100)
+  /paced/<rate>/<file> any media file, sent at about <rate> bytes per second (a chunk every 50 ms); the rate is
+                       part of the path, so the segments of a playlist fetched this way are paced too
+With --long-seconds N, a longer clip is made as well (for measurements that need downloads lasting seconds):
+  /long/video.mp4      an N-second 320x240 H.264 clip with a sine-tone AAC track, a key frame every second
+  /long/hls/stream.m3u8  that clip as an HLS stream of one-second segments
+  /long/video-<k>.mp4, /long/hls/stream-<k>.m3u8 (k = 1 to 4)
+                       the same under names of their own, for concurrent downloads into one folder
 Every media route honours single "Range: bytes=a-b" requests, so an interrupted download resumes.
 
 Once listening, the script prints "PORT <n>" on its own line of standard output. It stops when its
@@ -40,6 +47,8 @@ CONTENT_TYPES = {
 }
 
 READY_MARKER = ".complete"
+PACE_INTERVAL = 0.05
+LONG_COPIES = 4
 
 
 def run_ffmpeg(ffmpeg, args, cwd):
@@ -66,6 +75,34 @@ def generate_media(folder, ffmpeg):
     ], os.path.join(folder, "hls"))
     with open(os.path.join(folder, READY_MARKER), "w") as marker:
         marker.write("ok\n")
+
+
+def generate_long_media(folder, ffmpeg, seconds):
+    """Makes long/ for `seconds`; its marker names the length, so a different length is made afresh."""
+    long_folder = os.path.join(folder, "long")
+    marker = os.path.join(long_folder, ".complete-%d" % seconds)
+    if os.path.exists(marker):
+        return
+    shutil.rmtree(long_folder, ignore_errors=True)
+    os.makedirs(os.path.join(long_folder, "hls"))
+    run_ffmpeg(ffmpeg, [
+        "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=%d" % seconds,
+        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=%d" % seconds,
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "25",
+        "-c:a", "aac", "-b:a", "64k", "-shortest", "-movflags", "+faststart", "video.mp4",
+    ], long_folder)
+    run_ffmpeg(ffmpeg, [
+        "-i", "../video.mp4", "-c", "copy", "-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod",
+        "-hls_segment_filename", "seg%d.ts", "stream.m3u8",
+    ], os.path.join(long_folder, "hls"))
+    # The downloader names a file after the link's last path element, so concurrent downloads into one folder
+    # need links of their own.
+    for k in range(1, LONG_COPIES + 1):
+        shutil.copyfile(os.path.join(long_folder, "video.mp4"), os.path.join(long_folder, "video-%d.mp4" % k))
+        shutil.copyfile(os.path.join(long_folder, "hls", "stream.m3u8"),
+                        os.path.join(long_folder, "hls", "stream-%d.m3u8" % k))
+    with open(marker, "w") as done:
+        done.write("ok\n")
 
 
 PLAIN_PAGE = """<!DOCTYPE html>
@@ -127,6 +164,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             chunk = max(1, int(query.get("chunk", ["1024"])[0]))
             interval = max(0.0, float(query.get("interval", ["100"])[0]) / 1000.0)
             return self.send_file(path[len("/slow"):], send_body, chunk, interval)
+        paced = re.fullmatch(r"/paced/(\d+)(/.*)", path)
+        if paced:
+            chunk = max(1, int(int(paced.group(1)) * PACE_INTERVAL))
+            return self.send_file(paced.group(2), send_body, chunk, PACE_INTERVAL)
         return self.send_file(path, send_body, None, 0.0)
 
     def send_text(self, text, send_body):
@@ -207,9 +248,12 @@ def main():
     parser.add_argument("--ffmpeg", default=shutil.which("ffmpeg") or "ffmpeg")
     parser.add_argument("--generate-only", action="store_true", help="make the media and exit")
     parser.add_argument("--log", help="file that receives one line per request")
+    parser.add_argument("--long-seconds", type=int, default=0, help="also make the long clip, this many seconds")
     options = parser.parse_args()
 
     generate_media(options.media, options.ffmpeg)
+    if options.long_seconds > 0:
+        generate_long_media(options.media, options.ffmpeg, options.long_seconds)
     if options.generate_only:
         return 0
 
