@@ -7,15 +7,15 @@
 // Load and download figures come from the application running in a child process (this program started again with
 // --child-app), so CPU time and memory are the application's own. Progress and scroll figures are taken in this
 // process, on the same application assembly. Everything runs offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "AppDelegate.h"
-#include "AppModel.h"
+#include "shell/AppDelegate.h"
+#include "model/AppModel.h"
 #include "DownloadQueue.h"
 #include "DownloadQueueProbe.h"
 #include "EngineEvent.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "LocalMediaServer.h"
-#include "QuilloraApplication.h"
+#include "shell/QuilloraApplication.h"
 #include "SettingsStore.h"
 #include "YtDlpUpdater.h"
 
