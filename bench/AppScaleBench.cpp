@@ -7,17 +7,17 @@
 // Load and download figures come from the application running in a child process (this program started again with
 // --child-app), so CPU time and memory are the application's own. Progress and scroll figures are taken in this
 // process, on the same application assembly. Everything runs offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "shell/AppDelegate.h"
-#include "model/AppModel.h"
 #include "DownloadQueue.h"
 #include "DownloadQueueProbe.h"
 #include "EngineEvent.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "LocalMediaServer.h"
-#include "shell/QuilloraApplication.h"
 #include "SettingsStore.h"
 #include "YtDlpUpdater.h"
+#include "model/AppModel.h"
+#include "shell/AppDelegate.h"
+#include "shell/QuilloraApplication.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -612,18 +613,6 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(index, values.size() - 1)];
 }
 
-// Counts what the GUI thread is given to do, apart from timer ticks.
-class ActivityCounter final : public QObject {
-public:
-    int events = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::Timer)
-            ++events;
-        return false;
-    }
-};
-
 QWidget* findQueueList()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -665,15 +654,15 @@ InProcessFigures measureInProcess(const QString& home, int jobCount, int history
     }
     runEventsFor(2000);
 
-    // One progress event: the queue applies and saves it (the probe returns then), the GUI takes the change and
-    // repaints. Done when a round of processing the GUI's events and waiting for the queue's executor finds nothing
-    // left to do.
+    // One progress event: the queue applies it (and saves it, when it saves), the GUI thread takes the change, and the
+    // window paints what became dirty. The paint is asked for at once rather than at the platform's next frame, so
+    // the figure is the work one event costs, not the wait for a frame.
     if (options.runs(u"progress"_s)) {
         test::DownloadQueueProbe probe(*app.queue);
         const QUuid id = jobs.back().id;
         const std::uint64_t run = probe.registerRun(id);
-        ActivityCounter activity;
-        qApp->installEventFilter(&activity);
+        QWidget* list = findQueueList();
+        QWindow* window = list != nullptr ? list->window()->windowHandle() : nullptr;
         DownloadProgress progress;
         progress.totalBytes = 734'003'200;
         progress.speedBytesPerSecond = 2'450'000.5;
@@ -681,28 +670,25 @@ InProcessFigures measureInProcess(const QString& home, int jobCount, int history
         for (int i = 0; i < 60; ++i) {
             progress.downloadedBytes += 65'536;
             progress.estimatedSecondsRemaining = 300 - i;
+            const qint64 paintsBefore = watcher.lastListPaintNs;
             const qint64 startNs = monotonicNs();
             probe.handleEvent(EngineEvent::progress(progress), id, run);
             const qint64 appliedNs = monotonicNs();
-            const qint64 paintsBefore = watcher.lastListPaintNs;
-            for (int round = 0; round < 1000; ++round) {
-                activity.events = 0;
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
-                probe.onExecutor([] {});
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
-                if (activity.events == 0 && watcher.lastListPaintNs != paintsBefore)
-                    break;
-                if (activity.events == 0 && monotonicNs() - startNs > 2'000'000'000)
-                    break; // nothing was repainted: the change never reached the screen
+            QCoreApplication::sendPostedEvents(); // the change reaches the model and the list
+            if (window != nullptr) {
+                QEvent paint(QEvent::UpdateRequest);
+                QCoreApplication::sendEvent(window, &paint);
             }
+
             const qint64 endNs = monotonicNs();
+            if (watcher.lastListPaintNs == paintsBefore && i >= 10)
+                figures.problem = u"a progress event did not repaint the list"_s;
             if (i >= 10) { // the first ones warm the caches
                 figures.applyMs.push_back(double(appliedNs - startNs) / 1e6);
                 figures.eventMs.push_back(double(endNs - startNs) / 1e6);
             }
             runEventsFor(20);
         }
-        qApp->removeEventFilter(&activity);
     }
 
     // Scrolling: one screen a step from the top, each step until its repaint is done.

@@ -68,6 +68,11 @@ DownloadQueue::~DownloadQueue()
     }
     // Operations already posted still run (their callers may wait for `done`), but none of them starts a child.
     m_closing = true;
+    // Progress held back from the file goes into it last.
+    post([this] {
+        if (!m_changed.isEmpty() && m_deps.jobs->saveChanged(m_jobs, m_changed))
+            m_changed.clear();
+    });
 }
 
 DownloadQueue& DownloadQueue::shared()
@@ -256,6 +261,7 @@ void DownloadQueue::persistAndNotify()
     // store which jobs changed lets it re-encode only those, which keeps a save per progress line affordable.
     if (m_deps.jobs->saveChanged(m_jobs, m_changed))
         m_changed.clear();
+    m_lastSave.start();
     announce();
 }
 
@@ -400,8 +406,16 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
         applyFailure(changed, std::get<EngineEvent::Failed>(event.value).message);
         break;
     }
-    // Saved and announced also when nothing changed (a second status line), as every applied event is.
+    // A progress line that leaves the state as it was is announced at once but saved at most once a second: a long
+    // list costs a whole file per save, and lines come many times a second. Nothing is lost by a crash meanwhile: a
+    // job that was running comes back interrupted, and an interrupted job shows no progress figures.
+    const bool progressOnly = event.kind() == EngineEvent::Kind::progress && changed.state == found->state;
     storeJob(changed);
+    if (progressOnly && m_lastSave.isValid() && !m_lastSave.hasExpired(progressSaveIntervalMs)) {
+        announce();
+        return;
+    }
+    // Saved and announced also when nothing changed (a second status line), as every applied event is.
     persistAndNotify();
 }
 

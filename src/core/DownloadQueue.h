@@ -8,6 +8,7 @@
 #include "SerialExecutor.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -77,6 +78,9 @@ public:
     // made before it was set are not announced: a listener takes a snapshot() after setting it.
     void setUpdateHandler(std::function<void(QueueChange)> handler, std::function<void()> done = {});
 
+    // Progress lines that change nothing but the figures are saved at most this often.
+    static constexpr qint64 progressSaveIntervalMs = 1000;
+
     // The files in `directory` (recursively, hidden ones included) that have an extension and were modified at or
     // after the job's run started, as sorted full paths. Stands in for the downloader's report when it gave none.
     [[nodiscard]] static QStringList identifyOutputFiles(const DownloadJob& job, const QString& directory);
@@ -142,6 +146,7 @@ private:
     AppSettings m_settings;
     QSet<QUuid> m_cookielessRetries;
     std::uint64_t m_lastRunId = 0;
+    QElapsedTimer m_lastSave; // since the job list was last saved; invalid before the first save
 
     std::shared_ptr<Link> m_link;
     std::atomic<bool> m_closing { false };

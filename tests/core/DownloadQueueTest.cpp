@@ -1,6 +1,7 @@
 #include "DownloadQueue.h"
 
 #include "DownloadQueueProbe.h"
+#include "EngineEvent.h"
 #include "FailureAdvisor.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
@@ -280,6 +281,43 @@ TEST_F(DownloadQueueTest, EnqueueTrimsSkipsUnfinishedDuplicatesAndStillSavesAndN
     EXPECT_EQ(snapshot().size(), 3u);
     EXPECT_NE(inodeOf(jobsFile()), before) << "an enqueue that adds nothing still saves";
     EXPECT_EQ(savedSoFar().size(), 2u);
+}
+
+TEST_F(DownloadQueueTest, ProgressLinesAreToldAtOnceButSavedAtMostOnceASecondAndEverythingByTheEnd)
+{
+    DownloadJob running = DownloadJob::create(u"https://example.com/a"_s, FormatSelection::bestVideo());
+    running.state = JobState::interrupted;
+    ASSERT_TRUE(jobStore.save({ running }));
+    startQueue();
+    test::DownloadQueueProbe probe(*queue);
+    const std::uint64_t run = probe.registerRun(running.id);
+    DownloadProgress progress;
+    progress.totalBytes = 1000;
+
+    // The first line changes the state: saved. The next ones, within the second, only told.
+    for (std::int64_t bytes : { 100, 200, 300 }) {
+        progress.downloadedBytes = bytes;
+        probe.handleEvent(EngineEvent::progress(progress), running.id, run);
+    }
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(changes.size(), 3u);
+        EXPECT_EQ(changes.back().jobs.at(0).progress.downloadedBytes, 300);
+    }
+    const std::vector<DownloadJob> onDisk = JobStore(storeDir.path()).load();
+    ASSERT_EQ(onDisk.size(), 1u);
+    EXPECT_EQ(onDisk[0].state, JobState::downloading);
+    EXPECT_EQ(onDisk[0].progress.downloadedBytes, 100);
+
+    // A line that changes the state is saved at once, and the end of the queue saves what was held back.
+    progress.isLive = true;
+    progress.downloadedBytes = 400;
+    probe.handleEvent(EngineEvent::progress(progress), running.id, run);
+    EXPECT_EQ(JobStore(storeDir.path()).load().at(0).state, JobState::recording);
+    progress.downloadedBytes = 500;
+    probe.handleEvent(EngineEvent::progress(progress), running.id, run);
+    queue.reset();
+    EXPECT_EQ(JobStore(storeDir.path()).load().at(0).progress.downloadedBytes, 500);
 }
 
 // --- With a downloader played by a script ---

@@ -30,13 +30,13 @@ QRectF fillRect(const QRectF& track, std::optional<qreal> fraction)
 qreal sweepCentreAt(const QRectF& track, qint64 elapsedMs)
 {
     const qreal band = sweepBandRatio * track.width();
-    const qreal progress = Theme::easeInEaseOut().valueForProgress(
-        qreal(std::abs(elapsedMs) % sweepDurationMs) / sweepDurationMs);
+    const qreal progress
+        = Theme::easeInEaseOut().valueForProgress(qreal(std::abs(elapsedMs) % sweepDurationMs) / sweepDurationMs);
     return track.left() - band / 2.0 + progress * (track.width() + band);
 }
 
-void paint(QPainter& painter, const QRectF& track, std::optional<qreal> fraction, qint64 elapsedMs,
-    const QWidget* palette)
+void paint(
+    QPainter& painter, const QRectF& track, std::optional<qreal> fraction, qint64 elapsedMs, const QWidget* palette)
 {
     fraction = clamped(fraction);
     painter.save();

@@ -24,7 +24,7 @@ inline constexpr int sweepDurationMs = 1400;
 // band right of it, so it enters and leaves completely, easing in and out.
 [[nodiscard]] qreal sweepCentreAt(const QRectF& track, qint64 elapsedMs);
 // Paints the track and its fill, the gradient resolved in `palette`'s appearance.
-void paint(QPainter& painter, const QRectF& track, std::optional<qreal> fraction, qint64 elapsedMs,
-    const QWidget* palette);
+void paint(
+    QPainter& painter, const QRectF& track, std::optional<qreal> fraction, qint64 elapsedMs, const QWidget* palette);
 
 } // namespace quillora::CapsuleProgress

@@ -114,12 +114,39 @@ QPixmap cardPatch(int corner, qreal radius, const QColor& fill, const QColor& bo
     return patch;
 }
 
+// Corners as they are, edges stretched from the patch's middle row or column, the inside a plain fill.
+void paintPatched(
+    QPainter& painter, const QRectF& bounds, int c, qreal radius, const QColor& fill, const QColor& border, qreal ratio)
+{
+    const QPixmap patch = cardPatch(c, radius, fill, border, ratio);
+    const qreal x = bounds.left();
+    const qreal y = bounds.top();
+    const qreal w = bounds.width();
+    const qreal h = bounds.height();
+    const auto source = [ratio](qreal sx, qreal sy, qreal sw, qreal sh) {
+        return QRectF(sx * ratio, sy * ratio, sw * ratio, sh * ratio);
+    };
+    painter.drawPixmap(QRectF(x, y, c, c), patch, source(0, 0, c, c));
+    painter.drawPixmap(QRectF(x + w - c, y, c, c), patch, source(c + 1, 0, c, c));
+    painter.drawPixmap(QRectF(x, y + h - c, c, c), patch, source(0, c + 1, c, c));
+    painter.drawPixmap(QRectF(x + w - c, y + h - c, c, c), patch, source(c + 1, c + 1, c, c));
+    painter.drawPixmap(QRectF(x + c, y, w - 2 * c, c), patch, source(c, 0, 1, c));
+    painter.drawPixmap(QRectF(x + c, y + h - c, w - 2 * c, c), patch, source(c, c + 1, 1, c));
+    painter.drawPixmap(QRectF(x, y + c, c, h - 2 * c), patch, source(0, c, c, 1));
+    painter.drawPixmap(QRectF(x + w - c, y + c, c, h - 2 * c), patch, source(c + 1, c, c, 1));
+    painter.fillRect(QRectF(x + c, y + c, w - 2 * c, h - 2 * c), fill);
+}
+
 } // namespace
 
 void Card::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintShape(painter, QRectF(rect()), m_radius, currentFill(), Theme::hairline().resolved(this), devicePixelRatioF());
+}
+
+namespace {
+constexpr int maximumCachedHeight = 240;
 }
 
 void Card::paintShape(
@@ -135,24 +162,32 @@ void Card::paintShape(
         painter.restore();
         return;
     }
-    const QPixmap patch = cardPatch(c, radius, fill, border, ratio);
-    const qreal x = bounds.left();
-    const qreal y = bounds.top();
-    const qreal w = bounds.width();
-    const qreal h = bounds.height();
-    const auto source = [ratio](qreal sx, qreal sy, qreal sw, qreal sh) {
-        return QRectF(sx * ratio, sy * ratio, sw * ratio, sh * ratio);
-    };
-    // Corners as they are, edges stretched from the patch's middle row or column, the inside a plain fill.
-    painter.drawPixmap(QRectF(x, y, c, c), patch, source(0, 0, c, c));
-    painter.drawPixmap(QRectF(x + w - c, y, c, c), patch, source(c + 1, 0, c, c));
-    painter.drawPixmap(QRectF(x, y + h - c, c, c), patch, source(0, c + 1, c, c));
-    painter.drawPixmap(QRectF(x + w - c, y + h - c, c, c), patch, source(c + 1, c + 1, c, c));
-    painter.drawPixmap(QRectF(x + c, y, w - 2 * c, c), patch, source(c, 0, 1, c));
-    painter.drawPixmap(QRectF(x + c, y + h - c, w - 2 * c, c), patch, source(c, c + 1, 1, c));
-    painter.drawPixmap(QRectF(x, y + c, c, h - 2 * c), patch, source(0, c, c, 1));
-    painter.drawPixmap(QRectF(x + w - c, y + c, c, h - 2 * c), patch, source(c + 1, c, c, 1));
-    painter.fillRect(QRectF(x + c, y + c, w - 2 * c, h - 2 * c), fill);
+    // A list repaints the same few card sizes over and over: each is drawn whole once and then copied in one step.
+    // Large cards (a window's grouped boxes, which change size as the window does) are pieced together instead.
+    if (whole.height() > maximumCachedHeight) {
+        paintPatched(painter, bounds, c, radius, fill, border, ratio);
+        return;
+    }
+    const QString key = QStringLiteral("quillora-card-whole:%1x%2:%3:%4:%5:%6")
+                            .arg(whole.width())
+                            .arg(whole.height())
+                            .arg(radius)
+                            .arg(fill.rgba(), 0, 16)
+                            .arg(border.rgba(), 0, 16)
+                            .arg(ratio);
+    QPixmap card;
+    if (!QPixmapCache::find(key, &card)) {
+        QImage image(int(whole.width() * ratio), int(whole.height() * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter imagePainter(&image);
+            paintPatched(imagePainter, QRectF(0, 0, whole.width(), whole.height()), c, radius, fill, border, ratio);
+        }
+        card = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, card);
+    }
+    painter.drawPixmap(bounds.topLeft(), card);
 }
 
 void Card::enterEvent(QEnterEvent* event)

@@ -2,6 +2,7 @@
 
 #include "mainwindow/RowOverlay.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -55,6 +56,12 @@ void CardListView::setOverlay(RowOverlay* overlay)
     m_overlay = overlay;
     m_overlaid = QPersistentModelIndex();
     updateOverlay();
+}
+
+void CardListView::setChangedPart(
+    std::function<QRect(const QModelIndex&, const QRect& itemRect, const QList<int>& roles)> part)
+{
+    m_changedPart = std::move(part);
 }
 
 void CardListView::setAnimated(std::function<bool(const QModelIndex&)> animated)
@@ -194,17 +201,26 @@ void CardListView::tick()
 
 void CardListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
-    QListView::dataChanged(topLeft, bottomRight, roles);
-    // A card may have grown or shrunk (its progress row or error box came or went); only then is the list laid out
-    // again. Progress, the common change, keeps the height.
+    // QListView lays the whole list out again after any change of any row, which at ten thousand rows costs far more
+    // than the change. Only a card that grew or shrank (its progress row or error box came or went) needs that; a
+    // change of progress, the common one, keeps the height and only repaints its row.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+    bool resized = false;
+    for (int row = topLeft.row(); row <= bottomRight.row() && !resized; ++row) {
         const QModelIndex index = topLeft.siblingAtRow(row);
-        if (itemDelegateForIndex(index)->sizeHint(option, index).height() != visualRect(index).height()) {
-            scheduleDelayedItemsLayout();
-            break;
-        }
+        resized = itemDelegateForIndex(index)->sizeHint(option, index).height() != visualRect(index).height();
+    }
+    if (resized) {
+        QListView::dataChanged(topLeft, bottomRight, roles);
+        scheduleDelayedItemsLayout();
+    } else if (const QRect part = m_changedPart && topLeft == bottomRight && !roles.isEmpty()
+                   ? m_changedPart(topLeft, visualRect(topLeft), roles)
+                   : QRect();
+               !part.isEmpty() && !QAccessible::isActive()) {
+        viewport()->update(part);
+    } else {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     }
     if (m_overlaid.isValid() && m_overlaid.row() >= topLeft.row() && m_overlaid.row() <= bottomRight.row())
         updateOverlay();

@@ -37,6 +37,10 @@ public:
     [[nodiscard]] QModelIndex overlaidIndex() const { return m_overlaid; }
     [[nodiscard]] QModelIndex hoveredIndex() const { return m_hovered; }
 
+    // The part of a row's item rectangle that a change naming `roles` touches, or an empty rectangle for the whole
+    // row. Lets a change of a few figures repaint just those.
+    void setChangedPart(std::function<QRect(const QModelIndex&, const QRect& itemRect, const QList<int>& roles)> part);
+
     // Which rows move. The clock runs while at least one of them is visible.
     void setAnimated(std::function<bool(const QModelIndex&)> animated);
     [[nodiscard]] bool isAnimating() const { return m_frames.isActive(); }
@@ -89,6 +93,7 @@ private:
     QPersistentModelIndex m_hovered;
     QPersistentModelIndex m_overlaid;
     std::function<bool(const QModelIndex&)> m_animated;
+    std::function<QRect(const QModelIndex&, const QRect&, const QList<int>&)> m_changedPart;
     QTimer m_frames;
     QElapsedTimer m_clock;
     std::optional<qint64> m_frozenTime;

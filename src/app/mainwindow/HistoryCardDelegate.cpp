@@ -29,8 +29,8 @@ HistoryCardDelegate::Layout HistoryCardDelegate::layoutFor(const QRect& itemRect
     const QRectF& card = layout.card;
     layout.tile = QRectF(card.left() + 12, card.top() + 11, tileSide, tileSide);
     const qreal buttonsWidth = 2.0 * IconButton::side + 2.0;
-    layout.buttons = QRectF(card.right() - 10 - buttonsWidth, card.center().y() - IconButton::side / 2.0,
-        buttonsWidth, IconButton::side);
+    layout.buttons = QRectF(
+        card.right() - 10 - buttonsWidth, card.center().y() - IconButton::side / 2.0, buttonsWidth, IconButton::side);
     // The title ends just above the tile's centre and the meta line starts just below it, whatever the fonts.
     const qreal left = layout.tile.right() + 12;
     const qreal right = std::max(left, layout.buttons.left() - 12);

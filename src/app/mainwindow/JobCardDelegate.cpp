@@ -11,6 +11,7 @@
 #include "theme/SymbolIcon.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -50,21 +51,23 @@ JobCardDelegate::JobCardDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
 { }
 
-QFont JobCardDelegate::titleFont()
-{
-    return Theme::font(13, QFont::DemiBold);
-}
+namespace {
 
-QFont JobCardDelegate::subtitleFont()
-{
-    return Theme::font(11);
-}
+// The fonts of a card follow the application's font; they are made again only when it changes.
+struct CardFonts {
+    QFont base;
+    QFont title;
+    QFont subtitle;
+    QFont detail;
+    qreal titleHeight = 0;
+    qreal subtitleHeight = 0;
+    qreal errorLineSpacing = 0;
+};
 
-QFont JobCardDelegate::detailFont()
+QFont monospacedDigits(const QFont& font)
 {
     // Digits of equal width keep the detail line from jittering as the numbers change every tick. Most desktop
     // fonts draw their figures that way already; for one that does not, the fixed-width font stands in.
-    const QFont font = Theme::font(11);
     const QFontMetricsF metrics(font);
     const qreal zero = metrics.horizontalAdvance(u'0');
     for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
@@ -78,9 +81,47 @@ QFont JobCardDelegate::detailFont()
     return font;
 }
 
+const CardFonts& cardFonts()
+{
+    static CardFonts fonts;
+    const QFont base = QApplication::font();
+    if (fonts.titleHeight == 0 || fonts.base != base) {
+        fonts.base = base;
+        fonts.title = Theme::font(13, QFont::DemiBold);
+        fonts.subtitle = Theme::font(11);
+        fonts.detail = monospacedDigits(Theme::font(11));
+        fonts.titleHeight = QFontMetricsF(fonts.title).height();
+        fonts.subtitleHeight = QFontMetricsF(fonts.subtitle).height();
+        fonts.errorLineSpacing = QFontMetricsF(fonts.subtitle).lineSpacing();
+    }
+    return fonts;
+}
+
+} // namespace
+
+QFont JobCardDelegate::titleFont()
+{
+    return cardFonts().title;
+}
+
+QFont JobCardDelegate::subtitleFont()
+{
+    return cardFonts().subtitle;
+}
+
+QFont JobCardDelegate::detailFont()
+{
+    return cardFonts().detail;
+}
+
 QFont JobCardDelegate::errorFont()
 {
-    return Theme::font(11);
+    return cardFonts().subtitle;
+}
+
+qreal JobCardDelegate::errorLineSpacing()
+{
+    return cardFonts().errorLineSpacing;
 }
 
 JobCardDelegate::Look JobCardDelegate::lookOf(const DownloadJob& job)
@@ -135,13 +176,15 @@ std::vector<JobCardDelegate::Button> JobCardDelegate::buttonsFor(const DownloadJ
             job.state == JobState::recording ? tr("Stop recording") : tr("Cancel"), QStringLiteral("cancelButton") });
     }
     if (retryable(job.state))
-        buttons.push_back({ Action::retry, QStringLiteral("arrow.clockwise"), tr("Retry"), QStringLiteral("retryButton") });
+        buttons.push_back(
+            { Action::retry, QStringLiteral("arrow.clockwise"), tr("Retry"), QStringLiteral("retryButton") });
     if (!job.outputFiles.isEmpty()) {
         buttons.push_back({ Action::open, QStringLiteral("play.fill"), tr("Open"), QStringLiteral("openButton") });
         buttons.push_back(
             { Action::reveal, QStringLiteral("folder"), tr("Show in Folder"), QStringLiteral("revealButton") });
     }
-    buttons.push_back({ Action::remove, QStringLiteral("xmark"), tr("Remove from list"), QStringLiteral("removeButton") });
+    buttons.push_back(
+        { Action::remove, QStringLiteral("xmark"), tr("Remove from list"), QStringLiteral("removeButton") });
     return buttons;
 }
 
@@ -223,26 +266,24 @@ JobCardDelegate::Layout JobCardDelegate::layoutFor(const QRect& itemRect, const 
         badgeWidth, Badge::height);
     const qreal textLeft = layout.tile.right() + 12;
     const qreal textRight = std::max(textLeft, layout.badge.left() - 10);
-    const qreal titleHeight = QFontMetricsF(titleFont()).height();
+    const qreal titleHeight = cardFonts().titleHeight;
     layout.title = QRectF(textLeft, layout.tile.top() + 3, textRight - textLeft, titleHeight);
-    layout.subtitle
-        = QRectF(textLeft, layout.title.bottom() + 3, textRight - textLeft, QFontMetricsF(subtitleFont()).height());
+    layout.subtitle = QRectF(textLeft, layout.title.bottom() + 3, textRight - textLeft, cardFonts().subtitleHeight);
 
     const QRectF footer(textLeft, layout.tile.bottom() + 10, std::max(0.0, card.right() - 16 - textLeft), 0);
     if (showsProgress(job)) {
         layout.progressRow = QRectF(footer.left(), footer.top(), footer.width(), 16);
-        const qreal detailWidth = std::min(footer.width() * 0.6,
-            std::ceil(QFontMetricsF(detailFont()).horizontalAdvance(JobText::detail(job))));
+        const qreal detailWidth = std::min(
+            footer.width() * 0.6, std::ceil(QFontMetricsF(detailFont()).horizontalAdvance(JobText::detail(job))));
         layout.detail = QRectF(layout.progressRow.right() - detailWidth, layout.progressRow.top(), detailWidth, 16);
         layout.bar = QRectF(layout.progressRow.left(), layout.progressRow.center().y() - CapsuleProgress::height / 2.0,
             std::max(0.0, layout.detail.left() - 12 - layout.progressRow.left()), CapsuleProgress::height);
     }
     if (showsError(job)) {
         const qreal top = layout.progressRow.isNull() ? footer.top() : layout.progressRow.bottom() + 8;
-        const qreal textWidth = std::max(1.0, footer.width() - 10 - 14 - 7 - 10);
-        const int lines
-            = fitted(JobText::cleanError(job.errorMessage.value_or(QString())), int(textWidth)).lines;
-        const qreal textHeight = lines * QFontMetricsF(errorFont()).lineSpacing();
+        const qreal textWidth = std::max(1.0, std::floor(footer.width()) - 10 - 14 - 7 - 10);
+        const int lines = fitted(JobText::cleanError(job.errorMessage.value_or(QString())), int(textWidth)).lines;
+        const qreal textHeight = std::ceil(lines * errorLineSpacing());
         layout.errorBox = QRectF(footer.left(), top, footer.width(), 7 + textHeight + 7);
         const qreal iconSide = SymbolIcon::sideForPointSize(11);
         layout.errorIcon = QRectF(layout.errorBox.left() + 10, layout.errorBox.top() + 9, 14, iconSide);
@@ -253,13 +294,17 @@ JobCardDelegate::Layout JobCardDelegate::layoutFor(const QRect& itemRect, const 
 
 int JobCardDelegate::cardHeight(const DownloadJob& job, int cardWidth) const
 {
-    const Layout layout = layoutFor(QRect(0, 0, cardWidth + CardListView::insets.left() + CardListView::insets.right(), 1000), job);
-    qreal bottom = layout.tile.bottom();
-    if (!layout.errorBox.isNull())
-        bottom = layout.errorBox.bottom();
-    else if (!layout.progressRow.isNull())
-        bottom = layout.progressRow.bottom();
-    return int(std::ceil(bottom + 14 - layout.card.top()));
+    // The same sums as layoutFor, without placing anything: the list asks this of every row when it lays out.
+    int height = 14 + tileSide + 14;
+    if (showsProgress(job))
+        height += 10 + 16;
+    if (showsError(job)) {
+        const int footerWidth = std::max(0, cardWidth - 14 - tileSide - 12 - 16);
+        const int textWidth = std::max(1, footerWidth - 10 - 14 - 7 - 10);
+        const int lines = fitted(JobText::cleanError(job.errorMessage.value_or(QString())), textWidth).lines;
+        height += (showsProgress(job) ? 8 : 10) + 7 + int(std::ceil(lines * errorLineSpacing())) + 7;
+    }
+    return height;
 }
 
 QSize JobCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

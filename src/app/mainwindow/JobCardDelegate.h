@@ -74,6 +74,7 @@ public:
     [[nodiscard]] static QFont subtitleFont();
     [[nodiscard]] static QFont detailFont();
     [[nodiscard]] static QFont errorFont();
+    [[nodiscard]] static qreal errorLineSpacing();
     static constexpr int errorLines = 3;
 
     // QAbstractItemDelegate

@@ -3,8 +3,8 @@
 #include "mainwindow/JobCardDelegate.h"
 #include "mainwindow/RowOverlay.h"
 
-#include <QList>
 #include "controls/LineLimitedLabel.h"
+#include <QList>
 
 #include <QPointer>
 #include <QUuid>

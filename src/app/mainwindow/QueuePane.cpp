@@ -40,6 +40,13 @@ QueuePane::QueuePane(JobListModel& jobs, FileActions& files, QWidget* parent)
         const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
         return job != nullptr && JobCardDelegate::animates(*job);
     });
+    m_list->setChangedPart([this](const QModelIndex& index, const QRect& itemRect, const QList<int>& roles) {
+        // New progress figures change the bar and the line beside it, nothing else of the card.
+        const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
+        if (job == nullptr || roles != QList<int> { JobListModel::ProgressRole })
+            return QRect();
+        return m_delegate->layoutFor(itemRect, *job).progressRow.toAlignedRect().adjusted(-1, -1, 1, 1);
+    });
     connect(m_overlay.get(), &JobRowOverlay::triggered, this, &QueuePane::perform);
     connect(m_list, &CardListView::contextMenuRequested, this, [this](const QModelIndex& index, const QPoint& at) {
         const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();

@@ -86,9 +86,16 @@ void JobListModel::replace(std::size_t position, const DownloadJob& job)
 {
     DownloadJob& held = m_jobs[position];
     m_activeCount += int(isActive(job.state)) - int(isActive(held.state));
+    // Most changes of a running job are new progress figures; saying so lets a view repaint just those.
+    DownloadJob withNewProgress = held;
+    withNewProgress.progress = job.progress;
+    const bool progressOnly = withNewProgress == job;
     held = job;
     const QModelIndex changed = index(rowAt(position));
-    Q_EMIT dataChanged(changed, changed);
+    if (progressOnly)
+        Q_EMIT dataChanged(changed, changed, { ProgressRole });
+    else
+        Q_EMIT dataChanged(changed, changed);
 }
 
 void JobListModel::erase(const QUuid& id)
@@ -132,6 +139,8 @@ QVariant JobListModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(&job);
     case IdRole:
         return job.id;
+    case ProgressRole:
+        return QVariant::fromValue(job.progress.downloadedBytes);
     default:
         return {};
     }
@@ -142,6 +151,7 @@ QHash<int, QByteArray> JobListModel::roleNames() const
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
     names.insert(JobRole, "job");
     names.insert(IdRole, "id");
+    names.insert(ProgressRole, "progress");
     return names;
 }
 

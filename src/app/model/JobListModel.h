@@ -22,6 +22,8 @@ public:
         // The job itself, as a `const DownloadJob*` valid until the model next changes.
         JobRole = Qt::UserRole + 1,
         IdRole,
+        // Named alone by dataChanged when nothing but a job's progress figures changed.
+        ProgressRole,
     };
 
     explicit JobListModel(QObject* parent = nullptr);

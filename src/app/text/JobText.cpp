@@ -57,9 +57,11 @@ QString formatName(const FormatSelection& selection)
         return QCoreApplication::translate("JobText", "Audio") + u" \u00B7 " + label;
     }
     if (!selection.maxVideoHeight || *selection.maxVideoHeight < 1) {
-        return QCoreApplication::translate("JobText", "Video") + u" \u00B7 " + QCoreApplication::translate("JobText", "Best quality");
+        return QCoreApplication::translate("JobText", "Video") + u" \u00B7 "
+            + QCoreApplication::translate("JobText", "Best quality");
     }
-    return QCoreApplication::translate("JobText", "Video") + u" \u00B7 " + QString::number(*selection.maxVideoHeight) + u'p';
+    return QCoreApplication::translate("JobText", "Video") + u" \u00B7 " + QString::number(*selection.maxVideoHeight)
+        + u'p';
 }
 
 QString clock(std::int64_t seconds)

@@ -4,8 +4,8 @@
 #include "theme/Theme.h"
 
 #include <QImage>
-#include <QWidget>
 #include <QPainter>
+#include <QWidget>
 
 #include <cmath>
 
