@@ -15,6 +15,7 @@
 #include "LocalMediaServer.h"
 #include "SettingsStore.h"
 #include "YtDlpUpdater.h"
+#include "controls/CaretBlinkTimeout.h"
 #include "model/AppModel.h"
 #include "shell/AppDelegate.h"
 #include "shell/QuilloraApplication.h"
@@ -520,6 +521,11 @@ LoadFigures measureLoad(int jobCount, int historyCount, const Options& options)
         return figures;
     }
 
+    // Idle is what the window costs once nobody uses it: the link field's caret stops blinking after ten seconds
+    // without input (as on GNOME), so idle is measured from then on.
+    const qint64 caretStops = windowNs + qint64((CaretBlinkTimeout::defaultTimeoutMs + 1000) * 1'000'000LL);
+    while (child.running() && windowNs > 0 && monotonicNs() < caretStops)
+        child.poll(200);
     const std::optional<CpuTimes> before = cpuTimes(pid);
     const qint64 idleStart = monotonicNs();
     while (child.running() && monotonicNs() - idleStart < qint64(options.idleSeconds * 1e9))
@@ -687,7 +693,7 @@ InProcessFigures measureInProcess(const QString& home, int jobCount, int history
                 figures.applyMs.push_back(double(appliedNs - startNs) / 1e6);
                 figures.eventMs.push_back(double(endNs - startNs) / 1e6);
             }
-            runEventsFor(20);
+            runEventsFor(60); // longer than the model waits between two deliveries to the window
         }
     }
 
@@ -830,7 +836,7 @@ int runParent(int argc, char** argv, const Options& options)
             u"RSS settled (MB)"_s, [](const LoadFigures& f) -> QString { return number(f.rss, 0); },
             u"<= 150 at 10,000"_s);
         row(
-            u"idle CPU (% of a core, over %1 s)"_s.arg(options.idleSeconds),
+            u"idle CPU (% of a core, over %1 s, caret still)"_s.arg(options.idleSeconds),
             [](const LoadFigures& f) -> QString { return number(f.idle, 2); }, u"<= 0.3 empty, <= 1 at 10,000"_s);
         const auto at = [&](int count) -> const LoadFigures* {
             const auto index = options.jobCounts.indexOf(count);

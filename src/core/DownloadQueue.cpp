@@ -409,13 +409,15 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
     // A progress line that leaves the state as it was is announced at once but saved at most once a second: a long
     // list costs a whole file per save, and lines come many times a second. Nothing is lost by a crash meanwhile: a
     // job that was running comes back interrupted, and an interrupted job shows no progress figures.
+    // A line that changes nothing (a further status line while downloading) is neither saved nor announced.
+    if (changed == *found)
+        return;
     const bool progressOnly = event.kind() == EngineEvent::Kind::progress && changed.state == found->state;
     storeJob(changed);
     if (progressOnly && m_lastSave.isValid() && !m_lastSave.hasExpired(progressSaveIntervalMs)) {
         announce();
         return;
     }
-    // Saved and announced also when nothing changed (a second status line), as every applied event is.
     persistAndNotify();
 }
 

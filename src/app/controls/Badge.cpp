@@ -3,6 +3,7 @@
 #include "theme/Theme.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
@@ -23,7 +24,19 @@ QFont font()
 
 qreal width(const QString& text)
 {
-    return std::ceil(labelLeading + QFontMetricsF(font()).horizontalAdvance(text) + labelTrailing);
+    // Badges say one of a dozen words; each is measured once (again only when the application's font changes).
+    static QFont measuredWith;
+    static QHash<QString, qreal> widths;
+    const QFont current = font();
+    if (current != measuredWith) {
+        measuredWith = current;
+        widths.clear();
+    }
+    auto found = widths.constFind(text);
+    if (found == widths.cend())
+        found = widths.insert(
+            text, std::ceil(labelLeading + QFontMetricsF(current).horizontalAdvance(text) + labelTrailing));
+    return *found;
 }
 
 qreal dotOpacityAt(qint64 elapsedMs)

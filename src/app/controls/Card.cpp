@@ -1,7 +1,7 @@
 #include "controls/Card.h"
 
+#include "controls/CardShadowEffect.h"
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -17,6 +17,8 @@ Card::Card(QWidget* parent)
 void Card::setRadius(qreal radius)
 {
     m_radius = radius;
+    if (m_shadow != nullptr)
+        m_shadow->setCornerRadius(radius);
     update();
 }
 
@@ -60,14 +62,12 @@ void Card::updateShadow()
         }
         return;
     }
+    // A soft shadow reaching 12 around the card, falling 3 below it, at 10 % black.
     if (m_shadow == nullptr) {
-        m_shadow = new QGraphicsDropShadowEffect(this);
+        m_shadow = new CardShadowEffect(m_radius, 12.0, QPointF(0.0, 3.0), Theme::withAlpha(Qt::black, 0.1), this);
         setGraphicsEffect(m_shadow);
     }
-    // A soft shadow of radius 12 falling 3 below the card, at 10 % black.
-    m_shadow->setBlurRadius(24.0);
-    m_shadow->setOffset(0.0, 3.0);
-    m_shadow->setColor(Theme::withAlpha(Qt::black, 0.1));
+    m_shadow->setCornerRadius(m_radius);
 }
 
 namespace {

@@ -6,10 +6,11 @@
 
 #include <optional>
 
-class QGraphicsDropShadowEffect;
 class QPainter;
 
 namespace quillora {
+
+class CardShadowEffect;
 
 // A rounded card: translucent fill, hairline border, optional soft shadow, and a hover fill for cards that react
 // to the pointer. The base of every row, key cap and grouped box of the interface.
@@ -59,7 +60,7 @@ private:
     std::optional<ThemeColor> m_hoverFill;
     bool m_showsShadow = false;
     bool m_hovering = false;
-    QGraphicsDropShadowEffect* m_shadow = nullptr;
+    CardShadowEffect* m_shadow = nullptr;
 };
 
 } // namespace quillora

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QHoverEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 #include <utility>
@@ -189,7 +190,9 @@ void CardListView::tick()
     bool any = false;
     for (const QModelIndex& index : visibleIndexes()) {
         if (m_animated && m_animated(index)) {
-            viewport()->update(visualRect(index));
+            const QRect row = visualRect(index);
+            const QRect part = m_changedPart ? m_changedPart(index, row, { animationFrameRole }) : QRect();
+            viewport()->update(part.isEmpty() ? row : part);
             any = true;
         }
     }
@@ -282,6 +285,13 @@ bool CardListView::viewportEvent(QEvent* event)
 }
 
 // QWidget
+
+void CardListView::paintEvent(QPaintEvent* event)
+{
+    m_exposed = event->region();
+    QListView::paintEvent(event);
+    m_exposed = QRegion();
+}
 
 void CardListView::contextMenuEvent(QContextMenuEvent* event)
 {

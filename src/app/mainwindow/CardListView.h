@@ -26,6 +26,8 @@ public:
     static constexpr int rowSpacing = 10;
     static constexpr QMargins insets { 24, 2, 24, 16 }; // left, top, right, bottom
     static constexpr int frameIntervalMs = 33; // at most about 30 frames a second
+    // The role a frame of the animation clock names when it asks which part of a moving row to repaint.
+    static constexpr int animationFrameRole = Qt::UserRole + 1000;
 
     // The card inside an item's rectangle: the insets at the sides and the spacing below are the list's.
     [[nodiscard]] static QRect cardRect(const QRect& itemRect);
@@ -49,6 +51,10 @@ public:
     // Holds every moving row at one moment of its cycle (for pictures that must come out the same each time).
     void freezeAnimationAt(qint64 milliseconds) { m_frozenTime = milliseconds; }
 
+    // While the list paints: the part of the viewport being painted, so a card can skip what lies outside it (a new
+    // progress figure repaints the bar, not the title). Empty when not painting.
+    [[nodiscard]] const QRegion& exposedRegion() const { return m_exposed; }
+
     // The rows at least partly in view, top to bottom.
     [[nodiscard]] QModelIndexList visibleIndexes() const;
 
@@ -71,6 +77,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
     // QWidget
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -99,6 +106,7 @@ private:
     std::optional<qint64> m_frozenTime;
     QWidget* m_watchedWindow = nullptr;
     bool m_afterRowsMovedPending = false;
+    QRegion m_exposed;
     bool m_keyboardLeads = false; // the keyboard moved last, so its row has the overlay while the list has focus
 };
 

@@ -62,6 +62,7 @@ struct CardFonts {
     qreal titleHeight = 0;
     qreal subtitleHeight = 0;
     qreal errorLineSpacing = 0;
+    QFontMetricsF detailMetrics { QFont() };
 };
 
 QFont monospacedDigits(const QFont& font)
@@ -93,6 +94,7 @@ const CardFonts& cardFonts()
         fonts.titleHeight = QFontMetricsF(fonts.title).height();
         fonts.subtitleHeight = QFontMetricsF(fonts.subtitle).height();
         fonts.errorLineSpacing = QFontMetricsF(fonts.subtitle).lineSpacing();
+        fonts.detailMetrics = QFontMetricsF(fonts.detail);
     }
     return fonts;
 }
@@ -256,6 +258,19 @@ QString JobCardDelegate::fittedError(const DownloadJob& job, int width) const
 
 JobCardDelegate::Layout JobCardDelegate::layoutFor(const QRect& itemRect, const DownloadJob& job) const
 {
+    return layoutFor(itemRect, job, showsProgress(job) ? JobText::detail(job) : QString());
+}
+
+QRectF JobCardDelegate::progressRowRect(const QRect& itemRect)
+{
+    const QRectF card(CardListView::cardRect(itemRect));
+    const qreal left = card.left() + 14 + tileSide + 12;
+    return { left, card.top() + 14 + tileSide + 10, std::max(0.0, card.right() - 16 - left), 16 };
+}
+
+JobCardDelegate::Layout JobCardDelegate::layoutFor(
+    const QRect& itemRect, const DownloadJob& job, const QString& detail) const
+{
     Layout layout;
     layout.card = QRectF(CardListView::cardRect(itemRect));
     const QRectF& card = layout.card;
@@ -273,8 +288,8 @@ JobCardDelegate::Layout JobCardDelegate::layoutFor(const QRect& itemRect, const 
     const QRectF footer(textLeft, layout.tile.bottom() + 10, std::max(0.0, card.right() - 16 - textLeft), 0);
     if (showsProgress(job)) {
         layout.progressRow = QRectF(footer.left(), footer.top(), footer.width(), 16);
-        const qreal detailWidth = std::min(
-            footer.width() * 0.6, std::ceil(QFontMetricsF(detailFont()).horizontalAdvance(JobText::detail(job))));
+        const qreal detailWidth
+            = std::min(footer.width() * 0.6, std::ceil(cardFonts().detailMetrics.horizontalAdvance(detail)));
         layout.detail = QRectF(layout.progressRow.right() - detailWidth, layout.progressRow.top(), detailWidth, 16);
         layout.bar = QRectF(layout.progressRow.left(), layout.progressRow.center().y() - CapsuleProgress::height / 2.0,
             std::max(0.0, layout.detail.left() - 12 - layout.progressRow.left()), CapsuleProgress::height);
@@ -327,29 +342,42 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool overlaid = list != nullptr && list->overlaidIndex() == index;
     const bool hovered = list != nullptr ? list->hoveredIndex() == index : bool(option.state & QStyle::State_MouseOver);
     const qint64 now = list != nullptr ? list->animationTime() : 0;
-    const Layout layout = layoutFor(option.rect, *job);
+    const QString detail = showsProgress(*job) ? JobText::detail(*job) : QString();
+    const Layout layout = layoutFor(option.rect, *job, detail);
     const Look look = lookOf(*job);
     const QColor color = look.color.resolved(widget);
+
+    // Parts outside what is being painted are left out: a new progress figure repaints the bar and its line only.
+    const QRegion& exposed = list != nullptr ? list->exposedRegion() : QRegion();
+    const auto shows
+        = [&exposed](const QRectF& part) { return exposed.isEmpty() || exposed.intersects(part.toAlignedRect()); };
 
     painter->save();
     Card::paintShape(*painter, layout.card, cardRadius,
         (hovered ? Theme::cardFillHover() : Theme::cardFill()).resolved(widget), Theme::hairline().resolved(widget),
         widget != nullptr ? widget->devicePixelRatioF() : 1.0);
-    IconTile::paintTile(*painter, layout.tile, look.symbol, look.color, look.filled, widget);
+    if (shows(layout.tile))
+        IconTile::paintTile(*painter, layout.tile, look.symbol, look.color, look.filled, widget);
 
-    painter->setPen(Theme::label().resolved(widget));
-    painter->setFont(titleFont());
-    painter->drawText(layout.title, Qt::AlignLeft | Qt::AlignTop,
-        painter->fontMetrics().elidedText(job->displayTitle(), Qt::ElideRight, int(layout.title.width())));
-    painter->setPen(Theme::secondaryLabel().resolved(widget));
-    painter->setFont(subtitleFont());
-    painter->drawText(layout.subtitle, Qt::AlignLeft | Qt::AlignTop,
-        painter->fontMetrics().elidedText(JobText::subtitle(*job), Qt::ElideMiddle, int(layout.subtitle.width())));
+    if (shows(layout.title)) {
+        painter->setPen(Theme::label().resolved(widget));
+        painter->setFont(titleFont());
+        painter->drawText(layout.title, Qt::AlignLeft | Qt::AlignTop,
+            painter->fontMetrics().elidedText(job->displayTitle(), Qt::ElideRight, int(layout.title.width())));
+    }
+    if (shows(layout.subtitle)) {
+        painter->setPen(Theme::secondaryLabel().resolved(widget));
+        painter->setFont(subtitleFont());
+        painter->drawText(layout.subtitle, Qt::AlignLeft | Qt::AlignTop,
+            painter->fontMetrics().elidedText(JobText::subtitle(*job), Qt::ElideMiddle, int(layout.subtitle.width())));
+    }
 
-    const bool pulsing = job->state == JobState::recording;
-    Badge::paint(*painter, layout.badge, look.label, color, pulsing ? Badge::dotOpacityAt(now) : 1.0);
+    if (shows(layout.badge)) {
+        const bool pulsing = job->state == JobState::recording;
+        Badge::paint(*painter, layout.badge, look.label, color, pulsing ? Badge::dotOpacityAt(now) : 1.0);
+    }
 
-    if (!overlaid) {
+    if (!overlaid && shows(layout.buttons)) {
         const QColor tint = Theme::secondaryLabel().resolved(widget);
         QRectF button(layout.buttons.topLeft(), QSizeF(IconButton::side, IconButton::side));
         for (const Button& each : buttonsFor(*job)) {
@@ -358,14 +386,16 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         }
     }
 
-    if (!layout.progressRow.isNull()) {
+    if (!layout.progressRow.isNull() && shows(layout.progressRow)) {
         CapsuleProgress::paint(*painter, layout.bar, job->progress.fraction(), now, widget);
         painter->setPen(Theme::secondaryLabel().resolved(widget));
         painter->setFont(detailFont());
+        // The detail's rectangle was made to fit it; only a line wider than that is shortened.
+        const bool fits = cardFonts().detailMetrics.horizontalAdvance(detail) <= layout.detail.width();
         painter->drawText(layout.detail, Qt::AlignRight | Qt::AlignVCenter,
-            painter->fontMetrics().elidedText(JobText::detail(*job), Qt::ElideRight, int(layout.detail.width())));
+            fits ? detail : painter->fontMetrics().elidedText(detail, Qt::ElideRight, int(layout.detail.width())));
     }
-    if (!layout.errorBox.isNull()) {
+    if (!layout.errorBox.isNull() && shows(layout.errorBox)) {
         const QColor danger = Theme::danger().resolved(widget);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::NoPen);

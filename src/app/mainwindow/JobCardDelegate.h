@@ -67,6 +67,10 @@ public:
         QRectF errorText;
     };
     [[nodiscard]] Layout layoutFor(const QRect& itemRect, const DownloadJob& job) const;
+    // The same, with the detail line already worded (painting words it once for both).
+    [[nodiscard]] Layout layoutFor(const QRect& itemRect, const DownloadJob& job, const QString& detail) const;
+    // Where the progress row of a running job's card stands; it does not depend on what the row says.
+    [[nodiscard]] static QRectF progressRowRect(const QRect& itemRect);
     // The error text as it fits its box: at most three lines, the last one shortened.
     [[nodiscard]] QString fittedError(const DownloadJob& job, int width) const;
 

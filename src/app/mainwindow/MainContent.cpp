@@ -2,6 +2,7 @@
 
 #include "controls/BrandLogo.h"
 #include "controls/Card.h"
+#include "controls/CaretBlinkTimeout.h"
 #include "controls/GradientButton.h"
 #include "controls/IconButton.h"
 #include "controls/PillTabs.h"
@@ -182,6 +183,7 @@ QWidget* MainContent::buildCommandBar()
     m_urlField->setFrame(false);
     m_urlField->setFont(Theme::font(14));
     m_urlField->setPlaceholderText(tr("Paste a video or stream link…"));
+    new CaretBlinkTimeout(m_urlField);
     m_urlField->setToolTip(tr("Paste one or more links, separated by spaces or commas"));
     m_urlField->setAccessibleName(tr("Link to download"));
     m_urlField->setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -41,11 +41,21 @@ QueuePane::QueuePane(JobListModel& jobs, FileActions& files, QWidget* parent)
         return job != nullptr && JobCardDelegate::animates(*job);
     });
     m_list->setChangedPart([this](const QModelIndex& index, const QRect& itemRect, const QList<int>& roles) {
-        // New progress figures change the bar and the line beside it, nothing else of the card.
+        // New progress figures change the bar and the line beside it; a frame of the animation the bar and the badge.
         const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
-        if (job == nullptr || roles != QList<int> { JobListModel::ProgressRole })
+        if (job == nullptr)
             return QRect();
-        return m_delegate->layoutFor(itemRect, *job).progressRow.toAlignedRect().adjusted(-1, -1, 1, 1);
+        const QRectF progressRow = JobCardDelegate::progressRowRect(itemRect);
+        if (roles == QList<int> { JobListModel::ProgressRole })
+            return progressRow.toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (roles == QList<int> { CardListView::animationFrameRole }) {
+            // The bar sweeps; a live badge pulses as well.
+            const QRectF moving = job->state == JobState::recording
+                ? progressRow.united(m_delegate->layoutFor(itemRect, *job, QString()).badge)
+                : progressRow;
+            return moving.toAlignedRect().adjusted(-1, -1, 1, 1);
+        }
+        return QRect();
     });
     connect(m_overlay.get(), &JobRowOverlay::triggered, this, &QueuePane::perform);
     connect(m_list, &CardListView::contextMenuRequested, this, [this](const QModelIndex& index, const QPoint& at) {

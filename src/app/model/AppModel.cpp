@@ -4,9 +4,12 @@
 #include "HistoryStore.h"
 #include "SettingsStore.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -17,8 +20,8 @@ namespace quillora {
 // posting happens under the same lock, so a post never races with the destructor.
 //
 // Snapshots and changes travel together and in order: while one delivery is waiting for the GUI thread, later changes
-// are merged into it, and a snapshot replaces whatever it waited to deliver (the snapshot already holds it). So a
-// burst of progress lines costs the GUI thread one delivery, however fast the lines come.
+// are merged into it, and a snapshot replaces whatever it waited to deliver (the snapshot already holds it). Deliveries
+// come at most every 50 ms, so a burst of progress lines costs the GUI thread one delivery, however fast they come.
 class AppModel::Relay : public std::enable_shared_from_this<Relay> {
 public:
     explicit Relay(AppModel* model)
@@ -60,6 +63,15 @@ private:
 
     void deliver(AppModel& model)
     {
+        // Progress comes many times a second per download; the window follows at most every deliveryIntervalMs, which
+        // the eye does not tell from every line, and the rest of the time the GUI thread sleeps.
+        if (const qint64 since = m_lastDelivery.isValid() ? m_lastDelivery.elapsed() : deliveryIntervalMs;
+            since < deliveryIntervalMs) {
+            QTimer::singleShot(std::chrono::milliseconds(deliveryIntervalMs - since), &model,
+                [&model, self = shared_from_this()] { self->deliver(model); });
+            return;
+        }
+        m_lastDelivery.start();
         std::optional<QueueSnapshot> snapshot;
         QueueChange change;
         {
@@ -74,9 +86,12 @@ private:
             model.applyChange(change);
     }
 
+    static constexpr qint64 deliveryIntervalMs = 50;
+
     std::mutex m_mutex;
     AppModel* m_model;
     bool m_deliveryPosted = false;
+    QElapsedTimer m_lastDelivery; // GUI thread only
     std::optional<QueueSnapshot> m_snapshot;
     QueueChange m_change;
 };

@@ -1,0 +1,64 @@
+#include "controls/CaretBlinkTimeout.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace quillora {
+
+CaretBlinkTimeout::CaretBlinkTimeout(QWidget* field, int timeoutMs)
+    : QObject(field)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(timeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, &CaretBlinkTimeout::stop);
+    field->installEventFilter(this);
+    if (field->hasFocus())
+        m_timer.start();
+}
+
+CaretBlinkTimeout::~CaretBlinkTimeout()
+{
+    resume();
+}
+
+bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusIn:
+    case QEvent::InputMethod:
+        resume();
+        m_timer.start();
+        break;
+    case QEvent::FocusOut:
+        resume();
+        m_timer.stop();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CaretBlinkTimeout::stop()
+{
+    if (m_stopped)
+        return;
+    // A flash time of 0 keeps the caret shown, steadily; the field follows the hint at once.
+    m_flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    m_stopped = true;
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
+
+void CaretBlinkTimeout::resume()
+{
+    if (!m_stopped)
+        return;
+    m_stopped = false;
+    QGuiApplication::styleHints()->setCursorFlashTime(m_flashTime);
+}
+
+} // namespace quillora
