@@ -78,7 +78,7 @@ struct AssembledApp {
 
 AssembledApp assembleApplication()
 {
-    AppDelegate::Parts parts = AppDelegate::standardParts();
+    AppDelegate::Parts parts = AppDelegate::standardParts(AppModel::shared());
     parts.updateIfDue = [](const std::optional<QString>&, bool) { return YtDlpUpdater::Outcome::notDue(); };
     auto delegate = std::make_unique<AppDelegate>(std::move(parts));
     delegate->launch();

@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "model/AppModel.h"
 #include "shell/AppDelegate.h"
 #include "shell/QuilloraApplication.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    quillora::AppDelegate delegate(quillora::AppDelegate::standardParts());
+    quillora::AppDelegate delegate(quillora::AppDelegate::standardParts(quillora::AppModel::shared()));
     QObject::connect(
         &instance, &quillora::SingleInstance::activationRequested, &delegate, &quillora::AppDelegate::activate);
     delegate.launch();

@@ -3,6 +3,7 @@
 #include "controls/IconButton.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
+#include "model/AppModel.h"
 #include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
 
@@ -47,7 +48,7 @@ private:
 TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
 {
     QByteArray line;
-    AppDelegate::Parts parts = AppDelegate::standardParts();
+    AppDelegate::Parts parts = AppDelegate::standardParts(AppModel::shared());
     parts.updateLineSink = [&line](const QByteArray& bytes) { line = bytes; };
     AppDelegate delegate(std::move(parts));
     delegate.launch();
@@ -58,11 +59,12 @@ TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
     EXPECT_EQ(window->menuBar()->actions().size(), 4);
 
     QTest::mouseClick(window->content()->settingsButton(), Qt::LeftButton);
-    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindow::shared());
-    EXPECT_TRUE(SettingsWindow::shared().isVisible());
+    auto* settings = qobject_cast<SettingsWindow*>(delegate.settingsWindow());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
 
     window->findChild<QAction*>(u"settingsAction"_s)->trigger();
-    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindow::shared());
+    EXPECT_EQ(delegate.settingsWindow(), settings);
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_EQ(std::count_if(windows.cbegin(), windows.cend(),
                   [](QWidget* w) { return qobject_cast<SettingsWindow*>(w) != nullptr; }),
@@ -71,7 +73,6 @@ TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
     // With no managed downloader in these folders, the day's check has nothing to do.
     ASSERT_TRUE(delegate.updateCheck().wait());
     EXPECT_EQ(line, "yt-dlp update check: notApplicable\n");
-    SettingsWindow::shared().close();
 }
 
 } // namespace
