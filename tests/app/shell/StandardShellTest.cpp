@@ -1,11 +1,11 @@
-// The delegate on the application's real windows and shared model, in folders of its own: what the user reaches
+// The application as its owner builds it, on the real windows and model, in folders of its own: what the user reaches
 // from the main window.
 #include "controls/IconButton.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
-#include "model/AppModel.h"
 #include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
+#include "shell/AppOwner.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -21,7 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The shared model reads the real support folder on first use, so the folders are replaced before anything starts.
+// The update check and the main window's saved frame read the user's folders, so they are replaced before anything
+// starts.
 class IsolatedApplication final : public ::testing::Environment {
 public:
     void SetUp() override
@@ -47,11 +48,13 @@ private:
 
 TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
 {
+    QTemporaryDir support;
     QByteArray line;
-    AppDelegate::Parts parts = AppDelegate::standardParts(AppModel::shared());
-    parts.updateLineSink = [&line](const QByteArray& bytes) { line = bytes; };
-    AppDelegate delegate(std::move(parts));
-    delegate.launch();
+    AppOwner owner(support.path(), [&line](AppDelegate::Parts& parts) {
+        parts.updateLineSink = [&line](const QByteArray& bytes) { line = bytes; };
+    });
+    AppDelegate& delegate = owner.delegate();
+    owner.launch();
 
     auto* window = qobject_cast<MainWindow*>(delegate.mainWindow());
     ASSERT_NE(window, nullptr);
