@@ -14,10 +14,12 @@
 #include "JobStore.h"
 #include "LocalMediaServer.h"
 #include "SettingsStore.h"
+#include "StorePaths.h"
 #include "YtDlpUpdater.h"
 #include "controls/CaretBlinkTimeout.h"
 #include "model/AppModel.h"
 #include "shell/AppDelegate.h"
+#include "shell/AppOwner.h"
 #include "shell/QuilloraApplication.h"
 
 #include <QAbstractItemView>
@@ -58,9 +60,9 @@ using namespace Qt::StringLiterals;
 // =====================================================================================================================
 // THE APPLICATION'S ASSEMBLY
 //
-// The one place that knows how Quillora is put together (src/app/main.cpp and AppDelegate::standardParts()). When that
-// changes, adapt this function and nothing else: the rest of the benchmark only uses what it returns, finds the queue
-// list by its object name "queueList" and talks to the queue through DownloadQueue.
+// The one place that knows how Quillora is put together (src/app/main.cpp and shell/AppOwner). When that changes, adapt
+// this function and nothing else: the rest of the benchmark only uses what it returns, finds the queue list by its
+// object name "queueList" and talks to the queue through DownloadQueue.
 //
 // The only departures from main(): no single-instance claim (each benchmark child has its own folders and must not
 // hand over to a running Quillora), and no update check of the managed downloader (the benchmark is offline, and the
@@ -79,27 +81,23 @@ struct AssembledApp {
 
 AssembledApp assembleApplication()
 {
-    AppDelegate::Parts parts = AppDelegate::standardParts();
-    parts.updateIfDue = [](const std::optional<QString>&, bool) { return YtDlpUpdater::Outcome::notDue(); };
-    auto delegate = std::make_unique<AppDelegate>(std::move(parts));
-    delegate->launch();
-    AppDelegate* raw = delegate.get();
+    auto owner = std::make_unique<AppOwner>(StorePaths::supportDirectory(), [](AppDelegate::Parts& parts) {
+        parts.updateIfDue = [](const std::optional<QString>&, bool) { return YtDlpUpdater::Outcome::notDue(); };
+    });
+    owner->launch();
+    AppOwner* raw = owner.get();
     return {
-        .owner = std::move(delegate),
-        .queue = &DownloadQueue::shared(),
-        .enqueue =
-            [](const QStringList& urls) {
-                AppModel& model = AppModel::shared();
-                model.add(urls, model.settings().defaultFormat);
-            },
+        .owner = std::move(owner),
+        .queue = &raw->queue(),
+        .enqueue = [raw](const QStringList& urls) { raw->model().add(urls, raw->model().settings().defaultFormat); },
         .jobStates =
-            [] {
+            [raw] {
                 std::vector<JobState> states;
-                for (const DownloadJob& job : AppModel::shared().jobs())
+                for (const DownloadJob& job : raw->model().jobs())
                     states.push_back(job.state);
                 return states;
             },
-        .quit = [raw] { raw->quit(); },
+        .quit = [raw] { raw->delegate().quit(); },
     };
 }
 // ============================================ end of the application's assembly ======================================

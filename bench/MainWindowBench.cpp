@@ -9,9 +9,11 @@
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "SettingsStore.h"
+#include "StorePaths.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
 #include "model/AppModel.h"
+#include "shell/AppOwner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -175,7 +177,10 @@ int coldStartChild(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Quillora"_s);
     QApplication::setApplicationName(u"Quillora"_s);
-    MainWindow window(AppModel::shared());
+    // The application's objects on the support folder as main() builds them; the window is this benchmark's own (the
+    // delegate would also start the update check), and goes before them.
+    AppOwner owner(StorePaths::supportDirectory());
+    MainWindow window(owner.model());
     FirstPaint firstPaint;
     window.content()->installEventFilter(&firstPaint);
     window.show();

@@ -1,9 +1,12 @@
 #include "SingleInstance.h"
+#include "StorePaths.h"
 #include "shell/AppDelegate.h"
+#include "shell/AppOwner.h"
 #include "shell/QuilloraApplication.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 // Quillora takes no arguments. One instance runs per user: a second launch brings the running one to the front and
 // ends. The first opens its window and runs until that window closes.
@@ -21,16 +24,21 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    quillora::AppDelegate delegate(quillora::AppDelegate::standardParts());
-    QObject::connect(
-        &instance, &quillora::SingleInstance::activationRequested, &delegate, &quillora::AppDelegate::activate);
-    delegate.launch();
+    // Built only by the one instance: a second launch neither copies the legacy folder nor opens the stores.
+    auto owner = std::make_unique<quillora::AppOwner>(quillora::StorePaths::supportDirectory());
+    QObject::connect(&instance, &quillora::SingleInstance::activationRequested, &owner->delegate(),
+        &quillora::AppDelegate::activate);
+    owner->launch();
     const int status = QApplication::exec();
 
-    // Nothing waits for work still under way at quit (downloads find their jobs interrupted at the next start); a
-    // running update check, which may be in the middle of a download, ends with the process too, before the objects
-    // it might still use are torn down under it. It only ever replaces the downloader in one atomic step.
-    if (delegate.updateCheckRunning()) {
+    // The windows, the model, the queue (which saves the progress it held back) and the stores go before the
+    // application object, whatever happens next. Nothing waits for downloads still under way (they find their jobs
+    // interrupted at the next start). A running update check, which may be in the middle of a download, ends with
+    // the process too, before the application object it might still use is torn down under it; it touches none of
+    // the owner's objects, and only ever replaces the downloader in one atomic step.
+    const bool updateCheckRunning = owner->delegate().updateCheckRunning();
+    owner.reset();
+    if (updateCheckRunning) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -75,13 +75,6 @@ DownloadQueue::~DownloadQueue()
     });
 }
 
-DownloadQueue& DownloadQueue::shared()
-{
-    // The stores are created first, so they are destroyed after the queue at exit.
-    static DownloadQueue queue(Dependencies { &SettingsStore::shared(), &JobStore::shared(), &HistoryStore::shared() });
-    return queue;
-}
-
 void DownloadQueue::post(std::function<void()> task)
 {
     m_executor.post(std::move(task));

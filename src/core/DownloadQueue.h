@@ -45,7 +45,7 @@ class DownloadQueueProbe;
 // (the GUI thread, above all) never waits for the queue.
 class DownloadQueue final {
 public:
-    // Stores are passed in so tests bind the queue to their own folders; shared() uses the shared stores.
+    // The stores the queue reads and writes, bound to a folder by whoever owns them (the application, or a test).
     struct Dependencies {
         SettingsStore* settings; // non-owning, outlive the queue
         JobStore* jobs;
@@ -59,9 +59,6 @@ public:
     ~DownloadQueue();
 
     Q_DISABLE_COPY_MOVE(DownloadQueue)
-
-    // Created on first use, thread-safe, kept until exit.
-    static DownloadQueue& shared();
 
     // Every operation is asynchronous: it is posted to the queue's serial executor and returns at once.
     // `done` (optional) runs on the executor thread when the operation has finished; callers on the GUI thread

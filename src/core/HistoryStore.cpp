@@ -1,18 +1,10 @@
 #include "HistoryStore.h"
 
-#include "StorePaths.h"
-
 namespace quillora {
 
 HistoryStore::HistoryStore(const QString& folder, FileSystem& files)
     : m_store(folder + u'/' + QString::fromUtf16(fileName), files)
 { }
-
-HistoryStore& HistoryStore::shared()
-{
-    static HistoryStore* const instance = new HistoryStore(StorePaths::supportDirectory());
-    return *instance;
-}
 
 std::vector<HistoryEntry> HistoryStore::loadLocked()
 {

@@ -23,8 +23,6 @@ public:
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    [[nodiscard]] static HistoryStore& shared();
-
     // Whatever the file holds, also more than maximumEntries from a file written elsewhere.
     [[nodiscard]] std::vector<HistoryEntry> load();
     // Puts the entry first and keeps the newest maximumEntries. An entry that cannot be saved is dropped

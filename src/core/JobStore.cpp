@@ -1,7 +1,6 @@
 #include "JobStore.h"
 
 #include "JSONFile.h"
-#include "StorePaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +13,6 @@ namespace quillora {
 JobStore::JobStore(const QString& folder, FileSystem& files)
     : m_store(folder + u'/' + QString::fromUtf16(fileName), files)
 { }
-
-JobStore& JobStore::shared()
-{
-    static JobStore* const instance = new JobStore(StorePaths::supportDirectory());
-    return *instance;
-}
 
 std::vector<DownloadJob> JobStore::load()
 {

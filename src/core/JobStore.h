@@ -30,8 +30,6 @@ public:
     JobStore(const JobStore&) = delete;
     JobStore& operator=(const JobStore&) = delete;
 
-    [[nodiscard]] static JobStore& shared();
-
     [[nodiscard]] std::vector<DownloadJob> load();
     // Errors are sentences naming the file; after one, load still returns the previous list.
     [[nodiscard]] Expected<void, QString> save(const std::vector<DownloadJob>& jobs);

@@ -1,19 +1,10 @@
 #include "SettingsStore.h"
 
-#include "StorePaths.h"
-
 namespace quillora {
 
 SettingsStore::SettingsStore(const QString& folder, FileSystem& files)
     : m_store(folder + u'/' + QString::fromUtf16(fileName), files)
 { }
-
-SettingsStore& SettingsStore::shared()
-{
-    // Kept until the process exits, so threads still using it while the process ends find it intact.
-    static SettingsStore* const instance = new SettingsStore(StorePaths::supportDirectory());
-    return *instance;
-}
 
 AppSettings SettingsStore::load()
 {

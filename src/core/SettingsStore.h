@@ -22,9 +22,6 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // The process's store in the support folder, created on first use.
-    [[nodiscard]] static SettingsStore& shared();
-
     [[nodiscard]] AppSettings load();
     // Errors are sentences naming the file; after one, load still returns the previous settings.
     [[nodiscard]] Expected<void, QString> save(const AppSettings& settings);

@@ -120,13 +120,6 @@ AppModel::~AppModel()
     m_deps.queue->setUpdateHandler({});
 }
 
-AppModel& AppModel::shared()
-{
-    static AppModel* model
-        = new AppModel({ &DownloadQueue::shared(), &SettingsStore::shared(), &HistoryStore::shared() });
-    return *model;
-}
-
 int AppModel::activeJobCount() const
 {
     return m_jobList.activeCount();

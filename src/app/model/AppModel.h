@@ -43,9 +43,6 @@ public:
     explicit AppModel(Dependencies deps, QObject* parent = nullptr);
     ~AppModel() override;
 
-    // The application's model, bound to the shared queue and stores; created on first use, kept until exit.
-    [[nodiscard]] static AppModel& shared();
-
     // The queue's jobs, oldest first.
     [[nodiscard]] const std::vector<DownloadJob>& jobs() const { return m_jobList.jobs(); }
     [[nodiscard]] const AppSettings& settings() const { return m_settings; }

@@ -37,12 +37,6 @@ SettingsWindow::SettingsWindow(AppModel& model, SettingsContent::Desktop desktop
     }
 }
 
-SettingsWindow& SettingsWindow::shared()
-{
-    static auto* window = new SettingsWindow(AppModel::shared());
-    return *window;
-}
-
 void SettingsWindow::showWindow()
 {
     if (isVisible()) {

@@ -17,10 +17,6 @@ public:
     explicit SettingsWindow(AppModel& model, QWidget* parent = nullptr);
     SettingsWindow(AppModel& model, SettingsContent::Desktop desktop, QWidget* parent = nullptr);
 
-    // The application's settings window on the shared model, created (centred on the screen) the first time it is
-    // asked for and kept until the process ends.
-    [[nodiscard]] static SettingsWindow& shared();
-
     [[nodiscard]] SettingsContent* content() const { return m_content; }
 
     // Shows the window (reloaded from the model) in front of the others, or brings it forward when it is open.

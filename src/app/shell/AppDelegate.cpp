@@ -131,21 +131,24 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
 
 AppDelegate::~AppDelegate() = default;
 
-AppDelegate::Parts AppDelegate::standardParts()
+AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
 {
     return {
         .makeMainWindow =
-            [](AppDelegate& delegate) {
-                // Building the main view is the model's first use: it creates the queue and loads the stores.
-                auto window = std::make_unique<MainWindow>(AppModel::shared());
+            [&model](AppDelegate& delegate) {
+                auto window = std::make_unique<MainWindow>(model);
                 connect(window->content(), &MainContent::settingsRequested, &delegate, &AppDelegate::showSettings);
                 // Keeping the computer awake and the notifications follow the model while the window exists.
-                DesktopIntegration::attachTo(window.get(), AppModel::shared());
+                DesktopIntegration::attachTo(window.get(), model);
                 return std::unique_ptr<QMainWindow>(std::move(window));
             },
-        .makeSettingsWindow = [](QWidget*) -> QWidget* { return &SettingsWindow::shared(); },
+        .makeSettingsWindow =
+            [&model](QWidget*) {
+                // Centred on the screen, not over the main window: it is a window of its own.
+                return std::unique_ptr<QWidget>(std::make_unique<SettingsWindow>(model));
+            },
         .presentSettingsWindow = [](QWidget* window) { static_cast<SettingsWindow*>(window)->showWindow(); },
-        .userYtDlpPath = [] { return AppModel::shared().settings().tools.ytDlp; },
+        .userYtDlpPath = [&model] { return model.settings().tools.ytDlp; },
         .updateIfDue = [](const std::optional<QString>& userOverride,
                            bool force) { return YtDlpUpdater().updateIfDue(userOverride, force); },
         .updateLineSink = LaunchUpdateCheck::writeToStandardError,
@@ -246,7 +249,7 @@ void AppDelegate::showSettings()
         m_settingsWindow->setAttribute(Qt::WA_QuitOnClose, false);
     }
     if (m_parts.presentSettingsWindow) {
-        m_parts.presentSettingsWindow(m_settingsWindow);
+        m_parts.presentSettingsWindow(m_settingsWindow.get());
         return;
     }
     if (m_settingsWindow->isMinimized()) {

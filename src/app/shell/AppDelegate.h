@@ -18,6 +18,8 @@ class QMenuBar;
 
 namespace quillora {
 
+class AppModel;
+
 // The application around its windows: at launch it opens the main window with its menu bar, brings it forward and
 // starts the day's check of the managed downloader; afterwards it answers the menu (Settings, About, Help, Quit and
 // the editing commands) and brings the window forward when a second launch hands over to this one. Closing the
@@ -30,8 +32,8 @@ public:
     struct Parts {
         // The main window, built once at launch; the delegate keeps it for the life of the process.
         std::function<std::unique_ptr<QMainWindow>(AppDelegate&)> makeMainWindow;
-        // The settings window, built the first time it is asked for; it lives as long as the process.
-        std::function<QWidget*(QWidget* mainWindow)> makeSettingsWindow;
+        // The settings window, built the first time it is asked for; the delegate keeps it until it goes itself.
+        std::function<std::unique_ptr<QWidget>(QWidget* mainWindow)> makeSettingsWindow;
         // Brings the settings window up; by default it is shown, raised and activated.
         std::function<void(QWidget* settingsWindow)> presentSettingsWindow;
         // The user's own downloader path from the settings, read on the GUI thread at launch.
@@ -44,8 +46,9 @@ public:
 
     explicit AppDelegate(Parts parts, QObject* parent = nullptr);
 
-    // The real windows on the shared model, and the real updater.
-    [[nodiscard]] static Parts standardParts();
+    // The real windows on `model`, which outlives the delegate, and the real updater.
+    [[nodiscard]] static Parts standardParts(AppModel& model);
+    // Takes its windows with it, the settings window first.
     ~AppDelegate() override;
     Q_DISABLE_COPY_MOVE(AppDelegate)
 
@@ -68,7 +71,7 @@ public:
     void quit();
 
     [[nodiscard]] QMainWindow* mainWindow() const { return m_mainWindow.get(); }
-    [[nodiscard]] QWidget* settingsWindow() const { return m_settingsWindow; }
+    [[nodiscard]] QWidget* settingsWindow() const { return m_settingsWindow.get(); }
     [[nodiscard]] AboutDialog* aboutDialog() const { return m_about; }
     [[nodiscard]] QMessageBox* helpBox() const { return m_helpBox; }
     // Whether the launch's update check is still at work (it must not hold up quitting).
@@ -83,7 +86,8 @@ private:
 
     Parts m_parts;
     std::unique_ptr<QMainWindow> m_mainWindow;
-    QPointer<QWidget> m_settingsWindow;
+    // A window of its own rather than a child of the main window, so it is not kept above it.
+    std::unique_ptr<QWidget> m_settingsWindow;
     QPointer<AboutDialog> m_about;
     QPointer<QMessageBox> m_helpBox;
     LaunchUpdateCheck m_updateCheck;

@@ -68,8 +68,9 @@ protected:
                     // running once the main window is closed.
                     std::lock_guard lock(calls.mutex);
                     ++calls.settingsWindowsBuilt;
-                    settingsWindow = std::make_unique<QWidget>();
-                    return settingsWindow.get();
+                    auto window = std::make_unique<QWidget>();
+                    settingsWindow = window.get();
+                    return window;
                 },
             .presentSettingsWindow = {}, // the delegate's own way: show, raise, activate
             .userYtDlpPath = [] { return std::optional<QString>(u"/opt/tools/yt-dlp"_s); },
@@ -106,7 +107,7 @@ protected:
     }
 
     Calls calls;
-    std::unique_ptr<QWidget> settingsWindow;
+    QWidget* settingsWindow = nullptr; // the delegate's
     std::unique_ptr<AppDelegate> delegate;
 };
 

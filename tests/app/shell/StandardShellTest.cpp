@@ -1,10 +1,11 @@
-// The delegate on the application's real windows and shared model, in folders of its own: what the user reaches
+// The application as its owner builds it, on the real windows and model, in folders of its own: what the user reaches
 // from the main window.
 #include "controls/IconButton.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
+#include "shell/AppOwner.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -20,7 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The shared model reads the real support folder on first use, so the folders are replaced before anything starts.
+// The update check and the main window's saved frame read the user's folders, so they are replaced before anything
+// starts.
 class IsolatedApplication final : public ::testing::Environment {
 public:
     void SetUp() override
@@ -46,11 +48,13 @@ private:
 
 TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
 {
+    QTemporaryDir support;
     QByteArray line;
-    AppDelegate::Parts parts = AppDelegate::standardParts();
-    parts.updateLineSink = [&line](const QByteArray& bytes) { line = bytes; };
-    AppDelegate delegate(std::move(parts));
-    delegate.launch();
+    AppOwner owner(support.path(), [&line](AppDelegate::Parts& parts) {
+        parts.updateLineSink = [&line](const QByteArray& bytes) { line = bytes; };
+    });
+    AppDelegate& delegate = owner.delegate();
+    owner.launch();
 
     auto* window = qobject_cast<MainWindow*>(delegate.mainWindow());
     ASSERT_NE(window, nullptr);
@@ -58,11 +62,12 @@ TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
     EXPECT_EQ(window->menuBar()->actions().size(), 4);
 
     QTest::mouseClick(window->content()->settingsButton(), Qt::LeftButton);
-    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindow::shared());
-    EXPECT_TRUE(SettingsWindow::shared().isVisible());
+    auto* settings = qobject_cast<SettingsWindow*>(delegate.settingsWindow());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
 
     window->findChild<QAction*>(u"settingsAction"_s)->trigger();
-    EXPECT_EQ(delegate.settingsWindow(), &SettingsWindow::shared());
+    EXPECT_EQ(delegate.settingsWindow(), settings);
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_EQ(std::count_if(windows.cbegin(), windows.cend(),
                   [](QWidget* w) { return qobject_cast<SettingsWindow*>(w) != nullptr; }),
@@ -71,7 +76,6 @@ TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
     // With no managed downloader in these folders, the day's check has nothing to do.
     ASSERT_TRUE(delegate.updateCheck().wait());
     EXPECT_EQ(line, "yt-dlp update check: notApplicable\n");
-    SettingsWindow::shared().close();
 }
 
 } // namespace
