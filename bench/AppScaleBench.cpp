@@ -691,7 +691,7 @@ InProcessFigures measureInProcess(const QString& home, int jobCount, int history
                 figures.applyMs.push_back(double(appliedNs - startNs) / 1e6);
                 figures.eventMs.push_back(double(endNs - startNs) / 1e6);
             }
-            runEventsFor(60); // longer than the model waits between two deliveries to the window
+            runEventsFor(110); // longer than the model waits between two deliveries to the window
         }
     }
 

@@ -170,6 +170,13 @@ bool retryable(JobState state)
 
 } // namespace
 
+std::size_t JobCardDelegate::buttonCount(const DownloadJob& job)
+{
+    // Counted the way buttonsFor builds them, without wording their tooltips (layouts ask for this on every paint).
+    return std::size_t(isActive(job.state)) + std::size_t(retryable(job.state)) + (job.outputFiles.isEmpty() ? 0 : 2)
+        + 1;
+}
+
 std::vector<JobCardDelegate::Button> JobCardDelegate::buttonsFor(const DownloadJob& job)
 {
     std::vector<Button> buttons;
@@ -275,7 +282,7 @@ JobCardDelegate::Layout JobCardDelegate::layoutFor(
     layout.card = QRectF(CardListView::cardRect(itemRect));
     const QRectF& card = layout.card;
     layout.tile = QRectF(card.left() + 14, card.top() + 14, tileSide, tileSide);
-    layout.buttons = buttonsRect(card, layout.tile, buttonsFor(job).size());
+    layout.buttons = buttonsRect(card, layout.tile, buttonCount(job));
     const qreal badgeWidth = Badge::width(JobText::stateLabel(job));
     layout.badge = QRectF(layout.buttons.left() - 10 - badgeWidth, layout.tile.center().y() - Badge::height / 2.0,
         badgeWidth, Badge::height);

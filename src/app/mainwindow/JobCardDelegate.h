@@ -39,6 +39,7 @@ public:
     };
     // The buttons of the card, in order.
     [[nodiscard]] static std::vector<Button> buttonsFor(const DownloadJob& job);
+    [[nodiscard]] static std::size_t buttonCount(const DownloadJob& job);
     // The items of the context menu, in order; a separator stands before `remove`.
     struct MenuItem {
         Action action;

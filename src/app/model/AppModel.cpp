@@ -21,7 +21,8 @@ namespace quillora {
 //
 // Snapshots and changes travel together and in order: while one delivery is waiting for the GUI thread, later changes
 // are merged into it, and a snapshot replaces whatever it waited to deliver (the snapshot already holds it). Deliveries
-// come at most every 50 ms, so a burst of progress lines costs the GUI thread one delivery, however fast they come.
+// come at most every 100 ms (ten times a second), so a burst of progress lines costs the GUI thread one delivery,
+// however fast they come.
 class AppModel::Relay : public std::enable_shared_from_this<Relay> {
 public:
     explicit Relay(AppModel* model)
@@ -86,7 +87,7 @@ private:
             model.applyChange(change);
     }
 
-    static constexpr qint64 deliveryIntervalMs = 50;
+    static constexpr qint64 deliveryIntervalMs = 100;
 
     std::mutex m_mutex;
     AppModel* m_model;

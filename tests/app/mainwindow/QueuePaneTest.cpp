@@ -171,6 +171,7 @@ TEST(QueuePaneTest, EachStateHasItsLookButtonsAndMenu)
         EXPECT_EQ(look.filled, c.filled);
         EXPECT_EQ(JobCardDelegate::animates(c.job), c.animates);
         EXPECT_EQ(tooltipsOf(JobCardDelegate::buttonsFor(c.job)), c.buttons);
+        EXPECT_EQ(JobCardDelegate::buttonCount(c.job), std::size_t(c.buttons.size()));
         const std::unique_ptr<QMenu> menu = pane.makeContextMenu(c.job);
         EXPECT_EQ(menu->title(), u"Actions"_s);
         EXPECT_EQ(itemsOf(*menu), c.menu);
