@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QGridLayout>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -48,6 +49,23 @@ CardListView::~CardListView() = default;
 QRect CardListView::cardRect(const QRect& itemRect)
 {
     return itemRect.adjusted(insets.left(), 0, -insets.right(), -rowSpacing);
+}
+
+void CardListView::placeInWithEmptyPanel(QWidget& pane, QWidget& emptyPanel)
+{
+    auto* layout = new QGridLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(this, 0, 0);
+    layout->addWidget(&emptyPanel, 0, 0);
+    const auto follow = [this, panel = &emptyPanel] {
+        const bool empty = model() == nullptr || model()->rowCount() == 0;
+        panel->setVisible(empty);
+        setVisible(!empty);
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, follow);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(model(), &QAbstractItemModel::modelReset, this, follow);
+    follow();
 }
 
 void CardListView::setOverlay(RowOverlay* overlay)

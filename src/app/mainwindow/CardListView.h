@@ -32,6 +32,10 @@ public:
     // The card inside an item's rectangle: the insets at the sides and the spacing below are the list's.
     [[nodiscard]] static QRect cardRect(const QRect& itemRect);
 
+    // Lays the list and `emptyPanel` over each other in `pane` (filling it) and shows the panel instead of the list
+    // whenever the list's model has no rows. The model must be set first.
+    void placeInWithEmptyPanel(QWidget& pane, QWidget& emptyPanel);
+
     // The overlay laid over the active row (not owned; it outlives the list or is removed first).
     void setOverlay(RowOverlay* overlay);
     [[nodiscard]] RowOverlay* overlay() const { return m_overlay; }

@@ -7,7 +7,6 @@
 #include "mainwindow/HistoryRowOverlay.h"
 #include "model/HistoryListModel.h"
 
-#include <QGridLayout>
 #include <QMenu>
 
 namespace quillora {
@@ -38,26 +37,12 @@ HistoryPane::HistoryPane(HistoryListModel& history, FileActions& files, QWidget*
         menu->exec(at);
     });
 
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_list, 0, 0);
-    layout->addWidget(m_emptyView, 0, 0);
-    connect(&m_history, &QAbstractItemModel::rowsInserted, this, &HistoryPane::updateEmptyState);
-    connect(&m_history, &QAbstractItemModel::rowsRemoved, this, &HistoryPane::updateEmptyState);
-    connect(&m_history, &QAbstractItemModel::modelReset, this, &HistoryPane::updateEmptyState);
-    updateEmptyState();
+    m_list->placeInWithEmptyPanel(*this, *m_emptyView);
 }
 
 HistoryPane::~HistoryPane()
 {
     m_list->setOverlay(nullptr);
-}
-
-void HistoryPane::updateEmptyState()
-{
-    const bool empty = m_history.rowCount() == 0;
-    m_emptyView->setVisible(empty);
-    m_list->setVisible(!empty);
 }
 
 std::unique_ptr<QMenu> HistoryPane::makeContextMenu(int row)

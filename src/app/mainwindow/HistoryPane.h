@@ -36,8 +36,6 @@ public:
     void copyLink(int row);
 
 private:
-    void updateEmptyState();
-
     HistoryListModel& m_history;
     FileActions& m_files;
     CardListView* m_list = nullptr;

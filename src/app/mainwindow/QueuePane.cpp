@@ -6,7 +6,6 @@
 #include "mainwindow/JobRowOverlay.h"
 #include "model/JobListModel.h"
 
-#include <QGridLayout>
 #include <QMenu>
 
 namespace quillora {
@@ -67,26 +66,12 @@ QueuePane::QueuePane(JobListModel& jobs, FileActions& files, QWidget* parent)
     });
 
     // Both fill the pane; only one of them shows at a time.
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_list, 0, 0);
-    layout->addWidget(m_emptyView, 0, 0);
-    connect(&m_jobs, &QAbstractItemModel::rowsInserted, this, &QueuePane::updateEmptyState);
-    connect(&m_jobs, &QAbstractItemModel::rowsRemoved, this, &QueuePane::updateEmptyState);
-    connect(&m_jobs, &QAbstractItemModel::modelReset, this, &QueuePane::updateEmptyState);
-    updateEmptyState();
+    m_list->placeInWithEmptyPanel(*this, *m_emptyView);
 }
 
 QueuePane::~QueuePane()
 {
     m_list->setOverlay(nullptr);
-}
-
-void QueuePane::updateEmptyState()
-{
-    const bool empty = m_jobs.rowCount() == 0;
-    m_emptyView->setVisible(empty);
-    m_list->setVisible(!empty);
 }
 
 std::unique_ptr<QMenu> QueuePane::makeContextMenu(const DownloadJob& job)

@@ -45,8 +45,6 @@ Q_SIGNALS:
     void removeRequested(const QUuid& id);
 
 private:
-    void updateEmptyState();
-
     JobListModel& m_jobs;
     FileActions& m_files;
     CardListView* m_list = nullptr;
