@@ -11,6 +11,7 @@
 #include "mainwindow/QueuePane.h"
 #include "model/JobListModel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -215,8 +216,18 @@ TEST(QueuePaneTest, CardsEndBelowTheirTileOrTheirFooterAndReadTitleStateAndProgr
     const JobCardDelegate::Layout layout = delegate.layoutFor(QRect(0, 0, 760, 100), running);
     EXPECT_EQ(layout.bar.height(), 6);
     shown.model.reset({ running });
-    EXPECT_EQ(shown.model.index(0).data(Qt::AccessibleTextRole).toString(),
-        running.displayTitle() + u", Downloading, 1.5 MB of 3.0 MB"_s);
+    const QString spoken = running.displayTitle() + u", Downloading, 1.5 MB of 3.0 MB"_s;
+    EXPECT_EQ(shown.model.index(0).data(Qt::AccessibleTextRole).toString(), spoken);
+    // A screen reader finds the row in the list and hears that.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown.pane.list());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Name), u"Downloads"_s);
+    bool heard = false;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (QAccessibleInterface* child = list->child(i); child != nullptr && child->text(QAccessible::Name) == spoken)
+            heard = true;
+    }
+    EXPECT_TRUE(heard);
 }
 
 TEST(QueuePaneTest, WithoutJobsTheInvitationShowsInsteadOfTheList)
