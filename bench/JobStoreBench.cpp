@@ -68,6 +68,18 @@ void BM_EncodeJobList(benchmark::State& state)
     }
 }
 
+// Reading the list back, as the queue does once at start: decoding is what stands between a start and the first rows.
+void BM_JobStoreLoad(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    if (!JobStore(folder.path()).save(realisticJobs(static_cast<int>(state.range(0)))))
+        state.SkipWithError("the save failed");
+    for (auto _ : state) {
+        JobStore store(folder.path()); // a new store each time: nothing cached
+        benchmark::DoNotOptimize(store.load());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_JobStoreSaveEveryJobChanged)
@@ -84,4 +96,5 @@ BENCHMARK(BM_JobStoreSaveOneJobChanged)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EncodeJobList)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+BENCHMARK(BM_JobStoreLoad)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

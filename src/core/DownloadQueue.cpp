@@ -211,14 +211,17 @@ void DownloadQueue::setUpdateHandler(std::function<void(QueueChange)> handler, s
 void DownloadQueue::load()
 {
     m_settings = m_deps.settings->load();
-    for (DownloadJob saved : m_deps.jobs->load()) {
+    std::vector<DownloadJob> saved = m_deps.jobs->load();
+    m_jobs.reserve(saved.size());
+    m_index.reserve(qsizetype(saved.size()));
+    for (DownloadJob& each : saved) {
         // A job that was running when the application stopped has no child any more.
-        if (isActive(saved.state))
-            saved.state = JobState::interrupted;
-        if (job(saved.id))
-            storeJob(saved); // a later job with the same id replaces the earlier one
+        if (isActive(each.state))
+            each.state = JobState::interrupted;
+        if (job(each.id))
+            storeJob(each); // a later job with the same id replaces the earlier one
         else
-            addJob(saved);
+            addJob(std::move(each));
     }
     // Nothing is saved, announced or started here: queued jobs wait for the next scheduling pass. Whoever listens
     // takes a snapshot first, so the loaded jobs are not announced one by one.
@@ -231,12 +234,13 @@ const DownloadJob* DownloadQueue::job(const QUuid& id) const
     return found == m_index.cend() ? nullptr : &m_jobs[*found];
 }
 
-void DownloadQueue::addJob(const DownloadJob& job)
+void DownloadQueue::addJob(DownloadJob job)
 {
-    m_index.insert(job.id, m_jobs.size());
-    m_jobs.push_back(job);
-    m_changed.insert(job.id);
-    m_unannounced.insert(job.id);
+    const QUuid id = job.id;
+    m_index.insert(id, m_jobs.size());
+    m_jobs.push_back(std::move(job));
+    m_changed.insert(id);
+    m_unannounced.insert(id);
 }
 
 void DownloadQueue::storeJob(const DownloadJob& job)

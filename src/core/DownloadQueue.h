@@ -110,7 +110,7 @@ private:
 
     // Everything below runs on the executor only.
     [[nodiscard]] const DownloadJob* job(const QUuid& id) const;
-    void addJob(const DownloadJob& job);
+    void addJob(DownloadJob job);
     void storeJob(const DownloadJob& job);
     void persistAndNotify();
     // Calls the update handler with everything it has not heard yet.
