@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -12,8 +13,11 @@
 #include <QStringList>
 #include <QStringView>
 #include <QUuid>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace quillora {
@@ -149,19 +153,49 @@ template <typename T> struct JsonCoding<std::vector<T>> {
             array.append(JsonCoding<T>::encode(value));
         return array;
     }
-    // All or nothing: one element that does not decode fails the whole list, naming its index.
+    // All or nothing: one element that does not decode fails the whole list, naming its index (the first one).
+    // A long list (ten thousand jobs) is decoded in parts on several threads, each reading its own copy of the array.
     static JsonResult<std::vector<T>> decode(const QJsonValue& value)
     {
         if (!value.isArray())
             return Unexpected { JsonError { {}, QStringLiteral("must be an array") } };
         const QJsonArray array = value.toArray();
+        const qsizetype count = array.size();
+        const qsizetype parts
+            = count < 2048 ? 1 : std::min<qsizetype>(4, std::max(1u, std::thread::hardware_concurrency()));
+        struct Part {
+            std::vector<T> values;
+            std::optional<JsonError> error;
+        };
+        std::vector<Part> decoded(static_cast<std::size_t>(parts));
+        const auto decodePart = [&array, count, parts, &decoded](qsizetype part) {
+            const QJsonArray own = array;
+            const qsizetype begin = count * part / parts;
+            const qsizetype end = count * (part + 1) / parts;
+            Part& out = decoded[static_cast<std::size_t>(part)];
+            out.values.reserve(static_cast<std::size_t>(end - begin));
+            for (qsizetype i = begin; i < end; ++i) {
+                JsonResult<T> element = JsonCoding<T>::decode(own.at(i));
+                if (!element) {
+                    out.error = element.error().atIndex(i);
+                    return;
+                }
+                out.values.push_back(std::move(element).value());
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (qsizetype part = 1; part < parts; ++part)
+            helpers.emplace_back(decodePart, part);
+        decodePart(0);
+        for (std::thread& helper : helpers)
+            helper.join();
+
         std::vector<T> result;
-        result.reserve(static_cast<std::size_t>(array.size()));
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            JsonResult<T> element = JsonCoding<T>::decode(array.at(i));
-            if (!element)
-                return Unexpected { element.error().atIndex(i) };
-            result.push_back(std::move(element).value());
+        result.reserve(static_cast<std::size_t>(count));
+        for (Part& part : decoded) {
+            if (part.error)
+                return Unexpected { *part.error };
+            std::move(part.values.begin(), part.values.end(), std::back_inserter(result));
         }
         return result;
     }

@@ -165,3 +165,22 @@ TEST(JsonCodecTest, DocumentsMustBeJsonObjectsOrArrays)
     for (const char* bad : { "", "not json", "[1,", "{\"a\":1} trailing", "42", "\"text\"" })
         EXPECT_FALSE(JsonCodec::parseDocument(bad).has_value()) << bad;
 }
+
+TEST(JsonCodecTest, ALongListDecodesInOrderAndNamesItsFirstBadElement)
+{
+    // Long enough to be decoded in parts: order and the first failing index must come out as from one pass.
+    QJsonArray values;
+    for (int i = 0; i < 5000; ++i)
+        values.append(QString::number(i));
+    const JsonResult<std::vector<QString>> decoded = JsonCoding<std::vector<QString>>::decode(values);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->size(), 5000u);
+    for (int i : { 0, 1249, 1250, 2499, 2500, 4999 })
+        EXPECT_EQ(decoded->at(std::size_t(i)), QString::number(i));
+
+    values[4700] = 1;
+    values[2600] = true;
+    const JsonResult<std::vector<QString>> failed = JsonCoding<std::vector<QString>>::decode(values);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().keyPath, QStringLiteral("[2600]"));
+}
