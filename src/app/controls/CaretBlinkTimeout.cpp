@@ -1,5 +1,6 @@
 #include "controls/CaretBlinkTimeout.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -13,7 +14,8 @@ CaretBlinkTimeout::CaretBlinkTimeout(QWidget* field, int timeoutMs)
     m_timer.setSingleShot(true);
     m_timer.setInterval(timeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &CaretBlinkTimeout::stop);
-    field->installEventFilter(this);
+    // The flash time is the whole application's: input anywhere (another window's text field too) brings it back.
+    QCoreApplication::instance()->installEventFilter(this);
     if (field->hasFocus())
         m_timer.start();
 }
@@ -32,10 +34,6 @@ bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event)
     case QEvent::InputMethod:
         resume();
         m_timer.start();
-        break;
-    case QEvent::FocusOut:
-        resume();
-        m_timer.stop();
         break;
     default:
         break;

@@ -5,16 +5,16 @@
 
 namespace quillora {
 
-// Stops the caret of a text field from blinking after it has been left alone for a while, as GNOME does: a caret that
-// blinks for hours in an idle window wakes the application twice a second for nothing. Typing, clicking or focusing
-// the field makes it blink again.
+// Stops the caret of a text field from blinking after the application has been left alone for a while, as GNOME does:
+// a caret that blinks for hours in an idle window wakes the application twice a second for nothing. Typing, clicking
+// or moving the focus anywhere in the application makes carets blink again.
 class CaretBlinkTimeout final : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int defaultTimeoutMs = 10'000;
 
-    // Watches `field` (a QLineEdit or any text widget) and is owned by it.
+    // Counts from when `field` (the window's main text field) is focused, and is owned by it.
     explicit CaretBlinkTimeout(QWidget* field, int timeoutMs = defaultTimeoutMs);
     ~CaretBlinkTimeout() override;
 
