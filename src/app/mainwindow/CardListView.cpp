@@ -2,6 +2,10 @@
 
 #include "mainwindow/RowOverlay.h"
 
+#include "controls/Card.h"
+#include "controls/IconButton.h"
+#include "theme/Theme.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -49,6 +53,27 @@ CardListView::~CardListView() = default;
 QRect CardListView::cardRect(const QRect& itemRect)
 {
     return itemRect.adjusted(insets.left(), 0, -insets.right(), -rowSpacing);
+}
+
+void CardListView::paintCard(
+    QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index, const QRectF& card, qreal radius)
+{
+    const QWidget* widget = option.widget;
+    const auto* list = qobject_cast<const CardListView*>(widget);
+    const bool hovered = list != nullptr ? list->hoveredIndex() == index : bool(option.state & QStyle::State_MouseOver);
+    Card::paintShape(painter, card, radius, (hovered ? Theme::cardFillHover() : Theme::cardFill()).resolved(widget),
+        Theme::hairline().resolved(widget), widget != nullptr ? widget->devicePixelRatioF() : 1.0);
+}
+
+void CardListView::paintButtonFaces(
+    QPainter& painter, QPointF topLeft, const QStringList& symbols, const QWidget* palette)
+{
+    const QColor tint = Theme::secondaryLabel().resolved(palette);
+    QRectF button(topLeft, QSizeF(IconButton::side, IconButton::side));
+    for (const QString& symbol : symbols) {
+        IconButton::paintFace(painter, button, symbol, tint);
+        button.translate(IconButton::side + 2.0, 0);
+    }
 }
 
 void CardListView::placeInWithEmptyPanel(QWidget& pane, QWidget& emptyPanel)

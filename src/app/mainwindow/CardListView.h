@@ -5,6 +5,8 @@
 #include <QPersistentModelIndex>
 #include <QTimer>
 
+class QPainter;
+
 #include <functional>
 #include <optional>
 
@@ -31,6 +33,12 @@ public:
 
     // The card inside an item's rectangle: the insets at the sides and the spacing below are the list's.
     [[nodiscard]] static QRect cardRect(const QRect& itemRect);
+    // What every card delegate paints first: the card itself, in its hover fill while the pointer is over its row.
+    static void paintCard(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+        const QRectF& card, qreal radius);
+    // Buttons of a row at rest, left to right from `topLeft`, as the overlay's real ones stand on the hovered row.
+    static void paintButtonFaces(
+        QPainter& painter, QPointF topLeft, const QStringList& symbols, const QWidget* palette);
 
     // Lays the list and `emptyPanel` over each other in `pane` (filling it) and shows the panel instead of the list
     // whenever the list's model has no rows. The model must be set first.

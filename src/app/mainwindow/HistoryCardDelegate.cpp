@@ -1,6 +1,5 @@
 #include "mainwindow/HistoryCardDelegate.h"
 
-#include "controls/Card.h"
 #include "controls/IconButton.h"
 #include "controls/IconTile.h"
 #include "mainwindow/CardListView.h"
@@ -52,13 +51,10 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     const QWidget* widget = option.widget;
     const auto* list = qobject_cast<const CardListView*>(widget);
-    const bool hovered = list != nullptr ? list->hoveredIndex() == index : bool(option.state & QStyle::State_MouseOver);
     const Layout layout = layoutFor(option.rect);
 
     painter->save();
-    Card::paintShape(*painter, layout.card, 14.0,
-        (hovered ? Theme::cardFillHover() : Theme::cardFill()).resolved(widget), Theme::hairline().resolved(widget),
-        widget != nullptr ? widget->devicePixelRatioF() : 1.0);
+    CardListView::paintCard(*painter, option, index, layout.card, 14.0);
     IconTile::paintTile(*painter, layout.tile,
         entry->format.mode == FormatSelection::Mode::audio ? QStringLiteral("music.note")
                                                            : QStringLiteral("play.rectangle.fill"),
@@ -75,10 +71,8 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             index.data(HistoryListModel::MetaTextRole).toString(), Qt::ElideRight, int(layout.meta.width())));
 
     if (list == nullptr || list->overlaidIndex() != index) {
-        const QColor tint = Theme::secondaryLabel().resolved(widget);
-        const QRectF open(layout.buttons.topLeft(), QSizeF(IconButton::side, IconButton::side));
-        IconButton::paintFace(*painter, open, QStringLiteral("play.fill"), tint);
-        IconButton::paintFace(*painter, open.translated(IconButton::side + 2.0, 0), QStringLiteral("folder"), tint);
+        CardListView::paintButtonFaces(
+            *painter, layout.buttons.topLeft(), { QStringLiteral("play.fill"), QStringLiteral("folder") }, widget);
     }
     painter->restore();
 }

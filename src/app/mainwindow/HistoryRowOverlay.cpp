@@ -5,7 +5,7 @@
 #include "mainwindow/HistoryCardDelegate.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QLayout>
 
 namespace quillora {
 
@@ -13,20 +13,15 @@ HistoryRowOverlay::HistoryRowOverlay(CardListView& list, QObject* parent)
     : RowOverlay(parent)
     , m_list(list)
 {
-    m_buttonRow = new QWidget(list.viewport());
-    m_buttonRow->setObjectName(QStringLiteral("actions"));
-    auto* layout = new QHBoxLayout(m_buttonRow);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    m_buttonRow = makeButtonRow(list.viewport());
     m_open = new IconButton(QStringLiteral("play.fill"), tr("Open"));
     m_open->setObjectName(QStringLiteral("openButton"));
     m_show = new IconButton(QStringLiteral("folder"), tr("Show in Folder"));
     m_show->setObjectName(QStringLiteral("showButton"));
-    layout->addWidget(m_open);
-    layout->addWidget(m_show);
+    m_buttonRow->layout()->addWidget(m_open);
+    m_buttonRow->layout()->addWidget(m_show);
     connect(m_open, &IconButton::clicked, this, [this] { Q_EMIT openRequested(m_row); });
     connect(m_show, &IconButton::clicked, this, [this] { Q_EMIT showRequested(m_row); });
-    m_buttonRow->hide();
 }
 
 HistoryRowOverlay::~HistoryRowOverlay()

@@ -2,7 +2,6 @@
 
 #include "controls/Badge.h"
 #include "controls/CapsuleProgress.h"
-#include "controls/Card.h"
 #include "controls/IconButton.h"
 #include "controls/IconTile.h"
 #include "mainwindow/CardListView.h"
@@ -347,7 +346,6 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QWidget* widget = option.widget;
     const CardListView* list = listOf(option);
     const bool overlaid = list != nullptr && list->overlaidIndex() == index;
-    const bool hovered = list != nullptr ? list->hoveredIndex() == index : bool(option.state & QStyle::State_MouseOver);
     const qint64 now = list != nullptr ? list->animationTime() : 0;
     const QString detail = showsProgress(*job) ? JobText::detail(*job) : QString();
     const Layout layout = layoutFor(option.rect, *job, detail);
@@ -360,9 +358,7 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         = [&exposed](const QRectF& part) { return exposed.isEmpty() || exposed.intersects(part.toAlignedRect()); };
 
     painter->save();
-    Card::paintShape(*painter, layout.card, cardRadius,
-        (hovered ? Theme::cardFillHover() : Theme::cardFill()).resolved(widget), Theme::hairline().resolved(widget),
-        widget != nullptr ? widget->devicePixelRatioF() : 1.0);
+    CardListView::paintCard(*painter, option, index, layout.card, cardRadius);
     if (shows(layout.tile))
         IconTile::paintTile(*painter, layout.tile, look.symbol, look.color, look.filled, widget);
 
@@ -385,12 +381,10 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     }
 
     if (!overlaid && shows(layout.buttons)) {
-        const QColor tint = Theme::secondaryLabel().resolved(widget);
-        QRectF button(layout.buttons.topLeft(), QSizeF(IconButton::side, IconButton::side));
-        for (const Button& each : buttonsFor(*job)) {
-            IconButton::paintFace(*painter, button, each.symbol, tint);
-            button.translate(IconButton::side + 2.0, 0);
-        }
+        QStringList symbols;
+        for (const Button& each : buttonsFor(*job))
+            symbols.append(each.symbol);
+        CardListView::paintButtonFaces(*painter, layout.buttons.topLeft(), symbols, widget);
     }
 
     if (!layout.progressRow.isNull() && shows(layout.progressRow)) {

@@ -7,7 +7,7 @@
 #include "text/JobText.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QLayout>
 
 namespace quillora {
 
@@ -16,12 +16,7 @@ JobRowOverlay::JobRowOverlay(CardListView& list, const JobCardDelegate& delegate
     , m_list(list)
     , m_delegate(delegate)
 {
-    m_buttonRow = new QWidget(list.viewport());
-    m_buttonRow->setObjectName(QStringLiteral("actions"));
-    auto* layout = new QHBoxLayout(m_buttonRow);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    m_buttonRow->hide();
+    m_buttonRow = makeButtonRow(list.viewport());
 
     m_error = new LineLimitedLabel(JobCardDelegate::errorLines, list.viewport());
     m_error->setObjectName(QStringLiteral("errorLabel"));

@@ -24,6 +24,10 @@ public:
     virtual void dismiss() = 0;
     // Whether `widget` is one of the overlay's own (so the pointer over it still counts as over the row).
     [[nodiscard]] virtual bool owns(const QWidget* widget) const = 0;
+
+protected:
+    // The hidden row that holds an overlay's buttons, spaced as the cards paint them, in the list's viewport.
+    [[nodiscard]] static QWidget* makeButtonRow(QWidget* viewport);
 };
 
 } // namespace quillora

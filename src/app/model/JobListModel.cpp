@@ -137,22 +137,11 @@ QVariant JobListModel::data(const QModelIndex& index, int role) const
         return JobText::accessibleText(job);
     case JobRole:
         return QVariant::fromValue(&job);
-    case IdRole:
-        return job.id;
     case ProgressRole:
         return QVariant::fromValue(job.progress.downloadedBytes);
     default:
         return {};
     }
-}
-
-QHash<int, QByteArray> JobListModel::roleNames() const
-{
-    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
-    names.insert(JobRole, "job");
-    names.insert(IdRole, "id");
-    names.insert(ProgressRole, "progress");
-    return names;
 }
 
 } // namespace quillora

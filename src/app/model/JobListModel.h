@@ -21,7 +21,6 @@ public:
     enum Role {
         // The job itself, as a `const DownloadJob*` valid until the model next changes.
         JobRole = Qt::UserRole + 1,
-        IdRole,
         // Named alone by dataChanged when nothing but a job's progress figures changed.
         ProgressRole,
     };
@@ -44,7 +43,6 @@ public:
     // QAbstractItemModel
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 private:
     void insert(const DownloadJob& job);
