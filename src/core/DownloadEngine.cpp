@@ -133,6 +133,9 @@ void DownloadEngine::handleOutput(const ProcessRunner::Output& output, EngineEve
         return;
     }
 
+    if (handleInfoLine(output.line, stream))
+        return;
+
     if (const auto parsed = ProgressParser::parse(output.line)) {
         stream.yield(EngineEvent::progress(progressFrom(*parsed)));
         return;
@@ -143,8 +146,57 @@ void DownloadEngine::handleOutput(const ProcessRunner::Output& output, EngineEve
         stream.yield(EngineEvent::status(text));
 }
 
+bool DownloadEngine::handleInfoLine(const QString& line, EngineEventStream& stream)
+{
+    using namespace YtDlpCommandBuilder;
+    const auto payload = [&line](QStringView prefix) { return QStringView(line).sliced(prefix.size()).trimmed(); };
+    if (line.startsWith(itemPrefix)) {
+        flushPendingItem(stream);
+        if (std::optional<ExtractedItem> item = ExtractedInfo::parseItem(payload(itemPrefix))) {
+            std::lock_guard guard(m_lock);
+            m_pendingItem = std::move(item);
+        }
+        return true;
+    }
+    if (line.startsWith(formatsPrefix)) {
+        std::lock_guard guard(m_lock);
+        if (m_pendingItem)
+            ExtractedInfo::addFormats(*m_pendingItem, payload(formatsPrefix));
+        return true;
+    }
+    if (line.startsWith(subtitlesPrefix)) {
+        // The last line about an item: it is complete.
+        {
+            std::lock_guard guard(m_lock);
+            if (m_pendingItem)
+                ExtractedInfo::addSubtitles(*m_pendingItem, payload(subtitlesPrefix));
+        }
+        flushPendingItem(stream);
+        return true;
+    }
+    if (line.startsWith(listPrefix)) {
+        flushPendingItem(stream);
+        if (std::optional<ExtractedList> list = ExtractedInfo::parseList(payload(listPrefix)))
+            stream.yield(EngineEvent::listed(std::move(*list)));
+        return true;
+    }
+    return false;
+}
+
+void DownloadEngine::flushPendingItem(EngineEventStream& stream)
+{
+    std::optional<ExtractedItem> item;
+    {
+        std::lock_guard guard(m_lock);
+        item = std::exchange(m_pendingItem, std::nullopt);
+    }
+    if (item)
+        stream.yield(EngineEvent::item(std::move(*item)));
+}
+
 void DownloadEngine::handleExit(std::int32_t status, EngineEventStream& stream)
 {
+    flushPendingItem(stream);
     QStringList files;
     QStringList errorOutput;
     {

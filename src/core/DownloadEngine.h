@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "EngineEventStream.h"
+#include "ExtractedInfo.h"
 #include "ProcessRunner.h"
 
 #include <QString>
@@ -55,6 +56,10 @@ private:
 
     void handleOutput(const ProcessRunner::Output& output, EngineEventStream& stream);
     void handleExit(std::int32_t status, EngineEventStream& stream);
+    // Reads a line about what the link is; false when `line` is no such line.
+    bool handleInfoLine(const QString& line, EngineEventStream& stream);
+    // Hands on the item being read, if any.
+    void flushPendingItem(EngineEventStream& stream);
 
     const Command m_command;
 
@@ -63,6 +68,8 @@ private:
     QStringList m_stderrBuffer;
     QStringList m_outputFiles;
     std::optional<std::int32_t> m_exitStatus;
+    // The item whose lines are being read: its formats and subtitle languages follow its first line.
+    std::optional<ExtractedItem> m_pendingItem;
 };
 
 } // namespace quillora

@@ -48,6 +48,9 @@ QJsonObject toJson(const DownloadJob& job)
     writer.put(u"completedAt", job.completedAt);
     writer.put(u"retryCount", job.retryCount);
     writer.put(u"lastAttemptAt", job.lastAttemptAt);
+    writer.put(u"itemIndex", job.itemIndex);
+    if (!job.pendingItems.empty())
+        writer.put(u"pendingItems", job.pendingItems);
     return writer.take();
 }
 
@@ -69,6 +72,11 @@ JsonResult<DownloadJob> DownloadJob::fromJson(const QJsonValue& value)
     reader.optional(u"completedAt", job.completedAt);
     reader.required(u"retryCount", job.retryCount);
     reader.optional(u"lastAttemptAt", job.lastAttemptAt);
+    reader.optional(u"itemIndex", job.itemIndex);
+    std::optional<std::vector<ListItem>> pendingItems;
+    reader.optional(u"pendingItems", pendingItems);
+    if (pendingItems)
+        job.pendingItems = std::move(*pendingItems);
     return reader.finish(std::move(job));
 }
 

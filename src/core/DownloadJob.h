@@ -4,6 +4,7 @@
 #include "FormatSelection.h"
 #include "JobState.h"
 #include "JsonCodec.h"
+#include "ListItem.h"
 #include "MediaMetadata.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <optional>
+#include <vector>
 
 namespace quillora {
 
@@ -32,6 +34,10 @@ struct DownloadJob {
     std::optional<QDateTime> completedAt {};
     int retryCount = 0;
     std::optional<QDateTime> lastAttemptAt {};
+    // Set when the job downloads one item of the list at `url` that has no link of its own: its place in that list.
+    std::optional<int> itemIndex {};
+    // The items of a list that waits for the user to choose how many of them to download (awaitingChoice).
+    std::vector<ListItem> pendingItems {};
 
     // A new queued job: random id, waiting progress, created `now`.
     [[nodiscard]] static DownloadJob create(

@@ -7,8 +7,10 @@
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "LinkNormalizer.h"
+#include "MediaFileName.h"
 #include "SettingsStore.h"
 #include "SiteFolder.h"
+#include "StorePaths.h"
 #include "ToolLocator.h"
 #include "YtDlpCommandBuilder.h"
 
@@ -53,7 +55,11 @@ void sortOldestFirst(std::vector<DownloadJob>& jobs)
 } // namespace
 
 DownloadQueue::DownloadQueue(Dependencies deps)
-    : m_deps(deps)
+    : m_deps([&deps] {
+        if (deps.workFolder.isEmpty())
+            deps.workFolder = StorePaths::partialDownloadsDirectoryPath();
+        return deps;
+    }())
     , m_link(std::make_shared<Link>())
 {
     m_link->queue = this;
@@ -109,14 +115,8 @@ void DownloadQueue::remove(QUuid id, std::function<void()> done)
         if (const DownloadJob* found = job(id); found && !isActive(found->state)) {
             stopConsuming(id);
             m_runs.remove(id);
-            m_cookielessRetries.remove(id);
-            m_changed.remove(id);
-            m_unannounced.remove(id);
-            m_pendingChange.removed.push_back(id);
-            const std::size_t index = m_index.take(id);
-            m_jobs.erase(m_jobs.begin() + std::ptrdiff_t(index));
-            for (std::size_t i = index; i < m_jobs.size(); ++i)
-                m_index[m_jobs[i].id] = i;
+            discardWork(id);
+            eraseJob(id);
             persistAndNotify();
         }
         if (done)
@@ -127,15 +127,18 @@ void DownloadQueue::remove(QUuid id, std::function<void()> done)
 void DownloadQueue::cancel(QUuid id, std::function<void()> done)
 {
     post([this, id, done = std::move(done)] {
-        if (const DownloadJob* found = job(id); found && isActive(found->state)) {
+        const DownloadJob* found = job(id);
+        const bool cancellable = found
+            && (isActive(found->state) || found->state == JobState::paused || found->state == JobState::interrupted
+                || found->state == JobState::awaitingChoice);
+        if (cancellable) {
             DownloadJob cancelled = *found;
             cancelled.state = JobState::cancelled;
             cancelled.completedAt = QDateTime::currentDateTimeUtc();
+            cancelled.pendingItems.clear();
             storeJob(cancelled);
-            if (const auto run = m_runs.constFind(id); run != m_runs.cend() && run->engine)
-                run->engine->cancel();
-            stopConsuming(id);
-            m_runs.remove(id);
+            letGoOfRun(id, true);
+            discardWork(id);
             persistAndNotify();
             schedule();
         }
@@ -159,6 +162,57 @@ void DownloadQueue::retry(QUuid id, std::function<void()> done)
             // A manual retry uses the browser cookies of the settings again, and may again fall back without them.
             m_cookielessRetries.remove(id);
             storeJob(retried);
+            persistAndNotify();
+            schedule();
+        }
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::pause(QUuid id, std::function<void()> done)
+{
+    post([this, id, done = std::move(done)] {
+        if (const DownloadJob* found = job(id); found && isActive(found->state)) {
+            DownloadJob paused = *found;
+            paused.state = JobState::paused;
+            storeJob(paused);
+            letGoOfRun(id, false);
+            persistAndNotify();
+            schedule();
+        }
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::resume(QUuid id, std::function<void()> done)
+{
+    post([this, id, done = std::move(done)] {
+        if (const DownloadJob* found = job(id);
+            found && (found->state == JobState::paused || found->state == JobState::interrupted)) {
+            DownloadJob resumed = *found;
+            resumed.state = JobState::queued;
+            resumed.errorMessage.reset();
+            resumed.errorDetail.reset();
+            resumed.completedAt.reset();
+            m_cookielessRetries.remove(id);
+            storeJob(resumed);
+            persistAndNotify();
+            schedule();
+        }
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::chooseListItems(QUuid id, std::optional<int> count, std::function<void()> done)
+{
+    post([this, id, count, done = std::move(done)] {
+        if (const DownloadJob* found = job(id); found && found->state == JobState::awaitingChoice) {
+            const DownloadJob list = *found;
+            const std::size_t chosen = count ? std::size_t(std::max(0, *count)) : list.pendingItems.size();
+            replaceListWithItems(list, list.pendingItems, std::min(chosen, list.pendingItems.size()));
             persistAndNotify();
             schedule();
         }
@@ -243,6 +297,57 @@ void DownloadQueue::addJob(DownloadJob job)
     m_unannounced.insert(id);
 }
 
+void DownloadQueue::eraseJob(const QUuid& id)
+{
+    m_cookielessRetries.remove(id);
+    m_changed.remove(id);
+    m_unannounced.remove(id);
+    m_pendingChange.removed.push_back(id);
+    const std::size_t index = m_index.take(id);
+    m_jobs.erase(m_jobs.begin() + std::ptrdiff_t(index));
+    for (std::size_t i = index; i < m_jobs.size(); ++i)
+        m_index[m_jobs[i].id] = i;
+}
+
+QString DownloadQueue::workFolderFor(const QUuid& id) const
+{
+    return m_deps.workFolder + u'/' + id.toString(QUuid::WithoutBraces);
+}
+
+void DownloadQueue::letGoOfRun(const QUuid& id, bool discard)
+{
+    const auto run = m_runs.find(id);
+    if (run == m_runs.end())
+        return;
+    if (run->engine)
+        run->engine->cancel();
+    // The stream stays open: its end tells when the downloader has really stopped. Its events are ignored meanwhile,
+    // as the run is no longer the job's current one.
+    m_endingRuns.insert(id, EndingRun { run->id, run->engine, run->events, discard });
+    m_runs.erase(run);
+}
+
+void DownloadQueue::runEnded(const QUuid& id, std::uint64_t runId)
+{
+    const auto ending = m_endingRuns.constFind(id);
+    if (ending == m_endingRuns.cend() || ending->id != runId)
+        return;
+    const bool discard = ending->discardWork;
+    m_endingRuns.erase(ending);
+    if (discard)
+        QDir(workFolderFor(id)).removeRecursively();
+    // The job may have been resumed or retried meanwhile and waited for this.
+    schedule();
+}
+
+void DownloadQueue::discardWork(const QUuid& id)
+{
+    if (const auto ending = m_endingRuns.find(id); ending != m_endingRuns.end())
+        ending->discardWork = true; // the downloader may still be writing: once it has ended
+    else
+        QDir(workFolderFor(id)).removeRecursively();
+}
+
 void DownloadQueue::storeJob(const DownloadJob& job)
 {
     if (const auto found = m_index.constFind(job.id); found != m_index.cend()) {
@@ -294,7 +399,8 @@ void DownloadQueue::schedule()
         return;
     std::vector<DownloadJob> queued;
     for (const DownloadJob& each : m_jobs) {
-        if (each.state == JobState::queued)
+        // A job whose previous downloader is still stopping waits for it; it is scheduled again when it has.
+        if (each.state == JobState::queued && !m_endingRuns.contains(each.id))
             queued.push_back(each);
     }
     sortOldestFirst(queued);
@@ -329,7 +435,10 @@ void DownloadQueue::startJob(const QUuid& id)
     if (!found || found->state != JobState::queued)
         return;
     DownloadJob started = *found;
-    started.state = JobState::preparing;
+    // A link nobody has looked at yet is being inspected until the downloader says what it is; an item of a list
+    // already has its title and goes on to the download.
+    const bool known = started.metadata && started.metadata->title;
+    started.state = known ? JobState::preparing : JobState::inspecting;
     started.startedAt = QDateTime::currentDateTimeUtc();
     storeJob(started);
     persistAndNotify();
@@ -338,7 +447,10 @@ void DownloadQueue::startJob(const QUuid& id)
     run.id = ++m_lastRunId;
     run.outputDirectory
         = SiteFolder::directoryFor(expandedOutputDirectory(), QUrl(started.url), m_settings.organizeBySite);
-    run.engine = DownloadEngine::create(buildCommand(started, run.outputDirectory));
+    // The downloader writes into the job's own folder, where a paused or interrupted run left its partial data.
+    const QString workFolder = workFolderFor(id);
+    QDir().mkpath(workFolder);
+    run.engine = DownloadEngine::create(buildCommand(started, workFolder));
     run.events = run.engine->start();
     // The stream says when it has something; the queue then drains it on its own executor. The callback holds the
     // queue and the stream weakly: a queue that is gone, or a run it has dropped, simply hears nothing more.
@@ -364,7 +476,8 @@ Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outpu
     const std::optional<CookieBrowser> cookies
         = m_cookielessRetries.contains(job.id) ? std::nullopt : m_settings.cookiesFromBrowser;
     return YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, outputDirectory,
-        m_settings.tools.ytDlp, cookies, ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg));
+        m_settings.tools.ytDlp, cookies, ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg),
+        job.itemIndex);
 }
 
 void DownloadQueue::drain(const std::shared_ptr<EngineEventStream>& events, const QUuid& id, std::uint64_t runId)
@@ -372,8 +485,12 @@ void DownloadQueue::drain(const std::shared_ptr<EngineEventStream>& events, cons
     while (std::optional<EngineEvent> event = events->tryNext())
         handleEvent(*event, id, runId);
     // finishJob ignores a run that is no longer current, so a second drain that also sees the end does nothing.
-    if (events->isAtEnd())
-        finishJob(id, runId);
+    if (events->isAtEnd()) {
+        if (isCurrentRun(id, runId))
+            finishJob(id, runId);
+        else
+            runEnded(id, runId);
+    }
 }
 
 void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId)
@@ -382,10 +499,12 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
     // Events of a run that is no longer the job's current one (cancelled, removed, replaced) change nothing.
     if (!found || isTerminal(found->state) || !isCurrentRun(id, runId))
         return;
+    Run& run = m_runs[id];
     DownloadJob changed = *found;
     switch (event.kind()) {
     case EngineEvent::Kind::status:
-        if (changed.state == JobState::preparing)
+        // Output beyond the machine-readable lines: the downloader is at work.
+        if (changed.state == JobState::preparing || changed.state == JobState::inspecting)
             changed.state = JobState::downloading;
         break;
     case EngineEvent::Kind::progress: {
@@ -394,10 +513,53 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
         changed.state = progress.isLive ? JobState::recording : JobState::downloading;
         break;
     }
+    case EngineEvent::Kind::item: {
+        const ExtractedItem& item = std::get<EngineEvent::Item>(event.value).item;
+        if (item.playlistIndex && !changed.itemIndex) {
+            // An entry of the list this run is listing: it becomes a job of its own when the listing is complete.
+            ListItem entry { *item.playlistIndex, item.url, item.metadata };
+            entry.metadata.formats.clear();
+            run.entries.push_back(std::move(entry));
+            return;
+        }
+        // The job's own media. What the listing knew and the download does not say (the list's title) stays, and
+        // so does the title the list gave its item: a feed names its episodes, while their media files, asked
+        // themselves, only know their file names.
+        MediaMetadata metadata = item.metadata;
+        if (changed.metadata) {
+            if (!metadata.playlistTitle)
+                metadata.playlistTitle = changed.metadata->playlistTitle;
+            if (!metadata.thumbnail)
+                metadata.thumbnail = changed.metadata->thumbnail;
+            if (!metadata.title || (changed.metadata->playlistTitle && changed.metadata->title))
+                metadata.title = changed.metadata->title;
+        }
+        changed.metadata = std::move(metadata);
+        if (changed.state == JobState::inspecting)
+            changed.state = JobState::preparing;
+        break;
+    }
+    case EngineEvent::Kind::listed:
+        // A run fetching one item by its place still goes through its list, which is then no news.
+        if (!changed.itemIndex)
+            run.list = std::get<EngineEvent::Listed>(event.value).list;
+        return;
     case EngineEvent::Kind::finished:
+        if (run.list || !run.entries.empty()) {
+            resolveList(changed, run);
+            if (!job(id)) {
+                // Replaced by its items, which may start now.
+                persistAndNotify();
+                schedule();
+                return;
+            }
+            break;
+        }
         changed.state = JobState::completed;
         changed.completedAt = QDateTime::currentDateTimeUtc();
         changed.outputFiles = std::get<EngineEvent::Finished>(event.value).files;
+        // Done means the files are where the user looks for them.
+        placeOutputFiles(changed, run);
         break;
     case EngineEvent::Kind::failed:
         applyFailure(changed, std::get<EngineEvent::Failed>(event.value).message);
@@ -416,6 +578,80 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
         return;
     }
     persistAndNotify();
+}
+
+void DownloadQueue::resolveList(DownloadJob& job, Run& run)
+{
+    std::vector<ListItem> items = std::move(run.entries);
+    run.entries.clear();
+    const std::optional<QString> listTitle = run.list ? run.list->title : std::nullopt;
+    // Entries the list holds in full (videos embedded in one page) were not printed: they are reached by their place.
+    const int count = std::max(run.list ? run.list->count : 0, int(items.size()));
+    QSet<int> listed;
+    for (const ListItem& item : items)
+        listed.insert(item.index);
+    for (int index = 1; index <= count && int(items.size()) < count; ++index) {
+        if (!listed.contains(index))
+            items.push_back(ListItem { index, std::nullopt, MediaMetadata {} });
+    }
+    std::stable_sort(
+        items.begin(), items.end(), [](const ListItem& a, const ListItem& b) { return a.index < b.index; });
+    for (ListItem& item : items) {
+        if (!item.metadata.playlistTitle)
+            item.metadata.playlistTitle = listTitle;
+    }
+
+    MediaMetadata listMetadata;
+    listMetadata.title = listTitle;
+    if (run.list) {
+        listMetadata.service = run.list->service;
+        listMetadata.uploader = run.list->uploader;
+    }
+    job.metadata = listMetadata;
+    job.progress = DownloadProgress {};
+    if (items.empty()) {
+        job.state = JobState::failed;
+        job.completedAt = QDateTime::currentDateTimeUtc();
+        job.errorMessage = FailureAdvisor::message(FailureAdvisor::Kind::emptyList, std::nullopt);
+        job.errorDetail.reset();
+        return;
+    }
+    if (int(items.size()) > listConfirmationThreshold) {
+        job.state = JobState::awaitingChoice;
+        job.pendingItems = std::move(items);
+        return;
+    }
+    replaceListWithItems(job, items, items.size());
+}
+
+void DownloadQueue::replaceListWithItems(const DownloadJob& list, const std::vector<ListItem>& items, std::size_t count)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (std::size_t i = 0; i < count && i < items.size(); ++i) {
+        const ListItem& item = items[i];
+        const QString url = item.url.value_or(list.url);
+        const std::optional<int> index = item.url ? std::nullopt : std::optional<int>(item.index);
+        // An item that already has an unfinished job (the same video in two lists) is not added twice.
+        const bool pending = std::any_of(m_jobs.begin(), m_jobs.end(), [&](const DownloadJob& each) {
+            return each.url == url && each.itemIndex == index && !isTerminal(each.state);
+        });
+        if (pending)
+            continue;
+        DownloadJob added = DownloadJob::create(url, list.format, now);
+        added.itemIndex = index;
+        added.metadata = item.metadata;
+        if (!added.metadata->title)
+            added.metadata.reset(); // nothing known yet but the list's title: the item is inspected when it starts
+        if (!added.metadata && item.metadata.playlistTitle) {
+            added.metadata = MediaMetadata {};
+            added.metadata->playlistTitle = item.metadata.playlistTitle;
+        }
+        addJob(std::move(added));
+    }
+    stopConsuming(list.id);
+    m_runs.remove(list.id);
+    QDir(workFolderFor(list.id)).removeRecursively();
+    eraseJob(list.id);
 }
 
 void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
@@ -450,40 +686,29 @@ void DownloadQueue::finishJob(const QUuid& id, std::uint64_t runId)
     if (!isCurrentRun(id, runId))
         return;
     stopConsuming(id);
-    const QString outputDirectory = m_runs.take(id).outputDirectory;
-    if (const DownloadJob* found = job(id); found && found->state == JobState::completed) {
-        DownloadJob completed = *found;
-        if (completed.outputFiles.isEmpty())
-            completed.outputFiles = identifyOutputFiles(completed, outputDirectory);
-        storeJob(completed);
-        recordHistory(completed);
-    }
+    m_runs.remove(id);
+    if (const DownloadJob* found = job(id); found && found->state == JobState::completed)
+        recordHistory(*found);
     persistAndNotify();
     schedule();
 }
 
-QStringList DownloadQueue::identifyOutputFiles(const DownloadJob& job, const QString& directory)
+bool DownloadQueue::placeOutputFiles(DownloadJob& job, const Run& run)
 {
-    // File times come from the file system's coarse clock and can read a few milliseconds earlier than the clock
-    // that stamped the start, so a file written right after the start would be missed. Counting from the start's
-    // whole second keeps such files; a file written in that same second just before the start is the price.
-    QDateTime since = job.startedAt.value_or(job.createdAt);
-    since.setTime(QTime(since.time().hour(), since.time().minute(), since.time().second()));
-    const QDir root(directory);
-    QStringList found;
-    QDirIterator it(
-        directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        if (!info.exists() || info.isDir() || fileExtension(info.fileName()).isEmpty())
-            continue;
-        const QDateTime modified = info.lastModified();
-        if (!modified.isValid() || modified < since)
-            continue;
-        found.append(QDir::cleanPath(directory + u'/' + root.relativeFilePath(info.filePath())));
+    const QString workFolder = workFolderFor(job.id);
+    const auto placed = MediaFileName::placeFiles(
+        workFolder, job.displayTitle(), QUrl(job.url).host(), run.outputDirectory, job.outputFiles);
+    if (!placed) {
+        // The finished files stay in the working folder; a retry finds them there and moves them again.
+        job.state = JobState::failed;
+        job.outputFiles.clear();
+        job.errorMessage = placed.error();
+        job.errorDetail.reset();
+        return false;
     }
-    found.sort();
-    return found;
+    job.outputFiles = *placed;
+    QDir(workFolder).removeRecursively();
+    return true;
 }
 
 void DownloadQueue::recordHistory(const DownloadJob& job)
@@ -501,8 +726,10 @@ void DownloadQueue::recordHistory(const DownloadJob& job)
     }
     history.format = job.format;
     history.completedAt = job.completedAt.value_or(QDateTime::currentDateTimeUtc());
-    if (job.metadata)
+    if (job.metadata) {
         history.service = job.metadata->service;
+        history.thumbnail = job.metadata->thumbnail;
+    }
     m_deps.history->add(history);
     m_pendingChange.recorded.push_back(std::move(history));
 }

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "Command.h"
 #include "DownloadJob.h"
+#include "ExtractedInfo.h"
 #include "FormatSelection.h"
 #include "QueueChange.h"
 #include "SerialExecutor.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace quillora {
@@ -50,6 +52,10 @@ public:
         SettingsStore* settings; // non-owning, outlive the queue
         JobStore* jobs;
         HistoryStore* history;
+        // Where each job keeps its unfinished data, in a folder named after the job's id, until the run has
+        // finished and its files are moved into the download folder. Empty:
+        // StorePaths::partialDownloadsDirectoryPath().
+        QString workFolder {};
     };
 
     // Loading the settings and the saved jobs runs on the queue's own executor; the constructor returns at once.
@@ -64,9 +70,19 @@ public:
     // `done` (optional) runs on the executor thread when the operation has finished; callers on the GUI thread
     // hop back with QMetaObject::invokeMethod(context, ..., Qt::QueuedConnection).
     void enqueue(QStringList urls, FormatSelection format, std::function<void()> done = {});
+    // Forgets a job that holds no downloader, with its unfinished data.
     void remove(QUuid id, std::function<void()> done = {});
+    // Stops a job for good and deletes its unfinished data: a running one, a paused or interrupted one, or a list
+    // waiting for the user's choice.
     void cancel(QUuid id, std::function<void()> done = {});
     void retry(QUuid id, std::function<void()> done = {});
+    // Stops a running job and keeps what it has downloaded; resume() queues it again, and its next run continues
+    // from there (where the server allows). Resume also takes interrupted jobs: cut off by a quit or a crash.
+    void pause(QUuid id, std::function<void()> done = {});
+    void resume(QUuid id, std::function<void()> done = {});
+    // For a list waiting for the user's choice: makes jobs of its first `count` items (all of them when absent) in
+    // place of the list.
+    void chooseListItems(QUuid id, std::optional<int> count, std::function<void()> done = {});
     void snapshot(std::function<void(std::vector<DownloadJob>)> done); // oldest createdAt first, stable
     // The jobs as snapshot() gives them and the history as the history store holds it, read on the queue's thread.
     void snapshotWithHistory(std::function<void(QueueSnapshot)> done);
@@ -77,10 +93,11 @@ public:
 
     // Progress lines that change nothing but the figures are saved at most this often.
     static constexpr qint64 progressSaveIntervalMs = 1000;
+    // A list of more items than this waits for the user to choose how many to download.
+    static constexpr int listConfirmationThreshold = 50;
 
-    // The files in `directory` (recursively, hidden ones included) that have an extension and were modified at or
-    // after the job's run started, as sorted full paths. Stands in for the downloader's report when it gave none.
-    [[nodiscard]] static QStringList identifyOutputFiles(const DownloadJob& job, const QString& directory);
+    // The folder a job keeps its unfinished data in.
+    [[nodiscard]] QString workFolderFor(const QUuid& id) const;
 
 private:
     // Tests and the benchmark deliver events of chosen runs at chosen moments through it.
@@ -98,9 +115,21 @@ private:
         std::uint64_t id = 0;
         std::shared_ptr<DownloadEngine> engine;
         std::shared_ptr<EngineEventStream> events;
-        // The folder the run writes into (its site's folder when organizing by site), fixed when it starts: the
-        // end-of-run scan looks where the downloader was told to write, even if the settings change meanwhile.
+        // Where the run's files go when it has finished (its site's folder when organizing by site), fixed when it
+        // starts, even if the settings change meanwhile.
         QString outputDirectory;
+        // The entries and the list itself, when the run lists one.
+        std::vector<ListItem> entries;
+        std::optional<ExtractedList> list;
+    };
+
+    // A run the queue has let go of (cancelled, paused, its job removed) whose downloader has not ended yet. The job
+    // does not start again before it has, so two downloaders never write the same partial data.
+    struct EndingRun {
+        std::uint64_t id = 0;
+        std::shared_ptr<DownloadEngine> engine;
+        std::shared_ptr<EngineEventStream> events;
+        bool discardWork = false; // delete the job's unfinished data once the downloader has ended
     };
 
     void post(std::function<void()> task);
@@ -117,11 +146,24 @@ private:
     void announce();
     void schedule();
     void stopConsuming(const QUuid& id);
+    // Asks the job's running downloader to stop and lets go of its run (see EndingRun).
+    void letGoOfRun(const QUuid& id, bool discardWork);
+    void runEnded(const QUuid& id, std::uint64_t runId);
+    // Deletes the job's unfinished data now, or once its let-go run has ended.
+    void discardWork(const QUuid& id);
+    void eraseJob(const QUuid& id);
+    // What a run that listed a list leaves: jobs for its items, a question to the user, or a failure.
+    void resolveList(DownloadJob& job, Run& run);
+    // Adds jobs for the first `count` of `items` in place of the list job `list`.
+    void replaceListWithItems(const DownloadJob& list, const std::vector<ListItem>& items, std::size_t count);
     void startJob(const QUuid& id);
     [[nodiscard]] Command buildCommand(const DownloadJob& job, const QString& outputDirectory) const;
     void handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId);
     void applyFailure(DownloadJob& job, const QString& text);
     void finishJob(const QUuid& id, std::uint64_t runId);
+    // Moves the finished files of the job's run into the download folder; false (and the job failed) when it could
+    // not, with the files kept in the job's working folder.
+    bool placeOutputFiles(DownloadJob& job, const Run& run);
     void recordHistory(const DownloadJob& job);
     [[nodiscard]] bool isCurrentRun(const QUuid& id, std::uint64_t runId) const;
     [[nodiscard]] QString expandedOutputDirectory() const;
@@ -139,6 +181,7 @@ private:
     QSet<QUuid> m_unannounced; // jobs added or changed since the update handler was last called
     QueueChange m_pendingChange; // what the handler has not heard yet besides those jobs: removals, history
     QHash<QUuid, Run> m_runs;
+    QHash<QUuid, EndingRun> m_endingRuns;
     std::function<void(QueueChange)> m_updateHandler;
     AppSettings m_settings;
     QSet<QUuid> m_cookielessRetries;

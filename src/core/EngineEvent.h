@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DownloadProgress.h"
+#include "ExtractedInfo.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,10 +9,11 @@
 
 namespace quillora {
 
-// One thing a download run reports: new progress figures, a free-text status line, or its end, either finished
-// with the files it produced or failed with a text that says why. A run reports at most one end.
+// One thing a download run reports: new progress figures, a free-text status line, what the link is (a media item,
+// or an entry of a list, and the list itself once listed), or its end, either finished with the files it produced
+// or failed with a text that says why. A run reports at most one end.
 struct EngineEvent {
-    enum class Kind { progress, status, finished, failed };
+    enum class Kind { progress, status, finished, failed, item, listed };
 
     struct Progress {
         DownloadProgress progress;
@@ -30,8 +32,17 @@ struct EngineEvent {
         bool operator==(const Failed&) const = default;
     };
 
+    struct Item {
+        ExtractedItem item;
+        bool operator==(const Item&) const = default;
+    };
+    struct Listed {
+        ExtractedList list;
+        bool operator==(const Listed&) const = default;
+    };
+
     // The alternatives are in the order of Kind.
-    std::variant<Progress, Status, Finished, Failed> value;
+    std::variant<Progress, Status, Finished, Failed, Item, Listed> value;
 
     [[nodiscard]] static EngineEvent progress(DownloadProgress progress)
     {
@@ -40,6 +51,8 @@ struct EngineEvent {
     [[nodiscard]] static EngineEvent status(QString text) { return { Status { std::move(text) } }; }
     [[nodiscard]] static EngineEvent finished(QStringList files) { return { Finished { std::move(files) } }; }
     [[nodiscard]] static EngineEvent failed(QString message) { return { Failed { std::move(message) } }; }
+    [[nodiscard]] static EngineEvent item(ExtractedItem item) { return { Item { std::move(item) } }; }
+    [[nodiscard]] static EngineEvent listed(ExtractedList list) { return { Listed { std::move(list) } }; }
 
     [[nodiscard]] Kind kind() const { return static_cast<Kind>(value.index()); }
     // True for `finished` and `failed`, after which a run reports nothing more.

@@ -23,7 +23,7 @@ struct PatternGroup {
 // also asks for a sign-in, and a sign-in request beats region and not-found wording.
 // The Linux additions: Chrome-based browsers keep their cookie key in GNOME Keyring or KWallet, and the
 // Linux resolver and socket errors stand where macOS prints "nodename nor servname".
-const std::array<PatternGroup, 10> groups { {
+const std::array<PatternGroup, 13> groups { {
     { Kind::cookiesUnreadable, true,
         { u"cookies database", u"could not find firefox", u"could not find chrome", u"failed to decrypt",
             u"cannot extract cookies", u"failed to load cookies", u"keychain", u"operation not permitted", u"keyring",
@@ -32,16 +32,26 @@ const std::array<PatternGroup, 10> groups { {
         { u"ffmpeg is not installed", u"ffmpeg not found", u"ffprobe and ffmpeg not found",
             u"ffmpeg could not be found" } },
     { Kind::drm, false, { u"drm" } },
+    // Before the sign-in group: a members-only video also asks for a sign-in, but signing in alone does not help.
+    { Kind::membersOnly, false,
+        { u"members-only", u"members only", u"join this channel", u"available to this channel's members",
+            u"subscriber_only", u"premium members", u"requires a premium", u"only available to premium" } },
     { Kind::loginRequired, false,
         { u"--cookies-from-browser", u"only works when logged-in", u"sign in to confirm", u"login required",
             u"login_required", u"requires authentication", u"account authentication is required",
-            u"only available for registered users", u"private video", u"members-only", u"join this channel" } },
+            u"only available for registered users", u"private video" } },
     { Kind::geoRestricted, false,
         { u"geo-restricted", u"geo restricted", u"not available in your country", u"not available in your region",
             u"blocked it in your country" } },
+    // A live stream that is announced but has not begun, before one that is simply off the air.
+    { Kind::notStarted, false,
+        { u"will begin in", u"premieres in", u"has not started", u"not started yet", u"this live event will begin",
+            u"upcoming live", u"scheduled to start", u"waiting for the stream to start" } },
     { Kind::offline, false,
-        { u"is offline", u"currently offline", u"not currently live", u"is not live", u"stream is offline",
-            u"has not started", u"will begin in", u"premieres in" } },
+        { u"is offline", u"currently offline", u"not currently live", u"is not live", u"stream is offline" } },
+    { Kind::emptyList, false,
+        { u"playlist has no videos", u"this playlist is empty", u"the channel has no videos", u"has no items",
+            u"no videos in this playlist" } },
     { Kind::unsupportedLink, false, { u"unsupported url" } },
     { Kind::notFound, false,
         { u"video unavailable", u"this video is unavailable", u"does not exist", u"has been removed",
@@ -59,6 +69,8 @@ QString tr(const char* text)
     return QCoreApplication::translate("FailureAdvisor", text);
 }
 
+} // namespace
+
 QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
 {
     const QString browser = cookies ? displayName(*cookies) : QString();
@@ -72,6 +84,17 @@ QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
                   "sudo apt install ffmpeg) or set its location in Settings.");
     case Kind::drm:
         return tr("This video is protected by DRM, so it can't be downloaded.");
+    case Kind::membersOnly:
+        if (cookies)
+            return tr("This video is only for the channel's paying members. If you are one, sign in to the site in %1, "
+                      "then press Retry.")
+                .arg(browser);
+        return tr("This video is only for the channel's paying members. If you are one, sign in to the site in your "
+                  "browser, choose that browser under Settings › Use cookies from, then press Retry.");
+    case Kind::notStarted:
+        return tr("This live stream hasn't started yet. Press Retry once it's live.");
+    case Kind::emptyList:
+        return tr("This list has no videos to download.");
     case Kind::loginRequired:
         if (cookies)
             return tr("This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press "
@@ -97,6 +120,8 @@ QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
     }
     return QString();
 }
+
+namespace {
 
 // Spaces and tabs only: the summary is one line, and a line break inside it would be the caller's business.
 QString trimmedBlanks(QStringView text)

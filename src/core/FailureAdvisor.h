@@ -21,6 +21,9 @@ enum class Kind {
     notFound,
     offline,
     drm,
+    membersOnly,
+    notStarted,
+    emptyList,
     unsupportedLink,
     forbidden,
     ffmpegMissing,
@@ -39,6 +42,9 @@ struct Diagnosis {
 // read none (including the cookie-less retry). Total: every text, the empty one included, gives a diagnosis.
 [[nodiscard]] Diagnosis diagnose(const QString& text, std::optional<CookieBrowser> cookies);
 
+// The sentence for `kind`; for `other`, which has no sentence of its own, an empty text.
+[[nodiscard]] QString message(Kind kind, const std::optional<CookieBrowser>& cookies);
+
 // The one-line summary of a raw failure text that the kind `other` shows: the downloader's last "ERROR:" line
 // without its "ERROR: [extractor] id:" prefix and without the "(caused by ...)" tail.
 [[nodiscard]] QString cleaned(const QString& text);
@@ -47,9 +53,9 @@ struct Diagnosis {
 
 // Raw values name the kinds in tests and diagnostics; no file stores a kind.
 template <> struct RawValues<FailureAdvisor::Kind> {
-    static constexpr std::array<std::u16string_view, 11> names { u"cookiesUnreadable", u"loginRequired",
-        u"geoRestricted", u"notFound", u"offline", u"drm", u"unsupportedLink", u"forbidden", u"ffmpegMissing",
-        u"network", u"other" };
+    static constexpr std::array<std::u16string_view, 14> names { u"cookiesUnreadable", u"loginRequired",
+        u"geoRestricted", u"notFound", u"offline", u"drm", u"membersOnly", u"notStarted", u"emptyList",
+        u"unsupportedLink", u"forbidden", u"ffmpegMissing", u"network", u"other" };
 };
 
 } // namespace quillora

@@ -14,6 +14,7 @@ QJsonObject toJson(const HistoryEntry& entry)
     writer.put(u"format", entry.format);
     writer.put(u"completedAt", entry.completedAt);
     writer.put(u"service", entry.service);
+    writer.put(u"thumbnail", entry.thumbnail);
     return writer.take();
 }
 
@@ -30,6 +31,7 @@ JsonResult<HistoryEntry> HistoryEntry::fromJson(const QJsonValue& value)
     reader.required(u"format", entry.format);
     reader.required(u"completedAt", entry.completedAt);
     reader.optional(u"service", entry.service);
+    reader.optional(u"thumbnail", entry.thumbnail);
     return reader.finish(std::move(entry));
 }
 

@@ -24,6 +24,7 @@ struct HistoryEntry {
     FormatSelection format {};
     QDateTime completedAt {};
     std::optional<QString> service {};
+    std::optional<QString> thumbnail {}; // address of the media's picture, when the downloader named one
 
     [[nodiscard]] static JsonResult<HistoryEntry> fromJson(const QJsonValue& value);
 

@@ -96,6 +96,7 @@ QJsonObject toJson(const MediaMetadata& metadata)
     writer.put(u"uploaderURL", metadata.uploaderURL);
     writer.put(u"isMemberOnly", metadata.isMemberOnly);
     writer.put(u"drmProtected", metadata.drmProtected);
+    writer.put(u"playlistTitle", metadata.playlistTitle);
     return writer.take();
 }
 
@@ -122,6 +123,7 @@ JsonResult<MediaMetadata> MediaMetadata::fromJson(const QJsonValue& value)
     reader.optional(u"uploaderURL", metadata.uploaderURL);
     reader.optional(u"isMemberOnly", metadata.isMemberOnly);
     reader.optional(u"drmProtected", metadata.drmProtected);
+    reader.optional(u"playlistTitle", metadata.playlistTitle);
     return reader.finish(std::move(metadata));
 }
 

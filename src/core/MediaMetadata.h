@@ -86,6 +86,8 @@ struct MediaMetadata {
     std::optional<QString> uploaderURL {};
     std::optional<bool> isMemberOnly {};
     std::optional<bool> drmProtected {};
+    // The title of the list (playlist, channel, feed) the item was found in, when it came from one.
+    std::optional<QString> playlistTitle {};
 
     [[nodiscard]] static JsonResult<MediaMetadata> fromJson(const QJsonValue& value);
 

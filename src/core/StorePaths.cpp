@@ -36,6 +36,19 @@ QString dataHome()
     return QDir::cleanPath(QDir::homePath() + u"/.local/share");
 }
 
+QString cacheHome()
+{
+    const QString configured = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return QDir::cleanPath(configured);
+    return QDir::cleanPath(QDir::homePath() + u"/.cache");
+}
+
+QString partialDownloadsDirectoryPath()
+{
+    return cacheHome() + u"/Quillora/partial";
+}
+
 QString supportDirectoryPath()
 {
     return dataHome() + u"/Quillora";

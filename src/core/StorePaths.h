@@ -15,6 +15,11 @@ namespace StorePaths {
 
 // $XDG_DATA_HOME when it holds an absolute path, else home/.local/share. Read afresh on every call.
 [[nodiscard]] QString dataHome();
+// $XDG_CACHE_HOME when it holds an absolute path, else home/.cache. Read afresh on every call.
+[[nodiscard]] QString cacheHome();
+// cacheHome()/Quillora/partial: where each download keeps its unfinished data, in a folder per job, until its files
+// are finished and moved into the download folder. Not created here.
+[[nodiscard]] QString partialDownloadsDirectoryPath();
 // dataHome()/Quillora and dataHome()/Brambelo, without touching the disk.
 [[nodiscard]] QString supportDirectoryPath();
 [[nodiscard]] QString legacyDirectoryPath();

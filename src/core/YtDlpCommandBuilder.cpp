@@ -52,6 +52,24 @@ QString videoFormatExpression(const std::optional<int>& maxVideoHeight)
     return u"bestvideo[height<="_s + height + u"]+bestaudio/best[height<="_s + height + u"]/best"_s;
 }
 
+QString itemFields()
+{
+    return u"%(.{id,title,uploader,channel,webpage_url,url,extractor_key,extractor,duration,is_live,was_live,"
+           u"live_status,view_count,release_date,upload_date,thumbnail,channel_url,uploader_url,availability,_has_drm,"
+           u"playlist_index,playlist_title})j"_s;
+}
+
+QString formatFields()
+{
+    return u"%(formats.:.{format_id,format,format_note,ext,vcodec,acodec,height,width,tbr,vbr,abr,filesize,"
+           u"filesize_approx,source_preference,has_drm})j"_s;
+}
+
+QString listFields()
+{
+    return u"%(.{id,title,playlist_count,webpage_url,extractor_key,uploader})j"_s;
+}
+
 } // namespace
 
 QString progressTemplate()
@@ -67,15 +85,31 @@ QString progressTemplate()
 
 Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
     const std::optional<QString>& toolOverride, const std::optional<CookieBrowser>& cookiesFromBrowser,
-    const std::optional<QString>& ffmpegLocation)
+    const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex)
 {
     Command command;
     command.executable = ToolLocator::locate(u"yt-dlp"_s, toolOverride).value_or(u"/usr/local/bin/yt-dlp"_s);
 
     QStringList& arguments = command.arguments;
-    arguments << u"--newline"_s << u"--no-warnings"_s << u"--progress-template"_s << progressTemplate() << u"--print"_s
-              << u"after_move:"_s + finishedFilePrefix + u"%(filepath)s"_s << u"--progress"_s;
-    arguments << u"-P"_s << outputDirectory;
+    arguments << u"--newline"_s << u"--no-warnings"_s << u"--progress-template"_s << progressTemplate();
+    // What the link is, printed as soon as the downloader knows: before downloading a single item, and for every
+    // entry of a list as it is listed. Selected fields only: a whole item (every format's fragment list, every
+    // caption's address) can run to megabytes.
+    arguments << u"--print"_s << u"video:"_s + itemPrefix + itemFields() << u"--print"_s
+              << u"video:"_s + formatsPrefix + formatFields() << u"--print"_s
+              << u"video:"_s + subtitlesPrefix + u"%(subtitles)l|%(automatic_captions)l"_s << u"--print"_s
+              << u"playlist:"_s + listPrefix + listFields();
+    arguments << u"--print"_s << u"after_move:"_s + finishedFilePrefix + u"%(filepath)s"_s << u"--progress"_s;
+    arguments << u"-P"_s << outputDirectory << u"-o"_s << workingStem + u".%(ext)s"_s;
+    if (itemIndex) {
+        arguments << u"--playlist-items"_s << QString::number(*itemIndex);
+    } else {
+        // Lists are listed flat and nothing in them is downloaded: an entry that is a link of its own is printed and
+        // left alone, and an entry the list holds in full (videos embedded in one page) fails both filters, which
+        // only a single video (no place in a list) or a flat entry (no formats yet) passes.
+        arguments << u"--no-playlist"_s << u"--flat-playlist"_s << u"--match-filter"_s << u"!playlist_index"_s
+                  << u"--match-filter"_s << u"!formats"_s;
+    }
     if (ffmpegLocation && !ffmpegLocation->isEmpty()) {
         // The downloader takes the folder, where it also finds ffprobe next to ffmpeg.
         arguments << u"--ffmpeg-location"_s << containingDirectory(*ffmpegLocation);
@@ -96,7 +130,7 @@ Command makeCommand(const QString& url, const FormatSelection& format, const QSt
         if (format.embedThumbnail && canCarryThumbnail(format))
             arguments << u"--embed-thumbnail"_s;
     }
-    arguments << u"--restrict-filenames"_s << u"--no-mtime"_s;
+    arguments << u"--no-mtime"_s;
     if (cookiesFromBrowser)
         arguments << u"--cookies-from-browser"_s << ytdlpValue(*cookiesFromBrowser);
     arguments << u"--"_s << url;

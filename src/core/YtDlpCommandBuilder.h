@@ -10,13 +10,27 @@
 
 namespace quillora {
 
-// The whole command line of one download run. Two of its arguments make the downloader print machine-readable
-// lines on its standard output: progress lines that start with progressPrefix (read by ProgressParser) and, once
-// per finished file, finishedFilePrefix followed by the file's absolute path.
+// The whole command line of one download run. Some of its arguments make the downloader print machine-readable
+// lines on its standard output: progress lines that start with progressPrefix (read by ProgressParser); once per
+// finished file, finishedFilePrefix followed by the file's absolute path; and what the link is, before anything is
+// downloaded (read by ExtractedInfo): per media item or list entry, an itemPrefix line of JSON, a formatsPrefix line
+// and a subtitlesPrefix line, and per list a listPrefix line once it has been listed.
+//
+// One run both finds out what a link is and downloads it. A single video is downloaded at once. A list (playlist,
+// channel, feed, page with several videos) is only listed, flat: its entries are printed, none is downloaded, and
+// the queue turns them into jobs of their own. A link to a video that also names a list means the video only.
 namespace YtDlpCommandBuilder {
 
 inline constexpr QStringView progressPrefix = u"BRPROG|";
 inline constexpr QStringView finishedFilePrefix = u"BRFILE|";
+inline constexpr QStringView itemPrefix = u"BRMETA|";
+inline constexpr QStringView formatsPrefix = u"BRFMTS|";
+inline constexpr QStringView subtitlesPrefix = u"BRSUBS|";
+inline constexpr QStringView listPrefix = u"BRLIST|";
+
+// The name every run gives its media inside its own working folder ("media.mp4", "media.en.srt"); the queue names
+// the files after the media when it moves them into the download folder.
+inline constexpr QStringView workingStem = u"media";
 
 // The argument after "--progress-template": status, downloaded bytes, total bytes, speed and seconds remaining,
 // separated by "|" after progressPrefix.
@@ -25,10 +39,11 @@ inline constexpr QStringView finishedFilePrefix = u"BRFILE|";
 // The downloader to start (found by ToolLocator, honouring `toolOverride`; "/usr/local/bin/yt-dlp" when it is found
 // nowhere, so the engine can report it missing) and the exact, fixed-order argument list for fetching `url` in
 // `format` into `outputDirectory`. `url` is passed after "--", so a link can never be taken for an option.
-// `ffmpegLocation` is the ffmpeg executable; the downloader is told its folder.
+// `ffmpegLocation` is the ffmpeg executable; the downloader is told its folder. `itemIndex` picks one item of the
+// list at `url` (for items that have no link of their own); without it a list is listed, not downloaded.
 [[nodiscard]] Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
     const std::optional<QString>& toolOverride, const std::optional<CookieBrowser>& cookiesFromBrowser,
-    const std::optional<QString>& ffmpegLocation);
+    const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex = std::nullopt);
 
 } // namespace YtDlpCommandBuilder
 

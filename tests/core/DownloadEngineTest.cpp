@@ -41,8 +41,14 @@ static void PrintTo(const EngineEvent& event, std::ostream* stream)
                 *stream << "status{\"" << value.text.toStdString() << "\"}";
             } else if constexpr (std::is_same_v<T, EngineEvent::Finished>) {
                 *stream << "finished{" << value.files.join(u", "_s).toStdString() << "}";
-            } else {
+            } else if constexpr (std::is_same_v<T, EngineEvent::Failed>) {
                 *stream << "failed{\"" << value.message.toStdString() << "\"}";
+            } else if constexpr (std::is_same_v<T, EngineEvent::Item>) {
+                *stream << "item{\"" << value.item.metadata.title.value_or(QString()).toStdString() << "\" #"
+                        << value.item.playlistIndex.value_or(0) << "}";
+            } else {
+                *stream << "listed{\"" << value.list.title.value_or(QString()).toStdString() << "\", "
+                        << value.list.count << "}";
             }
         },
         event.value);

@@ -9,16 +9,19 @@
 #include "LocalMediaServer.h"
 #include "SettingsStore.h"
 #include "TempHome.h"
+#include "ToolLocator.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -30,6 +33,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 // Readable failure messages for Qt's texts.
@@ -407,9 +411,9 @@ TEST_F(DownloadQueueScriptedTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAn
     EXPECT_TRUE(waitForExit(pids[0]));
 }
 
-// Cancel and an immediate retry start a second run while the first one is still ending. The first run's late
-// events and its end must leave the second run alone: no failure applied to the job, its engine still the one
-// that a cancel reaches.
+// Cancel and an immediate retry: the second run starts only once the first downloader has ended (two downloaders
+// never write the same partial data), and the first run's late events and its end leave the second run alone: no
+// failure applied to the job, its engine still the one that a cancel reaches.
 TEST_F(DownloadQueueScriptedTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewerRun)
 {
     useWaitingDownloader();
@@ -425,6 +429,10 @@ TEST_F(DownloadQueueScriptedTest, AnEarlierRunsLateEventsAndEndNeverTouchTheNewe
 
     await([&](auto done) { queue->cancel(id, done); });
     await([&](auto done) { queue->retry(id, done); });
+    ASSERT_TRUE(waitForState(url, JobState::downloading));
+    const std::vector<pid_t> started = startedProcesses();
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_TRUE(waitForExit(started[0]));
     const std::optional<std::uint64_t> secondRun = probe.currentRun(id);
     ASSERT_TRUE(secondRun);
     ASSERT_NE(*secondRun, *firstRun);
@@ -490,24 +498,23 @@ TEST_F(DownloadQueueScriptedTest, ACookieFailureRetriesOnceWithoutCookiesAndAMan
         EXPECT_EQ(runs[i].contains("--cookies-from-browser firefox"), expectCookies[i]) << runs[i].toStdString();
 }
 
-TEST_F(DownloadQueueScriptedTest, ARunWithoutAFileReportIsCompletedWithTheNewFilesOfTheOutputFolder)
+// A run that reports no file: everything finished in its own working folder is its own and is moved into the
+// download folder under the media's name, and nothing else there is claimed: not a file another program writes into
+// the download folder meanwhile, not the partial data a download leaves behind.
+TEST_F(DownloadQueueScriptedTest, ARunWithoutAFileReportKeepsExactlyTheFilesOfItsOwnWorkingFolder)
 {
     const QDir out(output.path());
-    // Older than the run: left out although it has an extension.
-    {
-        QFile old(out.filePath(u"old.mp4"_s));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.flush(); // a later flush would stamp the file with the current time again
-        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
-    }
     settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
-        u"cd '"_s + output.path()
-            + u"' || exit 9\n"
-              "mkdir -p folder.d sub\n"
-              "printf x > sub/clip.webm\n"
-              "printf x > .hidden.m4a\n"
-              "printf x > README\n"
+        u"dir=; previous=\n"
+        "for argument in \"$@\"; do [ \"$previous\" = -P ] && dir=$argument; previous=$argument; done\n"
+        "cd \"$dir\" || exit 9\n"
+        "mkdir -p sub\n"
+        "printf video > media.mp4\n"
+        "printf subs > sub/media.en.srt\n"
+        "printf partial > media.f1.mp4.part\n"
+        "printf other > '"_s
+            + out.filePath(u"other.mp4"_s)
+            + u"'\n"
               "echo 'wrote the files'\n"_s);
     startQueue();
     const QString url = u"https://example.com/clip"_s;
@@ -517,13 +524,18 @@ TEST_F(DownloadQueueScriptedTest, ARunWithoutAFileReportIsCompletedWithTheNewFil
         return job && job->state == JobState::completed && !job->outputFiles.isEmpty();
     }));
 
-    const QStringList expected { out.filePath(u".hidden.m4a"_s), out.filePath(u"sub/clip.webm"_s) };
-    EXPECT_EQ(findJob(snapshot(), url)->outputFiles, expected);
+    // The media file first, then what goes with it.
+    const QStringList expected { out.filePath(u"example.com.mp4"_s), out.filePath(u"example.com.en.srt"_s) };
+    const DownloadJob job = *findJob(snapshot(), url);
+    EXPECT_EQ(job.outputFiles, expected);
+    EXPECT_EQ(test::readFile(expected[0]), QByteArray("video"));
+    EXPECT_FALSE(QFileInfo::exists(queue->workFolderFor(job.id)));
+    EXPECT_EQ(test::folderEntries(output.path()),
+        (QStringList { u"example.com.en.srt"_s, u"example.com.mp4"_s, u"other.mp4"_s }));
     const std::vector<HistoryEntry> history = historyStore.load();
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0].outputFiles, expected);
     EXPECT_EQ(history[0].primaryFile, expected.first());
-    EXPECT_EQ(history[0].fileExtension, u"webm"_s);
     EXPECT_EQ(history[0].displayTitle, u"example.com"_s);
 }
 
@@ -565,9 +577,6 @@ TEST_F(DownloadQueueScriptedTest, OrganizingBySiteWritesToAndScansTheSitesFolder
     }));
 
     const QString siteFolder = QDir(output.path()).filePath(u"example.com"_s);
-    QFile arguments(argumentsFile);
-    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(arguments.readAll().contains((u" -P "_s + siteFolder + u" "_s).toUtf8()));
     EXPECT_EQ(findJob(snapshot(), url)->outputFiles, QStringList { siteFolder + u"/clip.mp4"_s });
 }
 
@@ -633,7 +642,8 @@ TEST_F(DownloadQueueRealTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAn
         EXPECT_EQ(history[i].outputFiles, job->outputFiles);
         EXPECT_EQ(history[i].primaryFile, job->outputFiles.first());
         EXPECT_EQ(history[i].fileExtension, job->url.endsWith(u".mp4"_s) ? u"mp4"_s : u"ts"_s);
-        EXPECT_EQ(history[i].displayTitle, u"127.0.0.1"_s);
+        // Named after the media, which for a bare file is its name without the extension.
+        EXPECT_EQ(history[i].displayTitle, QFileInfo(QUrl(history[i].url).path()).completeBaseName());
     }
     // A listener that started empty and applied every change holds the same list, and heard of every entry.
     std::vector<QueueChange> told;
@@ -677,7 +687,7 @@ TEST_F(DownloadQueueRealTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndCom
     JobState previous = JobState::queued;
     for (const std::vector<DownloadJob>& saved : savedSoFar()) {
         const DownloadJob* seen = findJob(saved, url);
-        if (seen->state == JobState::preparing && previous != JobState::preparing)
+        if (isActive(seen->state) && !isActive(previous))
             ++starts;
         if (starts == 1 && seen->state == JobState::queued) {
             requeuedWithDetail = seen->errorDetail
@@ -721,7 +731,32 @@ TEST_F(DownloadQueueRealTest, AMissingPageFailsWithTheAdvisorsMessageAndTheNextJ
     ASSERT_TRUE(waitForState(missing, JobState::failed));
 }
 
-TEST_F(DownloadQueueRealTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesThePartialFile)
+std::string describe(const std::vector<DownloadJob>& jobs)
+{
+    std::string text;
+    for (const DownloadJob& job : jobs) {
+        text += job.url.toStdString() + " " + rawValue(job.state).toStdString() + " "
+            + job.errorDetail.value_or(job.errorMessage.value_or(QString())).toStdString() + "\n";
+    }
+    return text;
+}
+
+// The start of the byte range asked for in each request for `path`, in order ("-" when no range was asked).
+QStringList rangeStarts(const test::LocalMediaServer& server, const QString& path)
+{
+    QStringList starts;
+    for (const QString& line : server.requests()) {
+        if (line.startsWith(u"GET "_s + path))
+            starts.append(
+                line.contains(u"range=bytes="_s) ? line.section(u"range=bytes="_s, 1).section(u'-', 0, 0) : u"-"_s);
+    }
+    return starts;
+}
+
+// Pause keeps the partial data in the job's own folder and frees the slot; resume asks the server for the remaining
+// bytes only and ends with the served file byte for byte. Cancel deletes the partial data. Nothing partial is ever
+// in the download folder.
+TEST_F(DownloadQueueRealTest, PauseKeepsThePartialDataResumeAsksForTheRestAndCancelDeletesIt)
 {
     settings.maxConcurrentDownloads = 1;
     startQueue();
@@ -733,47 +768,253 @@ TEST_F(DownloadQueueRealTest, CancelStopsTheRunStartsTheNextJobAndRetryResumesTh
     const QString next = server.url(u"/hls/seg0.ts"_s);
     await([&](auto done) { queue->enqueue({ slow, next }, plain, done); });
     // The downloader writes through an 8 KiB buffer: past 16 KiB the partial file surely holds bytes.
-    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
-        const DownloadJob* job = findJob(jobs, slow);
-        return job && job->state == JobState::downloading && job->progress.downloadedBytes >= 16384;
-    }));
+    const auto downloading = [&](const QString& url) {
+        return waitUntil([&](const std::vector<DownloadJob>& jobs) {
+            const DownloadJob* job = findJob(jobs, url);
+            return job && job->state == JobState::downloading && job->progress.downloadedBytes >= 16384;
+        });
+    };
+    ASSERT_TRUE(downloading(slow));
     const std::vector<pid_t> runProcesses = processesMentioning(slow);
     ASSERT_FALSE(runProcesses.empty());
     const QUuid id = findJob(snapshot(), slow)->id;
 
-    await([&](auto done) { queue->cancel(id, done); });
-    const DownloadJob cancelled = *findJob(snapshot(), slow);
-    EXPECT_EQ(cancelled.state, JobState::cancelled);
-    EXPECT_TRUE(cancelled.completedAt);
+    await([&](auto done) { queue->pause(id, done); });
+    EXPECT_EQ(findJob(snapshot(), slow)->state, JobState::paused);
     for (pid_t pid : runProcesses)
         EXPECT_TRUE(waitForExit(pid)) << pid;
     ASSERT_TRUE(waitForState(next, JobState::completed));
-    // Whatever the cancelled run still said afterwards was not applied.
-    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
-        const DownloadJob* seen = findJob(jobs, slow);
-        if (seen->state == JobState::cancelled) {
-            EXPECT_EQ(*seen, cancelled);
-        }
-    }
-    const QStringList partial = QDir(output.path()).entryList({ u"*.part"_s }, QDir::Files);
-    ASSERT_EQ(partial.size(), 1);
-    const qint64 kept = QFileInfo(QDir(output.path()).filePath(partial[0])).size();
+    EXPECT_EQ(findJob(snapshot(), slow)->state, JobState::paused);
+    const QDir work(queue->workFolderFor(id));
+    const QStringList partial = work.entryList({ u"*.part"_s }, QDir::Files);
+    ASSERT_EQ(partial.size(), 1) << work.entryList().join(u", "_s).toStdString();
+    const qint64 kept = QFileInfo(work.filePath(partial[0])).size();
+    EXPECT_GE(kept, 8192);
+    EXPECT_TRUE(QDir(output.path()).entryList({ u"*.part"_s }, QDir::Files | QDir::Hidden).isEmpty());
 
-    await([&](auto done) { queue->retry(id, done); });
+    await([&](auto done) { queue->resume(id, done); });
     ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
         const DownloadJob* job = findJob(jobs, slow);
         return job && isTerminal(job->state);
     }));
     const DownloadJob resumed = *findJob(snapshot(), slow);
     ASSERT_EQ(resumed.state, JobState::completed) << resumed.errorDetail.value_or(u""_s).toStdString();
+    EXPECT_EQ(resumed.retryCount, 0);
     ASSERT_EQ(resumed.outputFiles.size(), 1);
     QFile served(QDir(test::LocalMediaServer::mediaDirectory()).filePath(u"video.mp4"_s));
     QFile downloaded(resumed.outputFiles[0]);
     ASSERT_TRUE(served.open(QIODevice::ReadOnly) && downloaded.open(QIODevice::ReadOnly));
     EXPECT_EQ(downloaded.readAll(), served.readAll());
-    const QStringList ranges = server.requests().filter(u"range=bytes="_s);
-    ASSERT_EQ(ranges.size(), 1) << server.requests().join(u'\n').toStdString();
-    EXPECT_EQ(ranges[0].section(u"range=bytes="_s, 1).section(u'-', 0, 0).toLongLong(), kept);
+    const QStringList starts = rangeStarts(server, u"/slow/video.mp4"_s);
+    ASSERT_GE(starts.size(), 2) << server.requests().join(u'\n').toStdString();
+    EXPECT_EQ(starts.last().toLongLong(), kept);
+    EXPECT_FALSE(work.exists());
+
+    // Cancel: the downloader stops and its partial data goes.
+    const QString another = server.slowVideoUrl(2048, 101);
+    await([&](auto done) { queue->enqueue({ another }, plain, done); });
+    ASSERT_TRUE(downloading(another));
+    const QUuid cancelledId = findJob(snapshot(), another)->id;
+    const std::vector<pid_t> cancelledRun = processesMentioning(another);
+    await([&](auto done) { queue->cancel(cancelledId, done); });
+    EXPECT_EQ(findJob(snapshot(), another)->state, JobState::cancelled);
+    for (pid_t pid : cancelledRun)
+        EXPECT_TRUE(waitForExit(pid)) << pid;
+    const QString cancelledWork = queue->workFolderFor(cancelledId);
+    // The folder goes once the queue has seen the downloader end.
+    for (int i = 0; i < 200 && QFileInfo::exists(cancelledWork); ++i)
+        std::this_thread::sleep_for(25ms);
+    EXPECT_FALSE(QFileInfo::exists(cancelledWork));
+    EXPECT_TRUE(QDir(output.path()).entryList({ u"*.part"_s }, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The application is killed mid-download (its downloader with it): at the next start the job is interrupted, and
+// resuming it continues the partial file.
+TEST_F(DownloadQueueRealTest, AKilledDownloadComesBackInterruptedAndResumesFromItsPartialData)
+{
+    FormatSelection plain = FormatSelection::bestVideo();
+    plain.embedMetadata = false;
+    plain.embedThumbnail = false;
+    startQueue();
+    const QString slow = server.slowVideoUrl(2048, 100);
+    await([&](auto done) { queue->enqueue({ slow }, plain, done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, slow);
+        return job && job->state == JobState::downloading && job->progress.downloadedBytes >= 16384;
+    }));
+    const QUuid id = findJob(snapshot(), slow)->id;
+    const std::vector<pid_t> runProcesses = processesMentioning(slow);
+    queue.reset();
+    for (pid_t pid : runProcesses)
+        ::kill(pid, SIGKILL);
+    for (pid_t pid : runProcesses)
+        EXPECT_TRUE(waitForExit(pid));
+
+    startQueue();
+    EXPECT_EQ(findJob(snapshot(), slow)->state, JobState::interrupted);
+    await([&](auto done) { queue->resume(id, done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, slow);
+        return job && isTerminal(job->state);
+    }));
+    const DownloadJob resumed = *findJob(snapshot(), slow);
+    ASSERT_EQ(resumed.state, JobState::completed) << resumed.errorDetail.value_or(u""_s).toStdString();
+    EXPECT_EQ(QFileInfo(resumed.outputFiles.value(0)).size(), test::LocalMediaServer::videoSize());
+    const QStringList starts = rangeStarts(server, u"/slow/video.mp4"_s);
+    ASSERT_GE(starts.size(), 2);
+    EXPECT_GT(starts.last().toLongLong(), 0) << server.requests().join(u'\n').toStdString();
+}
+
+// A titled page: the job knows what it downloads before the download starts, and the file, the history entry and
+// the job all carry the title, unchanged, non-ASCII included.
+TEST_F(DownloadQueueRealTest, APageIsInspectedInTheDownloadingRunAndItsFileIsNamedAfterItsTitle)
+{
+    const QString argumentsFile = QDir(scratch.path()).filePath(u"runs"_s);
+    const std::optional<QString> realDownloader = ToolLocator::locate(u"yt-dlp"_s, std::nullopt);
+    ASSERT_TRUE(realDownloader);
+    settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+        u"echo run >> '"_s + argumentsFile + u"'\nexec '"_s + *realDownloader + u"' \"$@\"\n"_s);
+    startQueue();
+    const QString title = u"Ünïcode 日本語 — a/b: \"test\""_s;
+    const QString url = server.titledPageUrl(title);
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::completed));
+
+    const DownloadJob job = *findJob(snapshot(), url);
+    ASSERT_TRUE(job.metadata);
+    EXPECT_EQ(job.metadata->title, title);
+    EXPECT_EQ(job.metadata->service, u"127.0.0.1"_s);
+    EXPECT_EQ(job.metadata->durationSeconds, 2);
+    EXPECT_EQ(job.metadata->thumbnail, server.thumbnailUrl());
+    EXPECT_FALSE(job.metadata->formats.empty());
+    EXPECT_EQ(job.displayTitle(), title);
+    EXPECT_EQ(job.outputFiles, QStringList { QDir(output.path()).filePath(u"Ünïcode 日本語 — a⧸b: \"test\".mp4"_s) });
+    EXPECT_TRUE(QFileInfo::exists(job.outputFiles.value(0)));
+    // Checking first, then the download.
+    std::vector<JobState> states;
+    for (const std::vector<DownloadJob>& saved : savedSoFar()) {
+        if (const DownloadJob* seen = findJob(saved, url); seen && (states.empty() || states.back() != seen->state))
+            states.push_back(seen->state);
+    }
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[1], JobState::inspecting);
+    EXPECT_EQ(states.back(), JobState::completed);
+    const std::vector<HistoryEntry> history = historyStore.load();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].displayTitle, title);
+    EXPECT_EQ(history[0].service, u"127.0.0.1"_s);
+    EXPECT_EQ(history[0].thumbnail, server.thumbnailUrl());
+    // One downloader process for the whole job.
+    EXPECT_EQ(test::readFile(argumentsFile), QByteArray("run\n"));
+}
+
+// Links whose media share a title, and a title far longer than a file name may be: every job completes with a file
+// of its own, none overwritten, and the long name is cut to fit.
+TEST_F(DownloadQueueRealTest, SameTitlesGetNumberedNamesAndALongTitleIsCutToFit)
+{
+    settings.maxConcurrentDownloads = 3;
+    startQueue();
+    const QString longTitle = QString(u"Долгое название "_s).repeated(21).left(330);
+    const QStringList links { server.titledPageUrl(u"Same"_s, u"/video.mp4"_s, u"n=1"_s),
+        server.titledPageUrl(u"Same"_s, u"/video.mp4"_s, u"n=2"_s), server.titledPageUrl(longTitle) };
+    await([&](auto done) { queue->enqueue(links, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return jobs.size() == 3
+            && std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); });
+    }));
+    QStringList files;
+    for (const DownloadJob& job : snapshot()) {
+        ASSERT_EQ(job.state, JobState::completed)
+            << job.errorDetail.value_or(job.errorMessage.value_or(u""_s)).toStdString();
+        ASSERT_EQ(job.outputFiles.size(), 1);
+        files.append(QFileInfo(job.outputFiles[0]).fileName());
+    }
+    files.sort();
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(files[0], u"Same (2).mp4"_s);
+    EXPECT_EQ(files[1], u"Same.mp4"_s);
+    EXPECT_TRUE(files[2].startsWith(longTitle.left(100))) << files[2].toStdString();
+    EXPECT_LE(files[2].toUtf8().size(), 255);
+    EXPECT_TRUE(files[2].endsWith(u".mp4"_s));
+    EXPECT_EQ(test::folderEntries(output.path()).size(), 3);
+}
+
+// A feed becomes one job per item, each carrying the feed's title; a dead item fails alone. A page with several
+// videos lists them as items too, reached by their place on the page. An empty feed fails in plain words.
+TEST_F(DownloadQueueRealTest, FeedsAndPagesWithSeveralVideosBecomeOneJobPerItem)
+{
+    settings.maxConcurrentDownloads = 2;
+    startQueue();
+    const QString feed = server.feedUrl(3, 2, u"Weekly Clips"_s);
+    const QString page = server.multiVideoPageUrl(2);
+    const QString empty = server.feedUrl(0);
+    await([&](auto done) { queue->enqueue({ feed, page, empty }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return jobs.size() == 6
+            && std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); });
+    })) << describe(snapshot());
+    const std::vector<DownloadJob> jobs = snapshot();
+    int completed = 0;
+    for (const DownloadJob& job : jobs) {
+        SCOPED_TRACE(job.url.toStdString());
+        if (job.url == empty) {
+            EXPECT_EQ(job.state, JobState::failed);
+            EXPECT_EQ(job.errorMessage, u"This list has no videos to download."_s);
+            continue;
+        }
+        ASSERT_TRUE(job.metadata);
+        if (job.url == page) {
+            EXPECT_EQ(job.metadata->playlistTitle, u"Several Clips"_s);
+            EXPECT_TRUE(job.itemIndex);
+        } else {
+            EXPECT_EQ(job.metadata->playlistTitle, u"Weekly Clips"_s);
+            EXPECT_FALSE(job.itemIndex);
+        }
+        if (job.metadata->title == u"Item 2"_s) {
+            EXPECT_EQ(job.state, JobState::failed);
+            EXPECT_TRUE(job.errorDetail && job.errorDetail->contains(u"404"_s));
+            continue;
+        }
+        EXPECT_EQ(job.state, JobState::completed) << job.errorDetail.value_or(u""_s).toStdString();
+        EXPECT_EQ(job.outputFiles.size(), 1);
+        ++completed;
+    }
+    EXPECT_EQ(completed, 4);
+    QStringList titles;
+    for (const HistoryEntry& entry : historyStore.load())
+        titles.append(entry.displayTitle);
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList { u"Item 1"_s, u"Item 3"_s, u"Several Clips (1)"_s, u"Several Clips (2)"_s }));
+    EXPECT_EQ(test::folderEntries(output.path()),
+        (QStringList { u"Item 1.mp4"_s, u"Item 3.mp4"_s, u"Several Clips (1).mp4"_s, u"Several Clips (2).mp4"_s }));
+}
+
+// A list longer than the queue adds unasked waits for the user; choosing the first two adds exactly those.
+TEST_F(DownloadQueueRealTest, AListOfMoreThanFiftyItemsWaitsForTheUsersChoice)
+{
+    settings.maxConcurrentDownloads = 1;
+    startQueue();
+    const QString feed = server.feedUrl(60);
+    await([&](auto done) { queue->enqueue({ feed }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(feed, JobState::awaitingChoice));
+    const DownloadJob list = *findJob(snapshot(), feed);
+    ASSERT_EQ(list.pendingItems.size(), 60u);
+    EXPECT_EQ(list.metadata->title, u"Test Feed"_s);
+    EXPECT_EQ(list.pendingItems[59].metadata.title, u"Item 60"_s);
+    // It survives a restart as it is.
+    queue.reset();
+    startQueue();
+    EXPECT_EQ(*findJob(snapshot(), feed), list);
+
+    await([&](auto done) { queue->chooseListItems(list.id, 2, done); });
+    const std::vector<DownloadJob> jobs = snapshot();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].metadata->title, u"Item 1"_s);
+    EXPECT_EQ(jobs[1].metadata->title, u"Item 2"_s);
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& saved) {
+        return saved.size() == 2
+            && std::all_of(saved.begin(), saved.end(), [](const DownloadJob& job) { return isTerminal(job.state); });
+    }));
 }
 
 TEST_F(DownloadQueueRealTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRunsItToTheEnd)

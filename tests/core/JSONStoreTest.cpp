@@ -45,7 +45,7 @@ QByteArray jobListWithAnUnknownState()
 {
     QJsonArray jobs = JsonCoding<std::vector<DownloadJob>>::encode({ fullJob(1), fullJob(2) }).toArray();
     QJsonObject second = jobs.at(1).toObject();
-    second.insert(u"state", QStringLiteral("paused"));
+    second.insert(u"state", QStringLiteral("halted"));
     jobs.replace(1, second);
     return JsonCodec::encodeFile(jobs).value();
 }

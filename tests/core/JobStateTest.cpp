@@ -14,7 +14,7 @@ TEST(JobStateTest, CasesInOrderWithRawValuesAndClasses)
         bool live;
     };
     const Case cases[] = {
-        { JobState::inspecting, u"inspecting", false, false, false },
+        { JobState::inspecting, u"inspecting", true, false, false },
         { JobState::queued, u"queued", false, false, false },
         { JobState::preparing, u"preparing", true, false, false },
         { JobState::downloading, u"downloading", true, false, false },
@@ -26,9 +26,11 @@ TEST(JobStateTest, CasesInOrderWithRawValuesAndClasses)
         { JobState::interrupted, u"interrupted", false, false, false },
         { JobState::failed, u"failed", false, true, false },
         { JobState::skipped, u"skipped", false, true, false },
+        { JobState::paused, u"paused", false, false, false },
+        { JobState::awaitingChoice, u"awaitingChoice", false, false, false },
     };
     const auto all = allCases<JobState>();
-    ASSERT_EQ(all.size(), 12u);
+    ASSERT_EQ(all.size(), 14u);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Case& c = cases[i];
         const QString raw = QString::fromUtf16(c.raw);
@@ -44,6 +46,6 @@ TEST(JobStateTest, CasesInOrderWithRawValuesAndClasses)
 
 TEST(JobStateTest, UnknownOrMiscasedTextIsNoState)
 {
-    for (const char16_t* text : { u"Downloading", u"QUEUED", u"paused", u"queued ", u"" })
+    for (const char16_t* text : { u"Downloading", u"QUEUED", u"Paused", u"queued ", u"halted", u"" })
         EXPECT_FALSE(fromRawValue<JobState>(QString::fromUtf16(text)).has_value());
 }

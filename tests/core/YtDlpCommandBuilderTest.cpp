@@ -46,12 +46,29 @@ FormatSelection with(FormatSelection selection, auto change)
 }
 
 // Every command starts with the protocol options and the output folder.
-QStringList head()
+QStringList printing()
 {
     return { u"--newline"_s, u"--no-warnings"_s, u"--progress-template"_s,
         u"download:BRPROG|%(progress.status)s|%(progress.downloaded_bytes)s|"
         u"%(progress.total_bytes,progress.total_bytes_estimate)d|%(progress.speed)s|%(progress.eta)d"_s,
-        u"--print"_s, u"after_move:BRFILE|%(filepath)s"_s, u"--progress"_s, u"-P"_s, folder };
+        u"--print"_s,
+        u"video:BRMETA|%(.{id,title,uploader,channel,webpage_url,url,extractor_key,extractor,duration,is_live,was_live,"
+        u"live_status,view_count,release_date,upload_date,thumbnail,channel_url,uploader_url,availability,_has_drm,"
+        u"playlist_index,playlist_title})j"_s,
+        u"--print"_s,
+        u"video:BRFMTS|%(formats.:.{format_id,format,format_note,ext,vcodec,acodec,height,width,tbr,vbr,abr,filesize,"
+        u"filesize_approx,source_preference,has_drm})j"_s,
+        u"--print"_s, u"video:BRSUBS|%(subtitles)l|%(automatic_captions)l"_s, u"--print"_s,
+        u"playlist:BRLIST|%(.{id,title,playlist_count,webpage_url,extractor_key,uploader})j"_s, u"--print"_s,
+        u"after_move:BRFILE|%(filepath)s"_s, u"--progress"_s, u"-P"_s, folder, u"-o"_s, u"media.%(ext)s"_s };
+}
+
+// Everything up to the format options: lists are listed flat, a video that names a list is the video alone.
+QStringList head()
+{
+    return printing()
+        + QStringList { u"--no-playlist"_s, u"--flat-playlist"_s, u"--match-filter"_s, u"!playlist_index"_s,
+              u"--match-filter"_s, u"!formats"_s };
 }
 
 TEST(YtDlpCommandBuilderTest, BuildsTheExactArgumentList)
@@ -59,7 +76,7 @@ TEST(YtDlpCommandBuilderTest, BuildsTheExactArgumentList)
     const QString bestVideo = u"bestvideo+bestaudio/best"_s;
     const QStringList videoTail = { u"--merge-output-format"_s, u"mp4"_s };
     const QStringList embedBoth = { u"--embed-metadata"_s, u"--embed-thumbnail"_s };
-    const QStringList end = { u"--restrict-filenames"_s, u"--no-mtime"_s };
+    const QStringList end = { u"--no-mtime"_s };
     struct Case {
         const char* name;
         FormatSelection format;
@@ -134,6 +151,15 @@ TEST(YtDlpCommandBuilderTest, BuildsTheExactArgumentList)
             = YtDlpCommandBuilder::makeCommand(c.url, c.format, folder, std::nullopt, c.browser, c.ffmpeg);
         EXPECT_EQ(command.arguments, head() + c.afterHead) << command.arguments.join(u' ').toStdString();
     }
+}
+
+TEST(YtDlpCommandBuilderTest, AnItemOfAListIsPickedByItsPlaceWithoutListingTheList)
+{
+    const Command command = YtDlpCommandBuilder::makeCommand(link, video(), folder, {}, {}, {}, 3);
+    const QStringList expected = printing() + QStringList { u"--playlist-items"_s, u"3"_s };
+    EXPECT_EQ(command.arguments.mid(0, expected.size()), expected);
+    EXPECT_FALSE(command.arguments.contains(u"--flat-playlist"_s));
+    EXPECT_EQ(command.arguments.mid(command.arguments.size() - 2), (QStringList { u"--"_s, link }));
 }
 
 TEST(YtDlpCommandBuilderTest, StartsTheUsersDownloaderWhenItIsExecutable)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrlQuery>
 
 #include <mutex>
 
@@ -147,6 +148,31 @@ QString LocalMediaServer::slowVideoUrl(int chunkBytes, int intervalMs) const
 QString LocalMediaServer::pacedUrl(const QString& path, int bytesPerSecond) const
 {
     return url(u"/paced/"_s + QString::number(bytesPerSecond) + path);
+}
+
+QString LocalMediaServer::titledPageUrl(const QString& title, const QString& mediaPath, const QString& extra) const
+{
+    QUrlQuery query;
+    query.addQueryItem(u"title"_s, title);
+    query.addQueryItem(u"media"_s, mediaPath);
+    QString encoded = query.toString(QUrl::FullyEncoded);
+    if (!extra.isEmpty())
+        encoded += u'&' + extra;
+    return url(u"/titled.html?"_s + encoded);
+}
+
+QString LocalMediaServer::feedUrl(int count, int deadItem, const QString& title) const
+{
+    QUrlQuery query;
+    query.addQueryItem(u"count"_s, QString::number(count));
+    query.addQueryItem(u"dead"_s, QString::number(deadItem));
+    query.addQueryItem(u"title"_s, title);
+    return url(u"/feed.xml?"_s + query.toString(QUrl::FullyEncoded));
+}
+
+QString LocalMediaServer::multiVideoPageUrl(int count) const
+{
+    return url(u"/multi.html?count="_s + QString::number(count));
 }
 
 QStringList LocalMediaServer::requests() const

@@ -55,6 +55,15 @@ public:
     [[nodiscard]] QString slowVideoUrl(int chunkBytes = 1024, int intervalMs = 100) const;
     // `path` (starting with "/") served at about `bytesPerSecond`.
     [[nodiscard]] QString pacedUrl(const QString& path, int bytesPerSecond) const;
+    // A page like videoPageUrl() titled `title`, offering `mediaPath` (a path with query on this server).
+    // `extra` is appended to the query, so two links can differ while naming the same media and title.
+    [[nodiscard]] QString titledPageUrl(
+        const QString& title, const QString& mediaPath = QStringLiteral("/video.mp4"), const QString& extra = {}) const;
+    // An RSS feed of `count` items "Item 1"... with the clip as enclosure; item `deadItem` (from 1) points at /missing.
+    [[nodiscard]] QString feedUrl(
+        int count, int deadItem = 0, const QString& title = QStringLiteral("Test Feed")) const;
+    // A page with `count` <video> elements.
+    [[nodiscard]] QString multiVideoPageUrl(int count) const;
 
     // One line per request received so far, oldest first, as "GET /path range=<Range header or ->". A line is
     // written before its response, so every request a client has had an answer to is listed.

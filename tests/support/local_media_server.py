@@ -8,6 +8,11 @@ Routes:
   /page.html           an HTML page whose JSON-LD VideoObject names /video.mp4 and /thumb.jpg
   /hls/stream.m3u8     the same clip as an HLS stream of several segments
   /plain.html          an HTML page with no media at all
+  /titled.html         a page like /page.html whose title is the query parameter title; media (a path on this
+                       server, default /video.mp4) names the clip it offers
+  /feed.xml            an RSS feed of count items (default 3), titled by the parameter title (default "Test Feed");
+                       item k is "Item k" with the enclosure /video.mp4?item=k, except item dead, which is /missing
+  /multi.html          a page with count (default 2) <video> elements, each playing /video.mp4?v=<k>
   /missing             always 404
   /slow/<file>         any media file above, sent in small chunks with a pause between them;
                        query parameters chunk (bytes, default 1024) and interval (ms, default 100)
@@ -129,6 +134,41 @@ def video_page(base):
 """ % json.dumps(info)
 
 
+def titled_page(base, title, media):
+    info = {
+        "@context": "https://schema.org",
+        "@type": "VideoObject",
+        "name": title,
+        "uploadDate": "2024-03-05T14:07:09Z",
+        "duration": "PT2S",
+        "contentUrl": base + media,
+        "thumbnailUrl": base + "/thumb.jpg",
+    }
+    return ('<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>Page</title>\n'
+            '<script type="application/ld+json">%s</script>\n</head><body></body></html>\n' % json.dumps(info))
+
+
+def feed(base, title, count, dead):
+    def escape(text):
+        return text.replace("&", "&amp;").replace("<", "&lt;").replace('"', "&quot;")
+    items = []
+    for k in range(1, count + 1):
+        media = "/missing?item=%d" % k if k == dead else "/video.mp4?item=%d" % k
+        items.append('<item><title>Item %d</title><guid>item-%d</guid>'
+                     '<enclosure url="%s" type="video/mp4" length="1"/>'
+                     '<itunes:duration>0:02</itunes:duration></item>' % (k, k, escape(base + media)))
+    return ('<?xml version="1.0" encoding="utf-8"?>\n'
+            '<rss version="2.0" xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd"><channel>\n'
+            '<title>%s</title><link>%s</link><description>A feed for tests.</description>\n%s\n</channel></rss>\n'
+            % (escape(title), escape(base), "\n".join(items)))
+
+
+def multi_page(count):
+    videos = "".join('<video controls src="/video.mp4?v=%d"></video>' % k for k in range(1, count + 1))
+    return ('<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>Several Clips</title></head><body>%s'
+            '</body></html>\n' % videos)
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     server_version = "LocalMediaServer/1"
 
@@ -160,6 +200,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send_text(video_page(base), send_body)
         if path == "/plain.html":
             return self.send_text(PLAIN_PAGE, send_body)
+        base = "http://127.0.0.1:%d" % self.server.server_address[1]
+        if path == "/titled.html":
+            title = query.get("title", ["Untitled"])[0]
+            return self.send_text(titled_page(base, title, query.get("media", ["/video.mp4"])[0]), send_body)
+        if path == "/feed.xml":
+            count = int(query.get("count", ["3"])[0])
+            dead = int(query.get("dead", ["0"])[0])
+            text = feed(base, query.get("title", ["Test Feed"])[0], count, dead)
+            return self.send_text(text, send_body, "application/rss+xml; charset=utf-8")
+        if path == "/multi.html":
+            return self.send_text(multi_page(int(query.get("count", ["2"])[0])), send_body)
         if path.startswith("/slow/"):
             chunk = max(1, int(query.get("chunk", ["1024"])[0]))
             interval = max(0.0, float(query.get("interval", ["100"])[0]) / 1000.0)
@@ -170,10 +221,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send_file(paced.group(2), send_body, chunk, PACE_INTERVAL)
         return self.send_file(path, send_body, None, 0.0)
 
-    def send_text(self, text, send_body):
+    def send_text(self, text, send_body, content_type=CONTENT_TYPES[".html"]):
         body = text.encode("utf-8")
         self.send_response(200)
-        self.send_header("Content-Type", CONTENT_TYPES[".html"])
+        self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if send_body:

@@ -1,5 +1,7 @@
 #include "mainwindow/JobCardDelegate.h"
 
+#include "DownloadQueue.h"
+
 #include "controls/Badge.h"
 #include "controls/CapsuleProgress.h"
 #include "controls/IconButton.h"
@@ -150,7 +152,11 @@ JobCardDelegate::Look JobCardDelegate::lookOf(const DownloadJob& job)
     case JobState::cancelled:
         return { label, Theme::neutral(), QStringLiteral("stop.fill"), false };
     case JobState::interrupted:
+        return { label, Theme::warning(), QStringLiteral("exclamationmark"), false };
+    case JobState::paused:
         return { label, Theme::warning(), QStringLiteral("pause.fill"), false };
+    case JobState::awaitingChoice:
+        return { label, Theme::info(), QStringLiteral("list.bullet"), false };
     case JobState::failed:
         return { label, Theme::danger(), QStringLiteral("exclamationmark"), false };
     case JobState::skipped:
@@ -163,8 +169,25 @@ namespace {
 
 bool retryable(JobState state)
 {
-    return state == JobState::cancelled || state == JobState::interrupted || state == JobState::failed
-        || state == JobState::skipped;
+    return state == JobState::cancelled || state == JobState::failed || state == JobState::skipped;
+}
+
+bool resumable(JobState state)
+{
+    return state == JobState::paused || state == JobState::interrupted;
+}
+
+// A live recording stops rather than pauses: what it missed meanwhile is gone.
+bool pausable(JobState state)
+{
+    return isActive(state) && state != JobState::recording;
+}
+
+// Stopping for good also applies to a paused or interrupted job (its partial data goes) and to a list waiting for
+// the user's choice.
+bool cancellable(JobState state)
+{
+    return isActive(state) || resumable(state) || state == JobState::awaitingChoice;
 }
 
 } // namespace
@@ -172,14 +195,27 @@ bool retryable(JobState state)
 std::size_t JobCardDelegate::buttonCount(const DownloadJob& job)
 {
     // Counted the way buttonsFor builds them, without wording their tooltips (layouts ask for this on every paint).
-    return std::size_t(isActive(job.state)) + std::size_t(retryable(job.state)) + (job.outputFiles.isEmpty() ? 0 : 2)
-        + 1;
+    return std::size_t(pausable(job.state)) + std::size_t(resumable(job.state))
+        + (job.state == JobState::awaitingChoice ? 2 : 0) + std::size_t(cancellable(job.state))
+        + std::size_t(retryable(job.state)) + (job.outputFiles.isEmpty() ? 0 : 2) + 1;
 }
 
 std::vector<JobCardDelegate::Button> JobCardDelegate::buttonsFor(const DownloadJob& job)
 {
     std::vector<Button> buttons;
-    if (isActive(job.state)) {
+    if (job.state == JobState::awaitingChoice) {
+        buttons.push_back({ Action::downloadAll, QStringLiteral("arrow.down"),
+            tr("Download all %n items", nullptr, int(job.pendingItems.size())), QStringLiteral("downloadAllButton") });
+        buttons.push_back({ Action::downloadFirst, QStringLiteral("list.bullet"),
+            tr("Download the first %n", nullptr, DownloadQueue::listConfirmationThreshold),
+            QStringLiteral("downloadFirstButton") });
+    }
+    if (pausable(job.state))
+        buttons.push_back({ Action::pause, QStringLiteral("pause.fill"), tr("Pause"), QStringLiteral("pauseButton") });
+    if (resumable(job.state))
+        buttons.push_back(
+            { Action::resume, QStringLiteral("play.fill"), tr("Resume"), QStringLiteral("resumeButton") });
+    if (cancellable(job.state)) {
         buttons.push_back({ Action::cancel, QStringLiteral("stop.fill"),
             job.state == JobState::recording ? tr("Stop recording") : tr("Cancel"), QStringLiteral("cancelButton") });
     }
@@ -199,7 +235,16 @@ std::vector<JobCardDelegate::Button> JobCardDelegate::buttonsFor(const DownloadJ
 std::vector<JobCardDelegate::MenuItem> JobCardDelegate::menuFor(const DownloadJob& job)
 {
     std::vector<MenuItem> items;
-    if (isActive(job.state))
+    if (job.state == JobState::awaitingChoice) {
+        items.push_back({ Action::downloadAll, tr("Download All %n Items", nullptr, int(job.pendingItems.size())) });
+        items.push_back(
+            { Action::downloadFirst, tr("Download the First %n", nullptr, DownloadQueue::listConfirmationThreshold) });
+    }
+    if (pausable(job.state))
+        items.push_back({ Action::pause, tr("Pause") });
+    if (resumable(job.state))
+        items.push_back({ Action::resume, tr("Resume") });
+    if (cancellable(job.state))
         items.push_back({ Action::cancel, job.state == JobState::recording ? tr("Stop Recording") : tr("Cancel") });
     if (retryable(job.state))
         items.push_back({ Action::retry, tr("Retry") });

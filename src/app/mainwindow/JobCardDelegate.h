@@ -30,7 +30,19 @@ public:
     [[nodiscard]] static Look lookOf(const DownloadJob& job);
 
     // What a row offers; buttons and menu items name one of these.
-    enum class Action { cancel, retry, open, reveal, remove, copyLink, copyError };
+    enum class Action {
+        cancel,
+        retry,
+        open,
+        reveal,
+        remove,
+        copyLink,
+        copyError,
+        pause,
+        resume,
+        downloadAll,
+        downloadFirst
+    };
     struct Button {
         Action action;
         QString symbol;

@@ -115,6 +115,9 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
     connect(&m_model, &AppModel::didChange, this, &MainContent::modelDidChange);
     connect(m_queuePane, &QueuePane::cancelRequested, &m_model, &AppModel::cancel);
     connect(m_queuePane, &QueuePane::retryRequested, &m_model, &AppModel::retry);
+    connect(m_queuePane, &QueuePane::pauseRequested, &m_model, &AppModel::pause);
+    connect(m_queuePane, &QueuePane::resumeRequested, &m_model, &AppModel::resume);
+    connect(m_queuePane, &QueuePane::listItemsChosen, &m_model, &AppModel::chooseListItems);
     connect(m_queuePane, &QueuePane::removeRequested, &m_model, &AppModel::remove);
     m_clipboardSuggestions = new ClipboardSuggestions(m_model, *this, this);
     new LinkDropHandler(

@@ -1,5 +1,7 @@
 #include "mainwindow/QueuePane.h"
 
+#include "DownloadQueue.h"
+
 #include "controls/EmptyStatePanel.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/CardListView.h"
@@ -96,6 +98,18 @@ void QueuePane::perform(JobCardDelegate::Action action, const QUuid& id)
         break;
     case JobCardDelegate::Action::retry:
         Q_EMIT retryRequested(id);
+        break;
+    case JobCardDelegate::Action::pause:
+        Q_EMIT pauseRequested(id);
+        break;
+    case JobCardDelegate::Action::resume:
+        Q_EMIT resumeRequested(id);
+        break;
+    case JobCardDelegate::Action::downloadAll:
+        Q_EMIT listItemsChosen(id, std::nullopt);
+        break;
+    case JobCardDelegate::Action::downloadFirst:
+        Q_EMIT listItemsChosen(id, DownloadQueue::listConfirmationThreshold);
         break;
     case JobCardDelegate::Action::remove:
         Q_EMIT removeRequested(id);

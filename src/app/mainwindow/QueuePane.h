@@ -5,6 +5,7 @@
 
 #include <QUuid>
 #include <QWidget>
+#include <optional>
 
 #include <memory>
 
@@ -42,6 +43,10 @@ public:
 Q_SIGNALS:
     void cancelRequested(const QUuid& id);
     void retryRequested(const QUuid& id);
+    void pauseRequested(const QUuid& id);
+    void resumeRequested(const QUuid& id);
+    // `count` items of a list waiting for the choice; all of them when absent.
+    void listItemsChosen(const QUuid& id, std::optional<int> count);
     void removeRequested(const QUuid& id);
 
 private:

@@ -158,6 +158,21 @@ void AppModel::retry(const QUuid& id)
     m_deps.queue->retry(id);
 }
 
+void AppModel::pause(const QUuid& id)
+{
+    m_deps.queue->pause(id);
+}
+
+void AppModel::resume(const QUuid& id)
+{
+    m_deps.queue->resume(id);
+}
+
+void AppModel::chooseListItems(const QUuid& id, std::optional<int> count)
+{
+    m_deps.queue->chooseListItems(id, count);
+}
+
 void AppModel::remove(const QUuid& id)
 {
     m_deps.queue->remove(id);

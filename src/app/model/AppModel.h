@@ -52,7 +52,7 @@ public:
     [[nodiscard]] HistoryListModel& historyList() { return m_historyList; }
     [[nodiscard]] const std::optional<QString>& statusMessage() const { return m_statusMessage; }
 
-    // Jobs holding or about to hold a downloader process; queued and inspecting jobs do not count.
+    // Jobs holding or about to hold a downloader process (inspecting ones too); queued ones do not count.
     [[nodiscard]] int activeJobCount() const;
 
     // Keeps the texts that parse as http or https links, asks the queue to enqueue them and sets the status
@@ -60,6 +60,9 @@ public:
     void add(const QStringList& urls, const FormatSelection& format);
     void cancel(const QUuid& id);
     void retry(const QUuid& id);
+    void pause(const QUuid& id);
+    void resume(const QUuid& id);
+    void chooseListItems(const QUuid& id, std::optional<int> count);
     void remove(const QUuid& id);
 
     // Stores the settings and adopts them at once; the queue is told to re-read them. On failure the held

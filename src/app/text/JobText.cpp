@@ -156,10 +156,23 @@ QString cleanError(const QString& text)
 QString subtitle(const DownloadJob& job)
 {
     QStringList parts;
-    const QUrl url(job.url);
-    if (url.isValid() && !url.host().isEmpty()) {
-        parts.append(url.host().remove(QStringLiteral("www.")));
+    const std::optional<MediaMetadata>& metadata = job.metadata;
+    if (job.state == JobState::awaitingChoice)
+        parts.append(QCoreApplication::translate("JobText", "List of %n items", nullptr, int(job.pendingItems.size())));
+    else if (metadata && metadata->playlistTitle && !metadata->playlistTitle->isEmpty())
+        parts.append(*metadata->playlistTitle);
+    // Who made it, else where it is from.
+    if (metadata && metadata->uploader && !metadata->uploader->isEmpty()) {
+        parts.append(*metadata->uploader);
+    } else if (metadata && metadata->service && !metadata->service->isEmpty()) {
+        parts.append(*metadata->service);
+    } else {
+        const QUrl url(job.url);
+        if (url.isValid() && !url.host().isEmpty())
+            parts.append(url.host().remove(QStringLiteral("www.")));
     }
+    if (metadata && metadata->durationSeconds && *metadata->durationSeconds > 0 && !metadata->isLive)
+        parts.append(clock(*metadata->durationSeconds));
     parts.append(formatName(job.format));
     return parts.join(QStringView(partSeparator));
 }
@@ -185,7 +198,11 @@ QString stateLabel(const DownloadJob& job)
     case JobState::cancelled:
         return QCoreApplication::translate("JobText", "Stopped");
     case JobState::interrupted:
+        return QCoreApplication::translate("JobText", "Interrupted");
+    case JobState::paused:
         return QCoreApplication::translate("JobText", "Paused");
+    case JobState::awaitingChoice:
+        return QCoreApplication::translate("JobText", "Choose");
     case JobState::failed:
         return QCoreApplication::translate("JobText", "Failed");
     case JobState::skipped:

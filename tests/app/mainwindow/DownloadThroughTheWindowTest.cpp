@@ -71,13 +71,14 @@ TEST_F(DownloadThroughTheWindowTest, ALinkTypedIntoTheFieldIsDownloadedAndRememb
     // The row may show the job queued for a moment before the queue starts it.
     if (!seen.isEmpty() && seen.first() == u"Queued"_s)
         seen.removeFirst();
-    EXPECT_EQ(seen, QStringList({ u"Starting"_s, u"Downloading"_s, u"Done"_s }))
+    EXPECT_EQ(seen, QStringList({ u"Checking"_s, u"Starting"_s, u"Downloading"_s, u"Done"_s }))
         << model().jobs().front().errorDetail.value_or(QString()).toStdString();
     EXPECT_EQ(tooltipsOf(view.queuePane()->jobs().jobAt(0)),
         QStringList({ u"Open"_s, u"Show in Folder"_s, u"Remove from list"_s }));
     ASSERT_EQ(model().jobs().size(), 1u);
     ASSERT_EQ(model().jobs().front().outputFiles.size(), 1);
-    EXPECT_TRUE(QFileInfo(model().jobs().front().outputFiles.first()).isFile());
+    EXPECT_TRUE(QFileInfo(model().jobs().front().outputFiles.first()).isFile())
+        << model().jobs().front().outputFiles.first().toStdString();
     // The history entry is written when the run has ended, which may be one change after the row says Done.
     ASSERT_TRUE(waitForModel([&] { return view.tabs()->count(1) == 1; }));
     EXPECT_EQ(view.tabs()->button(1)->accessibleName(), u"History, 1"_s);

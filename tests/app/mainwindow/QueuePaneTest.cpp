@@ -114,9 +114,13 @@ TEST(QueuePaneTest, EachStateHasItsLookButtonsAndMenu)
     };
     const QString remove = u"Remove from list"_s;
     const QStringList retryButtons { u"Retry"_s, remove };
-    const QStringList cancelButtons { u"Cancel"_s, remove };
+    const QStringList cancelButtons { u"Pause"_s, u"Cancel"_s, remove };
+    const QStringList resumeButtons { u"Resume"_s, u"Cancel"_s, remove };
     const QStringList plainMenu { u"Copy Link"_s, u"-"_s, u"Remove from List"_s };
-    const QStringList cancelMenu { u"Cancel"_s, u"Copy Link"_s, u"-"_s, u"Remove from List"_s };
+    const QStringList cancelMenu { u"Pause"_s, u"Cancel"_s, u"Copy Link"_s, u"-"_s, u"Remove from List"_s };
+    const QStringList resumeMenu { u"Resume"_s, u"Cancel"_s, u"Copy Link"_s, u"-"_s, u"Remove from List"_s };
+    DownloadJob list = jobIn(JobState::awaitingChoice);
+    list.pendingItems.resize(60);
     const QStringList retryMenu { u"Retry"_s, u"Copy Link"_s, u"-"_s, u"Remove from List"_s };
 
     DownloadJob doneAudio = jobIn(JobState::completed, audio(AudioFormat::mp3));
@@ -130,8 +134,8 @@ TEST(QueuePaneTest, EachStateHasItsLookButtonsAndMenu)
     halfway.progress.totalBytes = 3'000'000;
 
     const Case cases[] = {
-        { "inspecting", jobIn(JobState::inspecting), u"Checking"_s, u"magnifyingglass"_s, Theme::neutral(), false,
-            false, { remove }, plainMenu },
+        { "inspecting", jobIn(JobState::inspecting), u"Checking"_s, u"magnifyingglass"_s, Theme::neutral(), false, true,
+            cancelButtons, cancelMenu },
         { "queued", jobIn(JobState::queued), u"Queued"_s, u"clock"_s, Theme::neutral(), false, false, { remove },
             plainMenu },
         { "preparing", jobIn(JobState::preparing), u"Starting"_s, u"arrow.down"_s, Theme::info(), true, true,
@@ -152,8 +156,14 @@ TEST(QueuePaneTest, EachStateHasItsLookButtonsAndMenu)
             false, false, { remove }, plainMenu },
         { "cancelled", cancelled, u"Stopped"_s, u"stop.fill"_s, Theme::neutral(), false, false, retryButtons,
             retryMenu },
-        { "interrupted", jobIn(JobState::interrupted), u"Paused"_s, u"pause.fill"_s, Theme::warning(), false, false,
-            retryButtons, retryMenu },
+        { "interrupted", jobIn(JobState::interrupted), u"Interrupted"_s, u"exclamationmark"_s, Theme::warning(), false,
+            false, resumeButtons, resumeMenu },
+        { "paused", jobIn(JobState::paused), u"Paused"_s, u"pause.fill"_s, Theme::warning(), false, false,
+            resumeButtons, resumeMenu },
+        { "list waiting for the choice", list, u"Choose"_s, u"list.bullet"_s, Theme::info(), false, false,
+            { u"Download all 60 items"_s, u"Download the first 50"_s, u"Cancel"_s, remove },
+            { u"Download All 60 Items"_s, u"Download the First 50"_s, u"Cancel"_s, u"Copy Link"_s, u"-"_s,
+                u"Remove from List"_s } },
         { "failed", failed, u"Failed"_s, u"exclamationmark"_s, Theme::danger(), false, false, retryButtons,
             { u"Retry"_s, u"Copy Link"_s, u"Copy Error Details"_s, u"-"_s, u"Remove from List"_s } },
         { "skipped", jobIn(JobState::skipped), u"Skipped"_s, u"forward.fill"_s, Theme::neutral(), false, false,
@@ -291,7 +301,11 @@ TEST(QueuePaneTest, TheHoveredCardGetsRealButtonsThatReachTheirReceiversWithItsJ
     shown.model.apply({ { progressed }, {}, {} });
     EXPECT_EQ(overlay.buttons(), before);
     QSignalSpy cancelled(&shown.pane, &QueuePane::cancelRequested);
-    QTest::mouseClick(overlay.buttons().first(), Qt::LeftButton);
+    const QList<IconButton*> buttons = overlay.buttons();
+    const auto cancel = std::find_if(buttons.begin(), buttons.end(),
+        [](const IconButton* button) { return button->objectName() == u"cancelButton"_s; });
+    ASSERT_NE(cancel, buttons.end());
+    QTest::mouseClick(*cancel, Qt::LeftButton);
     ASSERT_EQ(cancelled.size(), 1);
     EXPECT_EQ(cancelled.at(0).at(0).toUuid(), running.id);
 

@@ -107,7 +107,8 @@ TEST_F(AppModelTest, CountsOnlyActiveJobs)
     };
     const Case cases[] = {
         { {}, 0 },
-        { { JobState::queued, JobState::completed, JobState::inspecting, JobState::interrupted }, 0 },
+        { { JobState::queued, JobState::completed, JobState::paused, JobState::interrupted }, 0 },
+        { { JobState::inspecting }, 1 },
         { { JobState::recording }, 1 },
         { { JobState::preparing, JobState::downloading, JobState::merging, JobState::converting, JobState::failed },
             4 },

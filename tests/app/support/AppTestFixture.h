@@ -75,8 +75,8 @@ protected:
 
     void createQueueAndModel()
     {
-        m_queue = std::make_unique<DownloadQueue>(
-            DownloadQueue::Dependencies { m_settingsStore.get(), m_jobStore.get(), m_historyStore.get() });
+        m_queue = std::make_unique<DownloadQueue>(DownloadQueue::Dependencies {
+            m_settingsStore.get(), m_jobStore.get(), m_historyStore.get(), m_dir.filePath(QStringLiteral("partial")) });
         m_model = std::make_unique<AppModel>(
             AppModel::Dependencies { m_queue.get(), m_settingsStore.get(), m_historyStore.get() });
         m_firstChange = std::make_unique<QSignalSpy>(m_model.get(), &AppModel::didChange);

@@ -20,6 +20,7 @@ const QStringList interfaceSymbols = {
     QStringLiteral("dot.radiowaves.left.and.right"),
     QStringLiteral("sparkles"),
     QStringLiteral("music.note"),
+    QStringLiteral("list.bullet"),
     QStringLiteral("checkmark"),
     QStringLiteral("stop.fill"),
     QStringLiteral("pause.fill"),

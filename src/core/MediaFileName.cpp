@@ -1,0 +1,272 @@
+#include "MediaFileName.h"
+
+#include "YtDlpCommandBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBoundaryFinder>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace quillora::MediaFileName {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Pending {
+    QString source; // full path in the working folder
+    QString stem; // the title's stem, or the file's own name when it is not one of the run's media files
+    QString suffix; // ".mp4", ".en.srt"; empty for a file keeping its own name
+};
+
+bool nameIsTaken(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Copies `from` to the new file `to` (which must not exist) and removes `from`: a move across file systems that
+// can never replace a file that appeared meanwhile. 0 or an errno value; a half-written copy is removed.
+int copyExclusively(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return error;
+    }
+    int error = 0;
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t put = ::write(out, buffer.data() + written, std::size_t(got - written));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0) {
+                error = errno;
+                break;
+            }
+            written += put;
+        }
+        if (error)
+            break;
+    }
+    if (!error && ::fsync(out) != 0)
+        error = errno;
+    if (::close(out) != 0 && !error)
+        error = errno;
+    ::close(in);
+    if (error) {
+        ::unlink(target.constData());
+        return error;
+    }
+    ::unlink(source.constData());
+    return 0;
+}
+
+// Moves `from` to `to` unless something already has that name: EEXIST then. 0 or an errno value.
+int moveWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    int error = errno;
+    if (error == EXDEV)
+        return copyExclusively(from, to);
+    if (error == EINVAL || error == ENOSYS) {
+        // A file system without the no-replace rename: a hard link is just as exclusive.
+        if (::link(source.constData(), target.constData()) == 0) {
+            ::unlink(source.constData());
+            return 0;
+        }
+        error = errno;
+        if (error == EEXIST)
+            return error;
+        if (error == EXDEV)
+            return copyExclusively(from, to);
+        // No hard links either (FAT, some network shares): look first. Only another program racing for the very
+        // same name in the very same instant could still lose its file.
+        if (nameIsTaken(to))
+            return EEXIST;
+        return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
+    }
+    return error;
+}
+
+// `fitted` shortens the stem, so the number mark must come after the shortened stem, not be cut off with it.
+QString placedName(const Pending& file, int number)
+{
+    if (number <= 1)
+        return fitted(file.stem, file.suffix);
+    const QString mark = u" ("_s + QString::number(number) + u')';
+    const QString name = fitted(file.stem, mark + file.suffix);
+    return name.left(name.size() - mark.size() - file.suffix.size()) + mark + file.suffix;
+}
+
+QString moveError(const QString& destination, int error)
+{
+    return QCoreApplication::translate("MediaFileName", "Couldn't move the finished download into %1: %2.")
+        .arg(QDir::toNativeSeparators(destination), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace
+
+QString stemFor(const QString& title)
+{
+    QString stem;
+    stem.reserve(title.size());
+    bool lastWasSpace = false;
+    for (const QChar c : title) {
+        QChar put = c;
+        if (c == u'/')
+            put = QChar(0x29F8); // BIG SOLIDUS: reads like the slash the title had
+        else if (c.category() == QChar::Other_Control || c.isSpace())
+            put = u' ';
+        if (put == u' ') {
+            if (lastWasSpace)
+                continue;
+            lastWasSpace = true;
+        } else {
+            lastWasSpace = false;
+        }
+        stem.append(put);
+    }
+    qsizetype start = 0;
+    while (start < stem.size() && (stem[start] == u'.' || stem[start] == u' '))
+        ++start;
+    stem.remove(0, start);
+    while (stem.endsWith(u' '))
+        stem.chop(1);
+    return stem;
+}
+
+QString fitted(const QString& stem, const QString& suffix)
+{
+    const qsizetype suffixBytes = suffix.toUtf8().size();
+    if (stem.toUtf8().size() + suffixBytes <= maximumNameBytes)
+        return stem + suffix;
+    // Walk the user-perceived characters and keep as many as fit.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, stem);
+    qsizetype keep = 0;
+    qsizetype bytes = 0;
+    qsizetype previous = 0;
+    for (qsizetype position = finder.toNextBoundary(); position > 0; position = finder.toNextBoundary()) {
+        const qsizetype characterBytes = QStringView(stem).sliced(previous, position - previous).toUtf8().size();
+        if (bytes + characterBytes + suffixBytes > maximumNameBytes)
+            break;
+        bytes += characterBytes;
+        keep = position;
+        previous = position;
+    }
+    QString shortened = stem.left(keep);
+    while (shortened.endsWith(u' '))
+        shortened.chop(1);
+    if (shortened.isEmpty() && suffixBytes > maximumNameBytes)
+        return suffix.right(maximumNameBytes / 4);
+    return shortened + suffix;
+}
+
+bool isPartialData(const QString& fileName)
+{
+    return fileName.endsWith(u".part"_s) || fileName.endsWith(u".ytdl"_s) || fileName.contains(u".part-Frag"_s)
+        || fileName.endsWith(u".temp"_s) || fileName.contains(u".temp."_s) || fileName.endsWith(u".tmp"_s);
+}
+
+Expected<QStringList, QString> placeFiles(const QString& workFolder, const QString& title, const QString& fallbackStem,
+    const QString& destination, const QStringList& reported)
+{
+    QString stem = stemFor(title);
+    if (stem.isEmpty())
+        stem = stemFor(fallbackStem);
+    if (stem.isEmpty())
+        stem = u"download"_s;
+
+    std::vector<Pending> files;
+    const QString working = YtDlpCommandBuilder::workingStem.toString();
+    QDirIterator it(workFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = info.fileName();
+        if (isPartialData(name))
+            continue;
+        if (name.startsWith(working + u'.'))
+            files.push_back({ info.filePath(), stem, name.mid(working.size()) });
+        else
+            files.push_back({ info.filePath(), stemFor(name).isEmpty() ? stem : stemFor(name), QString() });
+    }
+    // Reported files first, in report order; the rest by name.
+    std::stable_sort(files.begin(), files.end(), [&](const Pending& a, const Pending& b) {
+        const qsizetype ia = reported.indexOf(a.source);
+        const qsizetype ib = reported.indexOf(b.source);
+        if ((ia >= 0) != (ib >= 0))
+            return ia >= 0;
+        if (ia >= 0)
+            return ia < ib;
+        // "media.mp4" before "media.en.srt" and "media.description": the media before what goes with it.
+        const qsizetype da = a.suffix.count(u'.');
+        const qsizetype db = b.suffix.count(u'.');
+        if (da != db)
+            return da < db;
+        return a.source < b.source;
+    });
+    if (files.empty())
+        return QStringList();
+
+    if (!QDir().mkpath(destination))
+        return Unexpected { moveError(destination, errno ? errno : EACCES) };
+    const QDir target(destination);
+
+    // One number for the whole group, so a video and its subtitles keep matching names.
+    int number = 1;
+    for (;; ++number) {
+        const bool free = std::none_of(
+            files.begin(), files.end(), [&](const Pending& file) { return nameIsTaken(target.filePath(placedName(file, number))); });
+        if (free)
+            break;
+    }
+
+    QStringList placed;
+    for (const Pending& file : files) {
+        // Another program may take a name between the look and the move; the next number is then tried.
+        for (int attempt = number;; ++attempt) {
+            const QString path = target.filePath(placedName(file, attempt));
+            const int error = moveWithoutReplacing(file.source, path);
+            if (error == 0) {
+                placed.append(path);
+                break;
+            }
+            if (error != EEXIST)
+                return Unexpected { moveError(destination, error) };
+        }
+    }
+    return placed;
+}
+
+} // namespace quillora::MediaFileName
