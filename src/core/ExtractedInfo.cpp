@@ -159,8 +159,8 @@ std::optional<ExtractedItem> parseItem(QStringView json)
         metadata.durationSeconds = duration;
     const QString liveStatus = text(object, "live_status"_L1).value_or(QString());
     metadata.isLive = flag(object, "is_live"_L1).value_or(false) || liveStatus == u"is_live"_s;
-    metadata.wasLive = flag(object, "was_live"_L1).value_or(false) || liveStatus == u"was_live"_s
-        || liveStatus == u"post_live"_s;
+    metadata.wasLive
+        = flag(object, "was_live"_L1).value_or(false) || liveStatus == u"was_live"_s || liveStatus == u"post_live"_s;
     metadata.viewCount = whole(object, "view_count"_L1);
     metadata.releaseDate = text(object, "release_date"_L1);
     if (!metadata.releaseDate)
@@ -169,8 +169,7 @@ std::optional<ExtractedItem> parseItem(QStringView json)
     metadata.channelURL = text(object, "channel_url"_L1);
     metadata.uploaderURL = text(object, "uploader_url"_L1);
     if (const std::optional<QString> availability = text(object, "availability"_L1)) {
-        metadata.isMemberOnly
-            = *availability == u"subscriber_only"_s || *availability == u"premium_only"_s;
+        metadata.isMemberOnly = *availability == u"subscriber_only"_s || *availability == u"premium_only"_s;
     }
     if (const std::optional<bool> drm = flag(object, "_has_drm"_L1))
         metadata.drmProtected = drm;

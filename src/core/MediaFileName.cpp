@@ -246,8 +246,8 @@ Expected<QStringList, QString> placeFiles(const QString& workFolder, const QStri
     // One number for the whole group, so a video and its subtitles keep matching names.
     int number = 1;
     for (;; ++number) {
-        const bool free = std::none_of(
-            files.begin(), files.end(), [&](const Pending& file) { return nameIsTaken(target.filePath(placedName(file, number))); });
+        const bool free = std::none_of(files.begin(), files.end(),
+            [&](const Pending& file) { return nameIsTaken(target.filePath(placedName(file, number))); });
         if (free)
             break;
     }

@@ -3,11 +3,13 @@
 #include "theme/SymbolIcon.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillora {
@@ -39,6 +41,23 @@ void IconTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintTile(painter, QRectF(rect()), m_symbol, m_color, m_filled, this);
+}
+
+void IconTile::paintImage(QPainter& painter, const QRectF& bounds, const QImage& image)
+{
+    if (image.isNull() || bounds.isEmpty())
+        return;
+    const qreal scale = std::max(bounds.width() / image.width(), bounds.height() / image.height());
+    const QSizeF shown(bounds.width() / scale, bounds.height() / scale);
+    const QRectF source(QPointF((image.width() - shown.width()) / 2.0, (image.height() - shown.height()) / 2.0), shown);
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, cornerRadius, cornerRadius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.drawImage(bounds, image, source);
+    painter.restore();
 }
 
 void IconTile::paintTile(QPainter& painter, const QRectF& bounds, const QString& symbol, const ThemeColor& color,

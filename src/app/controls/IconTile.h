@@ -22,6 +22,9 @@ public:
     // Paints a tile at `bounds`, its colours resolved in `palette`'s appearance; list delegates draw tiles this way.
     static void paintTile(QPainter& painter, const QRectF& bounds, const QString& symbol, const ThemeColor& color,
         bool filled, const QWidget* palette);
+    // Paints a picture (a media thumbnail) in the tile's shape at `bounds`, filling it: the picture's middle is kept
+    // and what does not fit is cut off.
+    static void paintImage(QPainter& painter, const QRectF& bounds, const QImage& image);
 
     void configure(const QString& symbol, const ThemeColor& color, bool filled);
 

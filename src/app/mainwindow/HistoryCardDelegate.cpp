@@ -4,6 +4,7 @@
 #include "controls/IconTile.h"
 #include "mainwindow/CardListView.h"
 #include "model/HistoryListModel.h"
+#include "model/ThumbnailCache.h"
 #include "theme/Theme.h"
 
 #include <QAbstractItemView>
@@ -55,10 +56,16 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     painter->save();
     CardListView::paintCard(*painter, option, index, layout.card, 14.0);
-    IconTile::paintTile(*painter, layout.tile,
-        entry->format.mode == FormatSelection::Mode::audio ? QStringLiteral("music.note")
-                                                           : QStringLiteral("play.rectangle.fill"),
-        Theme::success(), false, widget);
+    const QImage picture
+        = m_thumbnails != nullptr && entry->thumbnail ? m_thumbnails->image(*entry->thumbnail) : QImage();
+    if (!picture.isNull()) {
+        IconTile::paintImage(*painter, layout.tile, picture);
+    } else {
+        IconTile::paintTile(*painter, layout.tile,
+            entry->format.mode == FormatSelection::Mode::audio ? QStringLiteral("music.note")
+                                                               : QStringLiteral("play.rectangle.fill"),
+            Theme::success(), false, widget);
+    }
 
     painter->setPen(Theme::label().resolved(widget));
     painter->setFont(Theme::font(13, QFont::DemiBold));

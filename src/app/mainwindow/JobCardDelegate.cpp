@@ -8,6 +8,7 @@
 #include "controls/IconTile.h"
 #include "mainwindow/CardListView.h"
 #include "model/JobListModel.h"
+#include "model/ThumbnailCache.h"
 #include "text/JobText.h"
 #include "theme/SymbolIcon.h"
 
@@ -404,8 +405,15 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
     painter->save();
     CardListView::paintCard(*painter, option, index, layout.card, cardRadius);
-    if (shows(layout.tile))
-        IconTile::paintTile(*painter, layout.tile, look.symbol, look.color, look.filled, widget);
+    if (shows(layout.tile)) {
+        const QImage picture = m_thumbnails != nullptr && job->metadata && job->metadata->thumbnail
+            ? m_thumbnails->image(*job->metadata->thumbnail)
+            : QImage();
+        if (picture.isNull())
+            IconTile::paintTile(*painter, layout.tile, look.symbol, look.color, look.filled, widget);
+        else
+            IconTile::paintImage(*painter, layout.tile, picture);
+    }
 
     if (shows(layout.title)) {
         painter->setPen(Theme::label().resolved(widget));

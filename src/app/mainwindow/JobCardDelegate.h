@@ -14,11 +14,15 @@ namespace quillora {
 // Paints a job of the queue as a card: state tile, title, site and format, state badge and the buttons that make
 // sense for the state; while the job runs, a progress bar with a one-line detail; after a failure, a red box with
 // the explanation. The row the list's overlay lies on gets its buttons and error text from the overlay's widgets.
+class ThumbnailCache;
+
 class JobCardDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     explicit JobCardDelegate(QObject* parent = nullptr);
+    // Where rows get their media's picture; without one (or while it loads) the state's tile is shown.
+    void setThumbnails(ThumbnailCache* thumbnails) { m_thumbnails = thumbnails; }
 
     // How a state looks: badge text, colour, tile symbol and whether the tile is filled.
     struct Look {
@@ -110,6 +114,7 @@ private:
 
     // Cleaned error texts are few and repeat (the same explanations over and over); their fitting is kept per width.
     mutable QHash<QString, FittedError> m_fitted;
+    ThumbnailCache* m_thumbnails = nullptr;
 };
 
 } // namespace quillora

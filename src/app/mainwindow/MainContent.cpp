@@ -1,5 +1,10 @@
 #include "mainwindow/MainContent.h"
 
+#include "mainwindow/CardListView.h"
+#include "mainwindow/HistoryCardDelegate.h"
+#include "mainwindow/JobCardDelegate.h"
+#include "model/ThumbnailCache.h"
+
 #include "controls/BrandLogo.h"
 #include "controls/Card.h"
 #include "controls/CaretBlinkTimeout.h"
@@ -104,6 +109,15 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
     m_containerView->setObjectName(u"containerView"_s);
     m_queuePane = new QueuePane(m_model.jobList(), files);
     m_historyPane = new HistoryPane(m_model.historyList(), files);
+    // Both lists show the media's pictures from one cache; a picture that arrives repaints the lists.
+    m_thumbnails = new ThumbnailCache(ThumbnailCache::defaultFolder(), this);
+    m_queuePane->delegate()->setThumbnails(m_thumbnails);
+    if (auto* historyDelegate = qobject_cast<HistoryCardDelegate*>(m_historyPane->list()->itemDelegate()))
+        historyDelegate->setThumbnails(m_thumbnails);
+    connect(m_thumbnails, &ThumbnailCache::imageReady, this, [this] {
+        m_queuePane->list()->viewport()->update();
+        m_historyPane->list()->viewport()->update();
+    });
     m_containerView->addWidget(m_queuePane);
     m_containerView->addWidget(m_historyPane);
     m_containerView->setCurrentWidget(m_queuePane);

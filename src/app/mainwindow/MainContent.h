@@ -23,6 +23,8 @@ class QueuePane;
 // bar (link field, format pop-up, Download button), the Queue/History tabs, the pane they select and the status
 // bar. It turns the user's input into model calls and redraws itself and both panes from the model on every
 // didChange(); the panes' row requests (cancel, retry, remove) go to the model too.
+class ThumbnailCache;
+
 class MainContent final : public BrandBackdrop {
     Q_OBJECT
 
@@ -55,6 +57,7 @@ public:
     [[nodiscard]] QWidget* statusDot() const { return m_statusDot; }
     [[nodiscard]] QueuePane* queuePane() const { return m_queuePane; }
     [[nodiscard]] HistoryPane* historyPane() const { return m_historyPane; }
+    [[nodiscard]] ThumbnailCache* thumbnails() const { return m_thumbnails; }
     [[nodiscard]] ClipboardSuggestions* clipboardSuggestions() const { return m_clipboardSuggestions; }
 
 Q_SIGNALS:
@@ -83,6 +86,7 @@ private:
     ThemedLabel* m_activityLabel = nullptr;
     QWidget* m_statusDot = nullptr;
     QueuePane* m_queuePane = nullptr;
+    ThumbnailCache* m_thumbnails = nullptr;
     HistoryPane* m_historyPane = nullptr;
     ClipboardSuggestions* m_clipboardSuggestions = nullptr;
     bool m_showingQueue = true;

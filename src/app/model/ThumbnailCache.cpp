@@ -137,6 +137,14 @@ QString ThumbnailCache::defaultFolder()
     return cacheHome + u"/Quillora/thumbnails";
 }
 
+void ThumbnailCache::insert(const QString& url, const QImage& image)
+{
+    if (image.isNull())
+        return;
+    m_images.insert(url, new QImage(image), qsizetype(image.sizeInBytes()));
+    m_failed.remove(url);
+}
+
 QImage ThumbnailCache::image(const QString& url)
 {
     if (const QImage* kept = m_images.object(url))

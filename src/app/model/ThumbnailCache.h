@@ -48,6 +48,9 @@ public:
     // The image for `url` when it is in memory; otherwise a null image, and the first such call starts loading it.
     // Addresses other than http and https are never loaded, and neither is one whose load failed this session.
     [[nodiscard]] QImage image(const QString& url);
+    // Keeps `image` in memory as the picture for `url`, as if it had been loaded (pictures made by the application,
+    // such as the gallery's, need no address that answers).
+    void insert(const QString& url, const QImage& image);
     // Whether a load of `url` is under way, from disk or from the network.
     [[nodiscard]] bool isLoading(const QString& url) const { return m_loading.contains(url); }
 
