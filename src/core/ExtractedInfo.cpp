@@ -233,8 +233,9 @@ std::optional<ExtractedList> parseList(QStringView json)
 QString serviceName(const QString& extractor, const QString& pageUrl)
 {
     const QString key = extractor.section(u':', 0, 0).toLower();
+    // "youtube", "youtube:tab" and "YoutubeTab" are all YouTube.
     for (const KnownService& known : knownServices) {
-        if (key == known.key)
+        if (key.startsWith(known.key))
             return known.name.toString();
     }
     if (key == u"generic"_s) {

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseItemTest, testing::ValuesIn(itemCases));
 
 // The tab extractor names its items and lists "YoutubeTab" (its extractor key) or "youtube:tab".
 // Disabled: serviceName only strips a ":" part, so "YoutubeTab" comes out as "YoutubeTab" instead of "YouTube".
-TEST(ExtractedInfoTest, DISABLED_YouTubeTabIsYouTube)
+TEST(ExtractedInfoTest, YouTubeTabIsYouTube)
 {
     const std::optional<ExtractedItem> item = ExtractedInfo::parseItem(
         uR"({"id": "abc", "title": "Stream", "extractor": "youtube:tab", "extractor_key": "YoutubeTab", "webpage_url": "https://www.youtube.com/watch?v=abc"})"_s);
@@ -271,8 +271,8 @@ TEST(ExtractedInfoTest, ParsesAList)
 
 TEST(ExtractedInfoTest, TextThatIsNotAnObjectGivesNothing)
 {
-    for (const QString& line : { u""_s, u"NA"_s, uR"({"id": "cut off)"_s, uR"({"id": "x",})"_s,
-             uR"([{"id": "x"}])"_s, u"42"_s, uR"("title")"_s }) {
+    for (const QString& line : { u""_s, u"NA"_s, uR"({"id": "cut off)"_s, uR"({"id": "x",})"_s, uR"([{"id": "x"}])"_s,
+             u"42"_s, uR"("title")"_s }) {
         SCOPED_TRACE(line.toStdString());
         EXPECT_FALSE(ExtractedInfo::parseItem(line));
         EXPECT_FALSE(ExtractedInfo::parseList(line));

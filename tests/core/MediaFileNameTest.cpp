@@ -51,7 +51,11 @@ TEST_P(StemForTest, MakesAFileNameStem)
 const StemCase stemCases[] = {
     { "a slash becomes a big solidus", u"AC/DC: Live / 1991"_s, u"AC⧸DC: Live ⧸ 1991"_s },
     { "tabs and line breaks become one space", u"one\ttwo\nthree\r\nfour"_s, u"one two three four"_s },
-    { "NUL and other control characters become spaces", u"a\0b\x01\x1f" u"c\x7f" u"d"_s, u"a b c d"_s },
+    { "NUL and other control characters become spaces",
+        u"a\0b\x01\x1f"
+        u"c\x7f"
+        u"d"_s,
+        u"a b c d"_s },
     { "runs of spaces collapse", u"wide    gap  \t  here"_s, u"wide gap here"_s },
     { "leading and trailing blanks go", u"  \n padded \t "_s, u"padded"_s },
     { "leading dots go", u"...hidden"_s, u"hidden"_s },
@@ -61,7 +65,8 @@ const StemCase stemCases[] = {
     { "Japanese is kept", u"日本語のタイトル「テスト」"_s, u"日本語のタイトル「テスト」"_s },
     { "Cyrillic is kept", u"Привет, мир"_s, u"Привет, мир"_s },
     { "accents are kept", u"Café déjà vu – Ñandú"_s, u"Café déjà vu – Ñandú"_s },
-    { "emoji with modifiers, flags and joiners are kept", u"Party 🎉👍🏽🇯🇵👨‍👩‍👧"_s, u"Party 🎉👍🏽🇯🇵👨‍👩‍👧"_s },
+    { "emoji with modifiers, flags and joiners are kept", u"Party 🎉👍🏽🇯🇵👨‍👩‍👧"_s,
+        u"Party 🎉👍🏽🇯🇵👨‍👩‍👧"_s },
     { "empty title", u""_s, u""_s },
     { "only dots", u"..."_s, u""_s },
     { "only dots and blanks", u" . \n . "_s, u""_s },
