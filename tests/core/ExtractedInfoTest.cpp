@@ -148,8 +148,7 @@ const ItemCase itemCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ParseItemTest, testing::ValuesIn(itemCases));
 
-// The tab extractor names its items and lists "YoutubeTab" (its extractor key) or "youtube:tab".
-// Disabled: serviceName only strips a ":" part, so "YoutubeTab" comes out as "YoutubeTab" instead of "YouTube".
+// The tab extractor names its items and lists "YoutubeTab" (its extractor key) or "youtube:tab"; both are YouTube.
 TEST(ExtractedInfoTest, YouTubeTabIsYouTube)
 {
     const std::optional<ExtractedItem> item = ExtractedInfo::parseItem(
