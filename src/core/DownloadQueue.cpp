@@ -137,7 +137,7 @@ void DownloadQueue::cancel(QUuid id, std::function<void()> done)
             cancelled.completedAt = QDateTime::currentDateTimeUtc();
             cancelled.pendingItems.clear();
             storeJob(cancelled);
-            letGoOfRun(id, true);
+            letGoOfRun(id);
             discardWork(id);
             persistAndNotify();
             schedule();
@@ -152,19 +152,8 @@ void DownloadQueue::retry(QUuid id, std::function<void()> done)
     post([this, id, done = std::move(done)] {
         if (const DownloadJob* found = job(id); found
             && (found->state == JobState::cancelled || found->state == JobState::interrupted
-                || found->state == JobState::failed)) {
-            DownloadJob retried = *found;
-            retried.state = JobState::queued;
-            retried.errorMessage.reset();
-            retried.errorDetail.reset();
-            retried.retryCount += 1;
-            retried.completedAt.reset();
-            // A manual retry uses the browser cookies of the settings again, and may again fall back without them.
-            m_cookielessRetries.remove(id);
-            storeJob(retried);
-            persistAndNotify();
-            schedule();
-        }
+                || found->state == JobState::failed))
+            requeue(*found, true);
         if (done)
             done();
     });
@@ -177,7 +166,7 @@ void DownloadQueue::pause(QUuid id, std::function<void()> done)
             DownloadJob paused = *found;
             paused.state = JobState::paused;
             storeJob(paused);
-            letGoOfRun(id, false);
+            letGoOfRun(id);
             persistAndNotify();
             schedule();
         }
@@ -190,20 +179,27 @@ void DownloadQueue::resume(QUuid id, std::function<void()> done)
 {
     post([this, id, done = std::move(done)] {
         if (const DownloadJob* found = job(id);
-            found && (found->state == JobState::paused || found->state == JobState::interrupted)) {
-            DownloadJob resumed = *found;
-            resumed.state = JobState::queued;
-            resumed.errorMessage.reset();
-            resumed.errorDetail.reset();
-            resumed.completedAt.reset();
-            m_cookielessRetries.remove(id);
-            storeJob(resumed);
-            persistAndNotify();
-            schedule();
-        }
+            found && (found->state == JobState::paused || found->state == JobState::interrupted))
+            requeue(*found, false);
         if (done)
             done();
     });
+}
+
+void DownloadQueue::requeue(const DownloadJob& job, bool countAsRetry)
+{
+    DownloadJob requeued = job;
+    requeued.state = JobState::queued;
+    requeued.errorMessage.reset();
+    requeued.errorDetail.reset();
+    requeued.completedAt.reset();
+    if (countAsRetry)
+        requeued.retryCount += 1;
+    // The next run uses the browser cookies of the settings again, and may again fall back without them.
+    m_cookielessRetries.remove(job.id);
+    storeJob(requeued);
+    persistAndNotify();
+    schedule();
 }
 
 void DownloadQueue::chooseListItems(QUuid id, std::optional<int> count, std::function<void()> done)
@@ -314,7 +310,7 @@ QString DownloadQueue::workFolderFor(const QUuid& id) const
     return m_deps.workFolder + u'/' + id.toString(QUuid::WithoutBraces);
 }
 
-void DownloadQueue::letGoOfRun(const QUuid& id, bool discard)
+void DownloadQueue::letGoOfRun(const QUuid& id)
 {
     const auto run = m_runs.find(id);
     if (run == m_runs.end())
@@ -323,7 +319,7 @@ void DownloadQueue::letGoOfRun(const QUuid& id, bool discard)
         run->engine->cancel();
     // The stream stays open: its end tells when the downloader has really stopped. Its events are ignored meanwhile,
     // as the run is no longer the job's current one.
-    m_endingRuns.insert(id, EndingRun { run->id, run->engine, run->events, discard });
+    m_endingRuns.insert(id, EndingRun { run->id, run->engine, run->events, false });
     m_runs.erase(run);
 }
 

@@ -146,8 +146,11 @@ private:
     void announce();
     void schedule();
     void stopConsuming(const QUuid& id);
-    // Asks the job's running downloader to stop and lets go of its run (see EndingRun).
-    void letGoOfRun(const QUuid& id, bool discardWork);
+    // Asks the job's running downloader to stop and lets go of its run (see EndingRun); its data is kept unless
+    // discardWork() follows.
+    void letGoOfRun(const QUuid& id);
+    // Sends a stopped job back to the queue with its failure forgotten; a retry counts itself, a resume does not.
+    void requeue(const DownloadJob& job, bool countAsRetry);
     void runEnded(const QUuid& id, std::uint64_t runId);
     // Deletes the job's unfinished data now, or once its let-go run has ended.
     void discardWork(const QUuid& id);

@@ -1,5 +1,6 @@
 #include "MediaFileName.h"
 
+#include "FileSystem.h"
 #include "YtDlpCommandBuilder.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,7 @@ struct Pending {
 
 bool nameIsTaken(const QString& path)
 {
-    struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    return FileSystem::real().exists(path); // a dangling link takes a name too
 }
 
 // Copies `from` to the new file `to` (which must not exist) and removes `from`: a move across file systems that
@@ -216,10 +216,12 @@ Expected<QStringList, QString> placeFiles(const QString& workFolder, const QStri
         const QString name = info.fileName();
         if (isPartialData(name))
             continue;
-        if (name.startsWith(working + u'.'))
+        if (name.startsWith(working + u'.')) {
             files.push_back({ info.filePath(), stem, name.mid(working.size()) });
-        else
-            files.push_back({ info.filePath(), stemFor(name).isEmpty() ? stem : stemFor(name), QString() });
+        } else {
+            const QString own = stemFor(name);
+            files.push_back({ info.filePath(), own.isEmpty() ? stem : own, QString() });
+        }
     }
     // Reported files first, in report order; the rest by name.
     std::stable_sort(files.begin(), files.end(), [&](const Pending& a, const Pending& b) {

@@ -27,21 +27,27 @@ void copyItem(const QString& source, const QString& destination)
 
 } // namespace
 
-QString dataHome()
+namespace {
+
+// XDG base directories must be absolute: a relative value is invalid and is ignored.
+QString xdgHome(const char* variable, QStringView fallbackUnderHome)
 {
-    // XDG base directories must be absolute: a relative value is invalid and is ignored.
-    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString configured = qEnvironmentVariable(variable);
     if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
         return QDir::cleanPath(configured);
-    return QDir::cleanPath(QDir::homePath() + u"/.local/share");
+    return QDir::cleanPath(QDir::homePath() + fallbackUnderHome);
+}
+
+} // namespace
+
+QString dataHome()
+{
+    return xdgHome("XDG_DATA_HOME", u"/.local/share");
 }
 
 QString cacheHome()
 {
-    const QString configured = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
-        return QDir::cleanPath(configured);
-    return QDir::cleanPath(QDir::homePath() + u"/.cache");
+    return xdgHome("XDG_CACHE_HOME", u"/.cache");
 }
 
 QString partialDownloadsDirectoryPath()

@@ -1,5 +1,7 @@
 #include "model/ThumbnailCache.h"
 
+#include "StorePaths.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -129,12 +131,7 @@ ThumbnailCache::~ThumbnailCache()
 
 QString ThumbnailCache::defaultFolder()
 {
-    // XDG base directories must be absolute: a relative value is invalid and is ignored.
-    const QString configured = qEnvironmentVariable("XDG_CACHE_HOME");
-    const QString cacheHome = !configured.isEmpty() && QDir::isAbsolutePath(configured)
-        ? QDir::cleanPath(configured)
-        : QDir::cleanPath(QDir::homePath() + u"/.cache");
-    return cacheHome + u"/Quillora/thumbnails";
+    return StorePaths::cacheHome() + u"/Quillora/thumbnails";
 }
 
 void ThumbnailCache::insert(const QString& url, const QImage& image)
