@@ -240,6 +240,7 @@ std::vector<JobCardDelegate::MenuItem> JobCardDelegate::menuFor(const DownloadJo
         items.push_back({ Action::downloadAll, tr("Download All %n Items", nullptr, int(job.pendingItems.size())) });
         items.push_back(
             { Action::downloadFirst, tr("Download the First %n", nullptr, DownloadQueue::listConfirmationThreshold) });
+        items.push_back({ Action::downloadSome, tr("Choose How Many…") });
     }
     if (pausable(job.state))
         items.push_back({ Action::pause, tr("Pause") });

@@ -45,7 +45,8 @@ public:
         pause,
         resume,
         downloadAll,
-        downloadFirst
+        downloadFirst,
+        downloadSome
     };
     struct Button {
         Action action;

@@ -8,6 +8,7 @@
 #include "mainwindow/JobRowOverlay.h"
 #include "model/JobListModel.h"
 
+#include <QInputDialog>
 #include <QMenu>
 
 namespace quillora {
@@ -87,6 +88,29 @@ std::unique_ptr<QMenu> QueuePane::makeContextMenu(const DownloadJob& job)
     return menu;
 }
 
+void QueuePane::askHowMany(const DownloadJob& job)
+{
+    const int available = int(job.pendingItems.size());
+    if (available == 0)
+        return;
+    // Window-modal and asynchronous: the queue goes on while the question waits, and the answer names the job, which
+    // may have been cancelled meanwhile (the queue then ignores the choice).
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("listCountDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Download Part of the List"));
+    const QString list = job.displayTitle();
+    dialog->setLabelText(tr("How many items of “%1” should be downloaded, starting with the first?").arg(list));
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(1, available);
+    dialog->setIntValue(std::min(available, DownloadQueue::listConfirmationThreshold));
+    dialog->setOkButtonText(tr("Download"));
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QInputDialog::intValueSelected, this,
+        [this, id = job.id](int count) { Q_EMIT listItemsChosen(id, count); });
+    dialog->open();
+}
+
 void QueuePane::perform(JobCardDelegate::Action action, const QUuid& id)
 {
     const DownloadJob* job = m_jobs.job(id);
@@ -110,6 +134,9 @@ void QueuePane::perform(JobCardDelegate::Action action, const QUuid& id)
         break;
     case JobCardDelegate::Action::downloadFirst:
         Q_EMIT listItemsChosen(id, DownloadQueue::listConfirmationThreshold);
+        break;
+    case JobCardDelegate::Action::downloadSome:
+        askHowMany(*job);
         break;
     case JobCardDelegate::Action::remove:
         Q_EMIT removeRequested(id);

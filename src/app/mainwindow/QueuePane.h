@@ -50,6 +50,9 @@ Q_SIGNALS:
     void removeRequested(const QUuid& id);
 
 private:
+    // Asks how many of a waiting list's items to download, from the first on.
+    void askHowMany(const DownloadJob& job);
+
     JobListModel& m_jobs;
     FileActions& m_files;
     CardListView* m_list = nullptr;

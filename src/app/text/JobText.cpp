@@ -106,6 +106,9 @@ QString detail(const DownloadJob& job)
     if (job.state == JobState::merging || job.state == JobState::converting || progress.processing) {
         return QCoreApplication::translate("JobText", "Finishing up\u2026");
     }
+    if (job.state == JobState::inspecting) {
+        return QCoreApplication::translate("JobText", "Looking up the link\u2026");
+    }
     if (job.state == JobState::preparing || progress.downloadedBytes <= 0) {
         return QCoreApplication::translate("JobText", "Starting\u2026");
     }

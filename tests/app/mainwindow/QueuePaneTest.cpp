@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,8 +163,8 @@ TEST(QueuePaneTest, EachStateHasItsLookButtonsAndMenu)
             resumeButtons, resumeMenu },
         { "list waiting for the choice", list, u"Choose"_s, u"list.bullet"_s, Theme::info(), false, false,
             { u"Download all 60 items"_s, u"Download the first 50"_s, u"Cancel"_s, remove },
-            { u"Download All 60 Items"_s, u"Download the First 50"_s, u"Cancel"_s, u"Copy Link"_s, u"-"_s,
-                u"Remove from List"_s } },
+            { u"Download All 60 Items"_s, u"Download the First 50"_s, u"Choose How Many…"_s, u"Cancel"_s,
+                u"Copy Link"_s, u"-"_s, u"Remove from List"_s } },
         { "failed", failed, u"Failed"_s, u"exclamationmark"_s, Theme::danger(), false, false, retryButtons,
             { u"Retry"_s, u"Copy Link"_s, u"Copy Error Details"_s, u"-"_s, u"Remove from List"_s } },
         { "skipped", jobIn(JobState::skipped), u"Skipped"_s, u"forward.fill"_s, Theme::neutral(), false, false,
@@ -314,6 +315,49 @@ TEST(QueuePaneTest, TheHoveredCardGetsRealButtonsThatReachTheirReceiversWithItsJ
     shown.pane.perform(JobCardDelegate::Action::reveal, running.id);
     EXPECT_EQ(shown.files.opened.size(), 1);
     EXPECT_EQ(shown.files.revealed.size(), 1);
+}
+
+TEST(QueuePaneTest, AWaitingListIsDownloadedWholeByItsFirstFiftyOrByAChosenCount)
+{
+    DownloadJob list = jobIn(JobState::awaitingChoice);
+    list.pendingItems.resize(60);
+    list.metadata = MediaMetadata {};
+    list.metadata->title = u"Конференция 2026"_s;
+    ShownPane shown({ list });
+    QSignalSpy chosen(&shown.pane, &QueuePane::listItemsChosen);
+
+    shown.hover(0);
+    for (IconButton* button : shown.pane.overlay()->buttons()) {
+        if (button->objectName() == u"downloadAllButton"_s || button->objectName() == u"downloadFirstButton"_s)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(chosen.at(0).at(1).value<std::optional<int>>(), std::nullopt);
+    EXPECT_EQ(chosen.at(1).at(1).value<std::optional<int>>(), std::optional<int>(50));
+
+    // The count is asked for, bounded by the list's length; cancelling the question chooses nothing.
+    for (const bool accept : { false, true }) {
+        const std::unique_ptr<QMenu> menu = shown.pane.makeContextMenu(list);
+        menuItem(*menu, u"Choose How Many…"_s)->trigger();
+        auto* dialog = shown.pane.findChild<QInputDialog*>(u"listCountDialog"_s);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->labelText().contains(u"“Конференция 2026”"_s));
+        EXPECT_EQ(dialog->intValue(), 50);
+        EXPECT_EQ(dialog->intMaximum(), 60);
+        EXPECT_EQ(dialog->intMinimum(), 1);
+        dialog->setIntValue(7);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shown.pane.findChild<QInputDialog*>(u"listCountDialog"_s), nullptr) << "closed and gone";
+    }
+    ASSERT_EQ(chosen.size(), 3);
+    EXPECT_EQ(chosen.at(2).at(0).toUuid(), list.id);
+    EXPECT_EQ(chosen.at(2).at(1).value<std::optional<int>>(), std::optional<int>(7));
 }
 
 TEST(QueuePaneTest, TheKeyboardsRowGetsTheButtonsAndTheMenuKeyItsMenu)

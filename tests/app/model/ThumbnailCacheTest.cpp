@@ -187,6 +187,8 @@ TEST_F(ThumbnailCacheTest, FetchesOnceScalesToFitAndLaterSessionsReadTheFolder)
         { u"/wide.png"_s, encoded(halves({ 640, 240 }), "png"), { 320, 120 } },
         { u"/tall.jpg"_s, encoded(halves({ 300, 600 }), "jpeg"), { 90, 180 } },
         { u"/small.png"_s, encoded(halves({ 100, 50 }), "png"), { 100, 50 } },
+        // Most video sites serve WebP thumbnails.
+        { u"/wide.webp"_s, encoded(halves({ 1280, 720 }), "webp"), { 320, 180 } },
     };
     for (const Case& c : cases)
         server.serve(c.path, c.body);

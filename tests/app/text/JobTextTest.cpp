@@ -78,6 +78,8 @@ TEST(JobTextTest, TheDetailLineSaysWhatTheJobIsBusyWith)
         { "post-processing while downloading", processing, u"Finishing up…"_s },
         { "preparing with bytes from an earlier run", progressed(JobState::preparing, 5000, 9000, 100.0, 4),
             u"Starting…"_s },
+        { "checking the link", progressed(JobState::inspecting, 0, std::nullopt, std::nullopt, std::nullopt),
+            u"Looking up the link…"_s },
         { "downloading, nothing received yet", progressed(JobState::downloading, 0, 3'000'000, 100.0, 4),
             u"Starting…"_s },
     };
