@@ -1,5 +1,7 @@
 #include "controls/OneLineLabel.h"
 
+#include "controls/TextLine.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -61,7 +63,8 @@ void OneLineLabel::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.setPen(m_color.resolved(this));
-    painter.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, shownText());
+    painter.setLayoutDirection(layoutDirection());
+    paintTextLine(painter, rect(), shownText(), m_alignment);
 }
 
 void OneLineLabel::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "controls/IconButton.h"
 #include "controls/IconTile.h"
+#include "controls/TextLine.h"
 #include "mainwindow/CardListView.h"
 #include "model/HistoryListModel.h"
 #include "model/ThumbnailCache.h"
@@ -69,13 +70,15 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     painter->setPen(Theme::label().resolved(widget));
     painter->setFont(Theme::font(13, QFont::DemiBold));
-    painter->drawText(layout.title, Qt::AlignLeft | Qt::AlignBottom,
-        painter->fontMetrics().elidedText(entry->displayTitle, Qt::ElideRight, int(layout.title.width())));
+    paintTextLine(*painter, layout.title,
+        painter->fontMetrics().elidedText(entry->displayTitle, Qt::ElideRight, int(layout.title.width())),
+        Qt::AlignLeft | Qt::AlignBottom);
     painter->setPen(Theme::secondaryLabel().resolved(widget));
     painter->setFont(Theme::font(11));
-    painter->drawText(layout.meta, Qt::AlignLeft | Qt::AlignTop,
+    paintTextLine(*painter, layout.meta,
         painter->fontMetrics().elidedText(
-            index.data(HistoryListModel::MetaTextRole).toString(), Qt::ElideRight, int(layout.meta.width())));
+            index.data(HistoryListModel::MetaTextRole).toString(), Qt::ElideRight, int(layout.meta.width())),
+        Qt::AlignLeft | Qt::AlignTop);
 
     if (list == nullptr || list->overlaidIndex() != index) {
         CardListView::paintButtonFaces(

@@ -6,6 +6,7 @@
 #include "controls/CapsuleProgress.h"
 #include "controls/IconButton.h"
 #include "controls/IconTile.h"
+#include "controls/TextLine.h"
 #include "mainwindow/CardListView.h"
 #include "model/JobListModel.h"
 #include "model/ThumbnailCache.h"
@@ -419,14 +420,16 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (shows(layout.title)) {
         painter->setPen(Theme::label().resolved(widget));
         painter->setFont(titleFont());
-        painter->drawText(layout.title, Qt::AlignLeft | Qt::AlignTop,
-            painter->fontMetrics().elidedText(job->displayTitle(), Qt::ElideRight, int(layout.title.width())));
+        paintTextLine(*painter, layout.title,
+            painter->fontMetrics().elidedText(job->displayTitle(), Qt::ElideRight, int(layout.title.width())),
+            Qt::AlignLeft | Qt::AlignTop);
     }
     if (shows(layout.subtitle)) {
         painter->setPen(Theme::secondaryLabel().resolved(widget));
         painter->setFont(subtitleFont());
-        painter->drawText(layout.subtitle, Qt::AlignLeft | Qt::AlignTop,
-            painter->fontMetrics().elidedText(JobText::subtitle(*job), Qt::ElideMiddle, int(layout.subtitle.width())));
+        paintTextLine(*painter, layout.subtitle,
+            painter->fontMetrics().elidedText(JobText::subtitle(*job), Qt::ElideMiddle, int(layout.subtitle.width())),
+            Qt::AlignLeft | Qt::AlignTop);
     }
 
     if (shows(layout.badge)) {
@@ -447,8 +450,9 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->setFont(detailFont());
         // The detail's rectangle was made to fit it; only a line wider than that is shortened.
         const bool fits = cardFonts().detailMetrics.horizontalAdvance(detail) <= layout.detail.width();
-        painter->drawText(layout.detail, Qt::AlignRight | Qt::AlignVCenter,
-            fits ? detail : painter->fontMetrics().elidedText(detail, Qt::ElideRight, int(layout.detail.width())));
+        paintTextLine(*painter, layout.detail,
+            fits ? detail : painter->fontMetrics().elidedText(detail, Qt::ElideRight, int(layout.detail.width())),
+            Qt::AlignRight | Qt::AlignVCenter);
     }
     if (!layout.errorBox.isNull() && shows(layout.errorBox)) {
         const QColor danger = Theme::danger().resolved(widget);
