@@ -1,34 +1,85 @@
+#include "CommandLine.h"
 #include "SingleInstance.h"
 #include "StorePaths.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppOwner.h"
 #include "shell/QuilloraApplication.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-// Quillora takes no arguments. One instance runs per user: a second launch brings the running one to the front and
-// ends. The first opens its window and runs until that window closes.
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    if (!text.isEmpty()) {
+        std::fputs(text.toLocal8Bit().constData(), stream);
+        std::fflush(stream);
+    }
+}
+
+// A second launch: hands the request to the running instance and says what became of it.
+int handOver(quillora::SingleInstance& instance, const quillora::LaunchRequest& request)
+{
+    const std::optional<quillora::LaunchAnswer> answer = instance.handOver(request, std::chrono::seconds(10));
+    if (!answer) {
+        print(stderr,
+            QCoreApplication::translate("main",
+                "Quillora is already running but did not answer. Close it, or end it if it hangs, and try again.\n"));
+        return EXIT_FAILURE;
+    }
+    if (answer->error) {
+        print(stderr, u"quillora: "_qs + *answer->error + u'\n');
+        return EXIT_FAILURE;
+    }
+    if (!request.links.isEmpty() || request.paste) {
+        print(stdout,
+            QCoreApplication::translate("main", "Added %n link(s) to Quillora.", nullptr, answer->added) + u'\n');
+        if (answer->skipped > 0) {
+            print(stdout,
+                QCoreApplication::translate(
+                    "main", "Skipped %n link(s) already in the queue or not usable.", nullptr, answer->skipped)
+                    + u'\n');
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+// One instance runs per user. Options and links are read first, without a display, so --help, --version and mistakes
+// are answered at once. A later launch hands its links to the running instance, which brings its window to the
+// front, and ends; the first opens its window, adds the links it was given and runs until that window closes.
 int main(int argc, char** argv)
 {
-    quillora::QuilloraApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const quillora::CommandLine command = quillora::CommandLine::parse(arguments, QStringLiteral(QUILLORA_VERSION));
+    print(stdout, command.output);
+    print(stderr, command.errors);
+    if (command.outcome == quillora::CommandLine::Outcome::exit)
+        return command.exitCode;
 
     quillora::SingleInstance instance;
     if (instance.claim() == quillora::SingleInstance::Role::secondary) {
-        if (instance.handOver()) {
-            return EXIT_SUCCESS;
-        }
-        std::fputs("Quillora is already running but did not answer. Close it, or end it if it hangs, and try again.\n",
-            stderr);
-        return EXIT_FAILURE;
+        // Sockets need an application object, not a display.
+        QCoreApplication core(argc, argv);
+        return handOver(instance, command.request);
     }
 
+    quillora::QuilloraApplication app(argc, argv);
     // Built only by the one instance: a second launch neither copies the legacy folder nor opens the stores.
     auto owner = std::make_unique<quillora::AppOwner>(quillora::StorePaths::supportDirectory());
-    QObject::connect(&instance, &quillora::SingleInstance::activationRequested, &owner->delegate(),
-        &quillora::AppDelegate::activate);
     owner->launch();
+    // Requests are read by the event loop, so the first one comes when the window is up.
+    instance.listen([&delegate = owner->delegate()](const quillora::LaunchRequest& request,
+                        const quillora::SingleInstance::Reply& reply) { delegate.takeLaunchRequest(request, reply); });
+    if (!command.request.links.isEmpty() || command.request.paste)
+        owner->delegate().takeLaunchRequest(command.request, [](const quillora::LaunchAnswer&) {});
     const int status = QApplication::exec();
 
     // The windows, the model, the queue (which saves the progress it held back) and the stores go before the

@@ -49,6 +49,7 @@ QJsonObject toJson(const DownloadJob& job)
     writer.put(u"retryCount", job.retryCount);
     writer.put(u"lastAttemptAt", job.lastAttemptAt);
     writer.put(u"itemIndex", job.itemIndex);
+    writer.put(u"outputFolder", job.outputFolder);
     if (!job.pendingItems.empty())
         writer.put(u"pendingItems", job.pendingItems);
     return writer.take();
@@ -73,6 +74,7 @@ JsonResult<DownloadJob> DownloadJob::fromJson(const QJsonValue& value)
     reader.required(u"retryCount", job.retryCount);
     reader.optional(u"lastAttemptAt", job.lastAttemptAt);
     reader.optional(u"itemIndex", job.itemIndex);
+    reader.optional(u"outputFolder", job.outputFolder);
     std::optional<std::vector<ListItem>> pendingItems;
     reader.optional(u"pendingItems", pendingItems);
     if (pendingItems)

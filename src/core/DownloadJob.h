@@ -38,6 +38,9 @@ struct DownloadJob {
     std::optional<int> itemIndex {};
     // The items of a list that waits for the user to choose how many of them to download (awaitingChoice).
     std::vector<ListItem> pendingItems {};
+    // Where this job's files go when it was given a folder of its own (from the command line); absent: the download
+    // folder of the settings, with its folder per site.
+    std::optional<QString> outputFolder {};
 
     // A new queued job: random id, waiting progress, created `now`.
     [[nodiscard]] static DownloadJob create(

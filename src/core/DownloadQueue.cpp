@@ -90,7 +90,18 @@ void DownloadQueue::post(std::function<void()> task)
 
 void DownloadQueue::enqueue(QStringList urls, FormatSelection format, std::function<void()> done)
 {
-    post([this, urls = std::move(urls), format = std::move(format), done = std::move(done)] {
+    enqueue(std::move(urls), std::move(format), std::nullopt, [done = std::move(done)](int) {
+        if (done)
+            done();
+    });
+}
+
+void DownloadQueue::enqueue(
+    QStringList urls, FormatSelection format, std::optional<QString> outputFolder, std::function<void(int added)> done)
+{
+    post([this, urls = std::move(urls), format = std::move(format), outputFolder = std::move(outputFolder),
+             done = std::move(done)] {
+        int added = 0;
         for (const QString& text : urls) {
             const QString url = text.trimmed();
             if (url.isEmpty())
@@ -100,12 +111,15 @@ void DownloadQueue::enqueue(QStringList urls, FormatSelection format, std::funct
                 [&](const DownloadJob& each) { return each.url == url && !isTerminal(each.state); });
             if (pending)
                 continue;
-            addJob(DownloadJob::create(url, format));
+            DownloadJob job = DownloadJob::create(url, format);
+            job.outputFolder = outputFolder;
+            addJob(std::move(job));
+            ++added;
         }
         persistAndNotify();
         schedule();
         if (done)
-            done();
+            done(added);
     });
 }
 
@@ -441,8 +455,9 @@ void DownloadQueue::startJob(const QUuid& id)
 
     Run run;
     run.id = ++m_lastRunId;
-    run.outputDirectory
-        = SiteFolder::directoryFor(expandedOutputDirectory(), QUrl(started.url), m_settings.organizeBySite);
+    run.outputDirectory = started.outputFolder
+        ? *started.outputFolder
+        : SiteFolder::directoryFor(expandedOutputDirectory(), QUrl(started.url), m_settings.organizeBySite);
     // The downloader writes into the job's own folder, where a paused or interrupted run left its partial data.
     const QString workFolder = workFolderFor(id);
     QDir().mkpath(workFolder);
@@ -635,6 +650,7 @@ void DownloadQueue::replaceListWithItems(const DownloadJob& list, const std::vec
             continue;
         DownloadJob added = DownloadJob::create(url, list.format, now);
         added.itemIndex = index;
+        added.outputFolder = list.outputFolder;
         added.metadata = item.metadata;
         if (!added.metadata->title)
             added.metadata.reset(); // nothing known yet but the list's title: the item is inspected when it starts

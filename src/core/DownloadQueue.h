@@ -70,6 +70,9 @@ public:
     // `done` (optional) runs on the executor thread when the operation has finished; callers on the GUI thread
     // hop back with QMetaObject::invokeMethod(context, ..., Qt::QueuedConnection).
     void enqueue(QStringList urls, FormatSelection format, std::function<void()> done = {});
+    // The same, with the files going to `outputFolder` when there is one; `done` learns how many jobs were added.
+    void enqueue(QStringList urls, FormatSelection format, std::optional<QString> outputFolder,
+        std::function<void(int added)> done);
     // Forgets a job that holds no downloader, with its unfinished data.
     void remove(QUuid id, std::function<void()> done = {});
     // Stops a job for good and deletes its unfinished data: a running one, a paused or interrupted one, or a list

@@ -2,6 +2,8 @@
 
 namespace quillora {
 
+using namespace Qt::StringLiterals;
+
 std::optional<QString> ytdlpValue(AudioFormat format)
 {
     if (format == AudioFormat::original)
@@ -21,6 +23,38 @@ FormatSelection FormatSelection::bestVideo()
         .embedThumbnail = true,
         .writeDescription = false,
     };
+}
+
+QStringList FormatSelection::names()
+{
+    QStringList names { u"best"_s };
+    for (int height : videoHeightCaps)
+        names.append(QString::number(height) + u'p');
+    for (AudioFormat format : allCases<AudioFormat>())
+        names.append(format == AudioFormat::original ? u"audio"_s : rawValue(format));
+    return names;
+}
+
+std::optional<FormatSelection> FormatSelection::fromName(QStringView name)
+{
+    FormatSelection selection = bestVideo();
+    const QString lowered = name.toString().toLower();
+    if (lowered == u"best")
+        return selection;
+    for (int height : videoHeightCaps) {
+        if (lowered == QString::number(height) + u'p') {
+            selection.maxVideoHeight = height;
+            return selection;
+        }
+    }
+    for (AudioFormat format : allCases<AudioFormat>()) {
+        if (lowered == (format == AudioFormat::original ? u"audio"_s : rawValue(format))) {
+            selection.mode = Mode::audio;
+            selection.audioFormat = format;
+            return selection;
+        }
+    }
+    return std::nullopt;
 }
 
 QJsonObject toJson(const FormatSelection& selection)

@@ -24,6 +24,9 @@ template <> struct RawValues<AudioFormat> {
 // The value for the downloader's audio-format option; `original` keeps the source audio, so it has none.
 [[nodiscard]] std::optional<QString> ytdlpValue(AudioFormat format);
 
+// The heights a video download can be capped at, in the order the format menus list them.
+inline constexpr std::array<int, 6> videoHeightCaps { 2160, 1440, 1080, 720, 480, 360 };
+
 // What to fetch for one link: the best video (optionally capped in height) merged into one file, or the
 // audio alone, optionally converted; plus subtitle and embedding switches.
 struct FormatSelection {
@@ -43,6 +46,13 @@ struct FormatSelection {
     [[nodiscard]] static FormatSelection bestVideo();
 
     [[nodiscard]] static JsonResult<FormatSelection> fromJson(const QJsonValue& value);
+
+    // The choices of the format menu by their short names, as the command line takes them: "best", a capped height
+    // ("1080p"), "audio" for the original audio, or an audio format ("mp3"). Case does not matter. Each comes with the
+    // menu's extras, as bestVideo().
+    [[nodiscard]] static std::optional<FormatSelection> fromName(QStringView name);
+    // Every name fromName() takes, in the menu's order.
+    [[nodiscard]] static QStringList names();
 
     bool operator==(const FormatSelection&) const = default;
 };

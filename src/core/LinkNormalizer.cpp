@@ -41,6 +41,14 @@ std::optional<QString> hashFromQuery(const QUrl& url)
 
 QString normalize(const QString& link)
 {
+    QString result = completed(link);
+    if (auto player = vimeoPlayerLink(result))
+        return *player;
+    return result;
+}
+
+QString completed(const QString& link)
+{
     QString result = link.trimmed();
     // Mail programs and chat clients wrap links as <https://...>. The brackets go, but nothing inside them is
     // trimmed: what the user put between them is what they meant.
@@ -48,8 +56,6 @@ QString normalize(const QString& link)
         result = result.mid(1, result.size() - 2);
     if (!result.contains(u"://") && looksLikeHost(result))
         result.prepend(u"https://");
-    if (auto player = vimeoPlayerLink(result))
-        return *player;
     return result;
 }
 

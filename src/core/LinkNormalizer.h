@@ -17,6 +17,8 @@ inline constexpr char16_t vimeoPlayerHost[] = u"player.vimeo.com";
 // Trims the link, drops surrounding angle brackets, puts "https://" in front of a bare host and rewrites
 // Vimeo page links to the player. Never fails: text that fits no rule comes back trimmed, otherwise as given.
 [[nodiscard]] QString normalize(const QString& link);
+// The first three steps of normalize(): the link as its writer meant it, before any site's own rewriting.
+[[nodiscard]] QString completed(const QString& link);
 
 // Whether text without a scheme starts with something that reads as a host name: a dotted name whose last
 // label is at least two letters (so an IPv4 address, a port or a "clip.mp4" file name is not one).

@@ -1,15 +1,21 @@
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace quillora {
@@ -18,14 +24,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One request and one answer, each a line: small enough that a reader never waits for more than it was sent.
-constexpr QByteArrayView activateRequest = "activate\n";
-constexpr QByteArrayView activatedAnswer = "activated\n";
-constexpr qint64 longestRequest = 64;
-
 QString baseName()
 {
     return u"quillora-"_s + QString::number(::getuid());
+}
+
+// Whether the process at the other end of `socket` runs as this user. The socket file is the user's alone, but a
+// runtime folder that is a shared fallback could let another user's process in.
+bool peerIsThisUser(const QLocalSocket& socket)
+{
+    struct ucred credentials { };
+    socklen_t length = sizeof credentials;
+    const int fd = int(socket.socketDescriptor());
+    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
+        && length == sizeof credentials && credentials.uid == ::getuid();
+}
+
+int remaining(const QDeadlineTimer& deadline)
+{
+    return int(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
 } // namespace
@@ -80,12 +97,17 @@ SingleInstance::Role SingleInstance::claim()
         return heldByAnother ? Role::secondary : Role::primary;
     }
     m_lockFd = fd;
-    listen();
     return Role::primary;
 }
 
-void SingleInstance::listen()
+void SingleInstance::listen(Handler handler)
 {
+    Q_ASSERT(!m_server);
+    m_handler = std::move(handler);
+    if (m_lockFd < 0) {
+        // Without the lock another instance may own the socket; taking it over would cut that one off.
+        return;
+    }
     // Holding the lock means no live instance serves this socket: a file still there is a crashed one's leftover.
     QLocalServer::removeServer(socketPath());
     m_server = new QLocalServer(this);
@@ -104,51 +126,88 @@ void SingleInstance::listen()
 
 void SingleInstance::serve(QLocalSocket* socket)
 {
+    if (m_connections >= mostConnections || !peerIsThisUser(*socket)) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++m_connections;
+    connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > longestRequest) {
+
+    // The whole exchange has one time limit: the request must arrive within it, and the answer must follow.
+    auto* limit = new QTimer(socket);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    limit->start(m_exchangeTimeLimit);
+
+    const auto received = std::make_shared<QByteArray>();
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
+        if (received->endsWith('\n')) {
+            // One request per connection: whatever follows it is not read.
+            socket->skip(socket->bytesAvailable());
+            return;
+        }
+        *received += socket->read(longestRequest + 1 - received->size());
+        const qsizetype end = received->indexOf('\n');
+        if (end < 0) {
+            if (received->size() > longestRequest) {
                 socket->abort();
+                socket->deleteLater();
             }
             return;
         }
-        const QByteArray request = socket->readLine(longestRequest);
-        if (request == activateRequest) {
-            socket->write(activatedAnswer.data(), activatedAnswer.size());
-            socket->flush();
-            Q_EMIT activationRequested();
+        received->truncate(end + 1);
+        const QPointer<QLocalSocket> guarded(socket);
+        const Reply reply = [guarded](const LaunchAnswer& answer) {
+            if (!guarded || guarded->state() != QLocalSocket::ConnectedState)
+                return;
+            const QByteArray line = answer.encode();
+            guarded->write(line);
+            guarded->disconnectFromServer();
+        };
+        const std::optional<LaunchRequest> request = LaunchRequest::decode(*received);
+        if (!request) {
+            reply({ 0, 0, QCoreApplication::translate("SingleInstance", "Quillora did not understand the request.") });
+            return;
         }
-        socket->disconnectFromServer();
+        if (m_handler)
+            m_handler(*request, reply);
+        else
+            reply({});
     });
 }
 
-bool SingleInstance::handOver(std::chrono::milliseconds patience)
+std::optional<LaunchAnswer> SingleInstance::handOver(const LaunchRequest& request, std::chrono::milliseconds patience)
 {
     const QDeadlineTimer deadline(patience);
     QLocalSocket socket;
-    // The running instance takes its lock a moment before it listens; a launch in between finds no server yet.
+    // The running instance takes its lock a while before it listens; a launch in between finds no server yet.
     for (;;) {
         socket.connectToServer(socketPath());
-        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
+        if (socket.waitForConnected(remaining(deadline))) {
             break;
         }
         if (deadline.hasExpired()) {
-            return false;
+            return std::nullopt;
         }
         QThread::msleep(50);
     }
-    socket.write(activateRequest.data(), activateRequest.size());
+    socket.write(request.encode());
     QByteArray answer;
-    while (!answer.endsWith('\n')) {
-        if (!socket.bytesAvailable() && !socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
-            return false;
+    while (!answer.contains('\n')) {
+        if (!socket.bytesAvailable() && !socket.waitForReadyRead(remaining(deadline))) {
+            return std::nullopt;
         }
         answer += socket.readAll();
-        if (answer.size() > longestRequest) {
-            return false;
+        if (answer.size() > longestAnswer) {
+            return std::nullopt;
         }
     }
-    return answer == activatedAnswer;
+    return LaunchAnswer::decode(answer.left(answer.indexOf('\n')));
 }
 
 } // namespace quillora

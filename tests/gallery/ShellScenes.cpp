@@ -68,6 +68,7 @@ QWidget* mainWindowWithMenu()
             .userYtDlpPath = {},
             .updateIfDue = {},
             .updateLineSink = {},
+            .takeLaunchRequest = {},
         },
         window);
     delegate->buildMenu(window->menuBar());

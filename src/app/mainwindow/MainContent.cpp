@@ -1,5 +1,7 @@
 #include "mainwindow/MainContent.h"
 
+#include "LinkIntake.h"
+
 #include "mainwindow/CardListView.h"
 #include "mainwindow/HistoryCardDelegate.h"
 #include "mainwindow/JobCardDelegate.h"
@@ -25,8 +27,11 @@
 #include "theme/Theme.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -277,14 +282,42 @@ void MainContent::addClicked()
 
 QStringList MainContent::splitLinks(const QString& text)
 {
-    static const QRegularExpression separators(u"[ \t\n,]"_s);
-    QStringList links;
-    for (const QString& piece : text.split(separators, Qt::SkipEmptyParts)) {
-        const QString link = piece.trimmed();
-        if (!link.isEmpty())
-            links.append(link);
+    return LinkIntake::split(text);
+}
+
+void MainContent::takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply)
+{
+    QStringList links = request.links;
+    if (request.paste) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        links.append(splitLinks(clipboard != nullptr ? clipboard->text() : QString()));
     }
-    return links;
+    if (links.isEmpty()) {
+        if (request.paste) {
+            const QString message = tr("The clipboard holds no link to download.");
+            m_statusLabel->setText(message);
+            reply({ 0, 0, message });
+        } else {
+            reply({}); // only to come to the front
+        }
+        return;
+    }
+
+    const std::optional<FormatSelection> named
+        = request.format ? FormatSelection::fromName(*request.format) : std::nullopt;
+    const FormatSelection format = named.value_or(m_model.settings().defaultFormat);
+    if (request.folder && !QFileInfo(*request.folder).isDir()) {
+        const QString message = tr("The folder “%1” does not exist.").arg(*request.folder);
+        m_statusLabel->setText(message);
+        reply({ 0, int(links.size()), message });
+        return;
+    }
+    m_model.add(links, format, request.folder, [reply](int added, int skipped) { reply({ added, skipped, {} }); });
+    if (m_model.statusMessage())
+        m_statusLabel->setText(*m_model.statusMessage());
+    if (!m_showingQueue)
+        m_tabs->select(0);
+    updateStatusBar();
 }
 
 bool MainContent::addLinks(const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LaunchRequest.h"
+#include "SingleInstance.h"
 #include "controls/BrandBackdrop.h"
 
 class QComboBox;
@@ -37,8 +39,11 @@ public:
     // What addClicked() does with the field's text, for links that arrive another way (dropped on the window).
     // False when `text` holds nothing to add.
     bool addLinks(const QString& text);
-    // The pieces of `text` between spaces, tabs, line breaks and commas.
+    // The pieces of `text` between white space, commas and NUL characters.
     [[nodiscard]] static QStringList splitLinks(const QString& text);
+    // Carries out what a launch asked for (links from its command line, or the clipboard's) and answers it once the
+    // queue has taken the links. The queue comes into view.
+    void takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply);
     // A format chosen in the pop-up becomes the saved default.
     void formatPicked(int index);
     void modelDidChange();

@@ -2,6 +2,7 @@
 
 #include "DownloadQueue.h"
 #include "HistoryStore.h"
+#include "LinkIntake.h"
 #include "SettingsStore.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,17 @@ public:
         std::lock_guard lock(m_mutex);
         m_change.merge(std::move(change));
         scheduleDelivery();
+    }
+
+    // Runs `call` on the GUI thread with the model, unless the model is gone by then.
+    void postCall(std::function<void(AppModel&)> call)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_model)
+            return;
+        AppModel* model = m_model;
+        QMetaObject::invokeMethod(
+            model, [model, call = std::move(call)] { call(*model); }, Qt::QueuedConnection);
     }
 
     void detach()
@@ -126,26 +138,29 @@ int AppModel::activeJobCount() const
     return m_jobList.activeCount();
 }
 
-void AppModel::add(const QStringList& urls, const FormatSelection& format)
+void AppModel::add(const QStringList& urls, const FormatSelection& format, const std::optional<QString>& folder,
+    std::function<void(int added, int skipped)> done)
 {
-    QStringList accepted;
-    for (const QString& text : urls) {
-        const QUrl url(text, QUrl::StrictMode);
-        const QString scheme = url.scheme().toLower();
-        if (url.isValid() && (scheme == u"http" || scheme == u"https"))
-            accepted.append(text);
-    }
-    const qsizetype skipped = urls.size() - accepted.size();
-
-    if (accepted.isEmpty()) {
+    const LinkIntake intake = LinkIntake::check(urls);
+    const int refused = int(intake.refused.size());
+    if (intake.links.isEmpty()) {
         m_statusMessage = tr("No valid URLs found in the input.");
+        if (done)
+            done(0, refused);
         return;
     }
-    QString message = tr("Adding %1 item(s).").arg(accepted.size());
-    if (skipped > 0)
-        message += u' ' + tr("Skipped %1 unsupported or invalid link(s).").arg(skipped);
+    QString message = tr("Adding %1 item(s).").arg(intake.links.size());
+    if (refused > 0)
+        message += u' ' + tr("Skipped %1 unsupported or invalid link(s).").arg(refused);
     m_statusMessage = message;
-    m_deps.queue->enqueue(accepted, format);
+    std::weak_ptr<Relay> relay = m_relay;
+    const int offered = int(intake.links.size());
+    m_deps.queue->enqueue(intake.links, format, folder, [relay, done = std::move(done), offered, refused](int added) {
+        if (!done)
+            return;
+        if (auto alive = relay.lock())
+            alive->postCall([done, added, skipped = offered - added + refused](AppModel&) { done(added, skipped); });
+    });
 }
 
 void AppModel::cancel(const QUuid& id)

@@ -55,9 +55,11 @@ public:
     // Jobs holding or about to hold a downloader process (inspecting ones too); queued ones do not count.
     [[nodiscard]] int activeJobCount() const;
 
-    // Keeps the texts that parse as http or https links, asks the queue to enqueue them and sets the status
-    // message. The new jobs come back as a change of the queue.
-    void add(const QStringList& urls, const FormatSelection& format);
+    // Keeps the texts that are usable links, asks the queue to enqueue them and sets the status message. The files
+    // go to `folder` when there is one. The new jobs come back as a change of the queue; `done`, on the GUI thread,
+    // learns how many were added and how many skipped (refused, or already waiting or running).
+    void add(const QStringList& urls, const FormatSelection& format, const std::optional<QString>& folder = {},
+        std::function<void(int added, int skipped)> done = {});
     void cancel(const QUuid& id);
     void retry(const QUuid& id);
     void pause(const QUuid& id);

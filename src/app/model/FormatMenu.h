@@ -14,7 +14,7 @@ namespace quillora {
 // selected item and a FormatSelection. Each item carries its FormatSelection as item data (Qt::UserRole).
 namespace FormatMenu {
 
-inline constexpr std::array<int, 6> videoHeights { 2160, 1440, 1080, 720, 480, 360 };
+inline constexpr auto videoHeights = videoHeightCaps;
 
 struct Item {
     QString title;

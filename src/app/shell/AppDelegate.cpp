@@ -152,7 +152,20 @@ AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
         .updateIfDue = [](const std::optional<QString>& userOverride,
                            bool force) { return YtDlpUpdater().updateIfDue(userOverride, force); },
         .updateLineSink = LaunchUpdateCheck::writeToStandardError,
+        .takeLaunchRequest =
+            [](QMainWindow* window, const LaunchRequest& request, const SingleInstance::Reply& reply) {
+                static_cast<MainWindow*>(window)->content()->takeLaunchRequest(request, reply);
+            },
     };
+}
+
+void AppDelegate::takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply)
+{
+    activate();
+    if (m_mainWindow && m_parts.takeLaunchRequest)
+        m_parts.takeLaunchRequest(m_mainWindow.get(), request, reply);
+    else
+        reply({});
 }
 
 void AppDelegate::launch()

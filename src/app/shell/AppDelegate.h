@@ -1,6 +1,8 @@
 #pragma once
 
+#include "LaunchRequest.h"
 #include "LaunchUpdateCheck.h"
+#include "SingleInstance.h"
 #include "YtDlpUpdater.h"
 #include "shell/AboutDialog.h"
 
@@ -42,6 +44,9 @@ public:
         std::function<YtDlpUpdater::Outcome(const std::optional<QString>& userOverride, bool force)> updateIfDue;
         // Where the check's line goes.
         LaunchUpdateCheck::Sink updateLineSink = LaunchUpdateCheck::writeToStandardError;
+        // Carries out a launch's request in the main window; without it, a request only brings the window forward.
+        std::function<void(QMainWindow* mainWindow, const LaunchRequest&, const SingleInstance::Reply&)>
+            takeLaunchRequest;
     };
 
     explicit AppDelegate(Parts parts, QObject* parent = nullptr);
@@ -67,6 +72,8 @@ public:
     void showHelp();
     // Brings the main window to the front, restoring it when minimised.
     void activate();
+    // What this launch or a later one asked for: the window comes to the front and takes the request's links.
+    void takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply);
     // Closes every window, so each gets to save what it keeps, then ends the event loop.
     void quit();
 

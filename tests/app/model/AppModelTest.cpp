@@ -64,7 +64,10 @@ TEST_F(AppModelTest, AddKeepsHttpAndHttpsLinksAndSaysWhatItDid)
             { u"ftp://e.test/f"_s, u"http://e.test/1"_s, u"not a link"_s, u"https://e.test/2"_s, u"mailto:x@y.z"_s },
             u"Adding 2 item(s). Skipped 3 unsupported or invalid link(s)."_s,
             { u"http://e.test/1"_s, u"https://e.test/2"_s } },
-        { "only unacceptable texts", { u"ftp://g.test/x"_s, u"www.g.test/no-scheme"_s },
+        { "a link without its scheme or in brackets is completed",
+            { u"www.g.test/no-scheme"_s, u"<https://g.test/2>"_s }, u"Adding 2 item(s)."_s,
+            { u"https://www.g.test/no-scheme"_s, u"https://g.test/2"_s } },
+        { "only unacceptable texts", { u"ftp://g.test/x"_s, u"http:--exec=x"_s },
             u"No valid URLs found in the input."_s, {} },
         { "nothing at all", {}, u"No valid URLs found in the input."_s, {} },
     };

@@ -87,6 +87,7 @@ protected:
                     std::lock_guard lock(calls.mutex);
                     calls.written += bytes;
                 },
+            .takeLaunchRequest = {},
         });
     }
 
