@@ -37,11 +37,15 @@ int handOver(quillora::SingleInstance& instance, const quillora::LaunchRequest& 
     }
     if (!request.links.isEmpty() || request.paste) {
         print(stdout,
-            QCoreApplication::translate("main", "Added %n link(s) to Quillora.", nullptr, answer->added) + u'\n');
+            (answer->added == 1 ? QCoreApplication::translate("main", "Added 1 link to Quillora.")
+                                : QCoreApplication::translate("main", "Added %1 links to Quillora.").arg(answer->added))
+                + u'\n');
         if (answer->skipped > 0) {
             print(stdout,
-                QCoreApplication::translate(
-                    "main", "Skipped %n link(s) already in the queue or not usable.", nullptr, answer->skipped)
+                (answer->skipped == 1
+                        ? QCoreApplication::translate("main", "Skipped 1 link already in the queue or not usable.")
+                        : QCoreApplication::translate("main", "Skipped %1 links already in the queue or not usable.")
+                              .arg(answer->skipped))
                     + u'\n');
         }
     }

@@ -52,8 +52,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& vers
         tr("Download the links as NAME: %1. Without it, the format last chosen in the window.")
             .arg(FormatSelection::names().join(u", "_s)),
         tr("NAME"));
-    const QCommandLineOption folder({ u"d"_s, u"folder"_s },
-        tr("Save the links' files in DIR instead of the download folder."), tr("DIR"));
+    const QCommandLineOption folder(
+        { u"d"_s, u"folder"_s }, tr("Save the links' files in DIR instead of the download folder."), tr("DIR"));
     const QCommandLineOption paste(u"paste"_s, tr("Add the links on the clipboard."));
     parser.addOptions({ help, versionOption, format, folder, paste });
     parser.addPositionalArgument(u"links"_s, tr("Web links (http or https) to download."), tr("[links…]"));

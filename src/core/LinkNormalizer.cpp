@@ -1,5 +1,6 @@
 #include "LinkNormalizer.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -7,6 +8,8 @@
 #include <algorithm>
 
 namespace quillora::LinkNormalizer {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -37,6 +40,14 @@ std::optional<QString> hashFromQuery(const QUrl& url)
     return item->second;
 }
 
+// Whether `text` starts with a scheme of its own ("mailto:", "javascript:"). A host followed by its port
+// ("example.com:8080/…") reads like one but is not: what follows its colon is a number.
+bool hasScheme(const QString& text)
+{
+    static const QRegularExpression scheme(u"^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9])"_s);
+    return scheme.match(text).hasMatch();
+}
+
 } // namespace
 
 QString normalize(const QString& link)
@@ -54,7 +65,7 @@ QString completed(const QString& link)
     // trimmed: what the user put between them is what they meant.
     if (result.startsWith(u'<') && result.endsWith(u'>'))
         result = result.mid(1, result.size() - 2);
-    if (!result.contains(u"://") && looksLikeHost(result))
+    if (!result.contains(u"://") && !hasScheme(result) && looksLikeHost(result))
         result.prepend(u"https://");
     return result;
 }

@@ -82,3 +82,32 @@ TEST(FormatSelectionTest, EveryFieldTakesPartInEqualityAndHash)
     EXPECT_EQ(copy, base);
     EXPECT_EQ(qHash(copy), qHash(base));
 }
+
+TEST(FormatSelectionTest, TheCommandLinesNamesPickTheMenusChoices)
+{
+    FormatSelection capped = FormatSelection::bestVideo();
+    capped.maxVideoHeight = 1080;
+    FormatSelection mp3 = FormatSelection::bestVideo();
+    mp3.mode = FormatSelection::Mode::audio;
+    mp3.audioFormat = AudioFormat::mp3;
+    FormatSelection original = mp3;
+    original.audioFormat = AudioFormat::original;
+    const std::pair<QString, std::optional<FormatSelection>> cases[] = {
+        { QStringLiteral("best"), FormatSelection::bestVideo() },
+        { QStringLiteral("1080p"), capped },
+        { QStringLiteral("MP3"), mp3 },
+        { QStringLiteral("audio"), original },
+        { QStringLiteral("original"), std::nullopt },
+        { QStringLiteral("1080"), std::nullopt },
+        { QStringLiteral("999p"), std::nullopt },
+        { QString(), std::nullopt },
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(FormatSelection::fromName(name), expected) << name.toStdString();
+
+    const QStringList names = FormatSelection::names();
+    EXPECT_EQ(
+        names.join(u','), QStringLiteral("best,2160p,1440p,1080p,720p,480p,360p,mp3,m4a,flac,opus,wav,aiff,audio"));
+    for (const QString& name : names)
+        EXPECT_TRUE(FormatSelection::fromName(name)) << name.toStdString();
+}

@@ -47,6 +47,8 @@ const NormalizeCase cases[] = {
     { "file name with a digit in the extension does not", u"clip.mp4"_s, u"clip.mp4"_s },
     { "IPv4 address", u"192.168.1.10/video"_s, u"192.168.1.10/video"_s },
     { "host with a port", u"example.com:8080/video"_s, u"example.com:8080/video"_s },
+    { "a scheme without slashes is a scheme", u"mailto:me@example.com"_s, u"mailto:me@example.com"_s },
+    { "so is one the downloader would take for an option", u"http:--exec=x.sh"_s, u"http:--exec=x.sh"_s },
     { "one-letter last label", u"example.c/video"_s, u"example.c/video"_s },
     { "hyphen in the last label", u"example.co-uk/video"_s, u"example.co-uk/video"_s },
     { "trailing dot leaves the previous label last", u"example.com./video"_s, u"https://example.com./video"_s },

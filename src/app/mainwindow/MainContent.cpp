@@ -290,7 +290,8 @@ void MainContent::takeLaunchRequest(const LaunchRequest& request, const SingleIn
     QStringList links = request.links;
     if (request.paste) {
         const QClipboard* clipboard = QGuiApplication::clipboard();
-        links.append(splitLinks(clipboard != nullptr ? clipboard->text() : QString()));
+        // Only the links: copied text often holds words around them.
+        links.append(LinkIntake::read(clipboard != nullptr ? clipboard->text() : QString()).links);
     }
     if (links.isEmpty()) {
         if (request.paste) {

@@ -1,13 +1,20 @@
-// The real program, launched as the desktop would launch it (in folders of its own, without a display): one
-// instance per user, the launch's update line, and recovery from a crashed instance.
+// The real program, launched as the desktop or a terminal would launch it (in folders of its own): options answered
+// without a display, one instance per user that takes the links of later launches, the launch's update line, and
+// recovery from a crashed instance.
+#include "JobStore.h"
+#include "SettingsStore.h"
 #include "TestPaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -68,21 +75,28 @@ protected:
     struct Ended {
         int exitCode = -1;
         QString errorOutput;
+        QString output;
+        qint64 milliseconds = 0;
     };
 
     // A launch that is expected to end by itself.
-    Ended launchAndWait()
+    Ended launchAndWait(const QStringList& arguments = {}, const QProcessEnvironment& in = {})
     {
         QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(programPath(), {});
+        process.setProcessEnvironment(in.isEmpty() ? environment : in);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(programPath(), arguments);
         if (!process.waitForFinished(hangLimitMs) || process.exitStatus() != QProcess::NormalExit) {
             process.kill();
             process.waitForFinished();
             return {};
         }
-        return { process.exitCode(), QString::fromUtf8(process.readAllStandardError()) };
+        return { process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput()), clock.elapsed() };
     }
+
+    [[nodiscard]] QString supportDirectory() const { return folder.path() + u"/data/Quillora"_s; }
 
     static void stop(QProcess& process)
     {
@@ -123,6 +137,134 @@ TEST_F(QuilloraLaunchTest, aCrashedInstanceLeavesNothingThatBlocksTheNextLaunch)
     EXPECT_EQ(later.exitCode, 0) << later.errorOutput.toStdString();
     EXPECT_FALSE(later.errorOutput.contains(u"yt-dlp update check"_s));
     stop(next);
+}
+
+TEST_F(QuilloraLaunchTest, helpVersionAndMistakesAreAnsweredWithoutADisplay)
+{
+    QProcessEnvironment bare = environment;
+    for (const QString& name : { u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s })
+        bare.remove(name);
+
+    const Ended version = launchAndWait({ u"--version"_s }, bare);
+    EXPECT_EQ(version.exitCode, 0) << version.errorOutput.toStdString();
+    EXPECT_EQ(version.output, u"Quillora "_s + QStringLiteral(QUILLORA_VERSION) + u'\n');
+
+    const Ended help = launchAndWait({ u"--help"_s }, bare);
+    EXPECT_EQ(help.exitCode, 0) << help.errorOutput.toStdString();
+    EXPECT_TRUE(help.output.startsWith(u"Usage: quillora [options] [links…]"_s)) << help.output.toStdString();
+    EXPECT_TRUE(help.errorOutput.isEmpty()) << help.errorOutput.toStdString();
+
+    const Ended wrong = launchAndWait({ u"--format"_s, u"mp5"_s, u"https://a.test/1"_s }, bare);
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.errorOutput.startsWith(u"quillora: “mp5” is not a format."_s)) << wrong.errorOutput.toStdString();
+
+    const Ended useless = launchAndWait({ u"ftp://a.test/1"_s }, bare);
+    EXPECT_EQ(useless.exitCode, 1);
+    EXPECT_TRUE(useless.errorOutput.contains(u"nothing was added"_s)) << useless.errorOutput.toStdString();
+
+    EXPECT_FALSE(QFileInfo::exists(supportDirectory())) << "none of these opened the stores";
+}
+
+// An X server of the test's own, on a free display number; without Xvfb, the program draws off screen.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        const QString server = QStandardPaths::findExecutable(u"Xvfb"_s);
+        if (server.isEmpty())
+            return;
+        m_process.start(
+            server, { u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s, u"1280x900x24"_s });
+        if (m_process.waitForReadyRead(10'000))
+            m_name = u":"_s + QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+    Q_DISABLE_COPY_MOVE(VirtualDisplay)
+
+    [[nodiscard]] QString name() const { return m_name; }
+
+private:
+    QProcess m_process;
+    QString m_name;
+};
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > hangLimitMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QStringList sortedUrls(const std::vector<quillora::DownloadJob>& jobs)
+{
+    QStringList urls;
+    for (const quillora::DownloadJob& job : jobs)
+        urls.append(job.url);
+    urls.sort();
+    return urls;
+}
+
+TEST_F(QuilloraLaunchTest, linksOfALaterLaunchBecomeJobsOfTheRunningWindowAndTheFirstLaunchKeepsItsOwn)
+{
+    const VirtualDisplay display;
+    if (!display.name().isEmpty()) {
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        environment.insert(u"DISPLAY"_s, display.name());
+    }
+    {
+        ASSERT_TRUE(QDir().mkpath(supportDirectory()));
+        quillora::SettingsStore settings(supportDirectory());
+        quillora::AppSettings waiting;
+        waiting.maxConcurrentDownloads = 0; // the jobs wait: nothing is downloaded
+        waiting.outputDirectory = folder.path();
+        ASSERT_TRUE(settings.save(waiting));
+    }
+    const auto jobs = [this] { return quillora::JobStore(supportDirectory()).load(); };
+    const QString first = u"https://first.test/video"_s, a = u"https://a.test/1"_s, b = u"https://b.test/2"_s;
+
+    // A cold start with a link: the window opens and adds it once the saved jobs are loaded.
+    QProcess running;
+    running.setProcessEnvironment(environment);
+    running.start(programPath(), { first });
+    ASSERT_TRUE(running.waitForStarted(hangLimitMs));
+    ASSERT_TRUE(waitUntil([&] { return sortedUrls(jobs()) == QStringList { first }; }))
+        << running.readAllStandardError().toStdString();
+
+    const Ended handed = launchAndWait({ u"--format"_s, u"mp3"_s, a, b });
+    EXPECT_EQ(handed.exitCode, 0) << handed.errorOutput.toStdString();
+    EXPECT_EQ(handed.output, u"Added 2 links to Quillora.\n"_s);
+    EXPECT_LT(handed.milliseconds, 5000) << "handing over takes a moment, not a start-up";
+    EXPECT_TRUE(waitUntil([&] { return sortedUrls(jobs()) == QStringList({ a, b, first }); }));
+
+    const Ended again = launchAndWait({ a, u"ftp://c.test/3"_s });
+    EXPECT_EQ(again.exitCode, 0) << again.errorOutput.toStdString();
+    EXPECT_EQ(again.output, u"Added 0 links to Quillora.\nSkipped 1 link already in the queue or not usable.\n"_s);
+    EXPECT_EQ(again.errorOutput, u"quillora: “ftp://c.test/3”: Only web links (http or https) can be downloaded.\n"_s);
+
+    const Ended raise = launchAndWait();
+    EXPECT_EQ(raise.exitCode, 0) << raise.errorOutput.toStdString();
+    EXPECT_TRUE(raise.output.isEmpty()) << raise.output.toStdString();
+    EXPECT_EQ(running.state(), QProcess::Running);
+    stop(running);
+
+    for (const quillora::DownloadJob& job : jobs()) {
+        SCOPED_TRACE(job.url.toStdString());
+        EXPECT_EQ(job.state, quillora::JobState::queued);
+        const bool audio = job.url != first;
+        EXPECT_EQ(job.format.mode == quillora::FormatSelection::Mode::audio, audio);
+        if (audio) {
+            EXPECT_EQ(job.format.audioFormat, quillora::AudioFormat::mp3);
+        }
+    }
 }
 
 } // namespace
