@@ -23,8 +23,8 @@ TEST(CommandLineTest, HelpAndVersionAreAnsweredAndEndTheRun)
         EXPECT_EQ(help.outcome, CommandLine::Outcome::exit);
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_TRUE(help.output.startsWith(u"Usage: quillora [options] [links…]\n"_s)) << help.output.toStdString();
-        for (const QString& named : { u"--format <NAME>"_s, u"--folder <DIR>"_s, u"--paste"_s, u"--version"_s,
-                 u"1080p"_s, u"mp3"_s })
+        for (const QString& named :
+            { u"--format <NAME>"_s, u"--folder <DIR>"_s, u"--paste"_s, u"--version"_s, u"1080p"_s, u"mp3"_s })
             EXPECT_TRUE(help.output.contains(named)) << named.toStdString();
         EXPECT_TRUE(help.errors.isEmpty());
     }
@@ -83,12 +83,13 @@ TEST(CommandLineTest, LinksFormatAndFolderBecomeTheRequestAndBadLinksAreReported
     EXPECT_EQ(nothing.outcome, CommandLine::Outcome::start);
     EXPECT_EQ(nothing.request, LaunchRequest {});
 
-    const CommandLine given = parse({ u"-f"_s, u"MP3"_s, u"--folder"_s, u"talks/./2026/"_s,
-                                        u"https://a.test/1,www.b.test/2"_s, u"ftp://c.test/3"_s, u"https://d.test/4"_s },
-        scratch.path());
+    const CommandLine given
+        = parse({ u"-f"_s, u"MP3"_s, u"--folder"_s, u"talks/./2026/"_s, u"https://a.test/1,www.b.test/2"_s,
+                    u"ftp://c.test/3"_s, u"https://d.test/4"_s },
+            scratch.path());
     EXPECT_EQ(given.outcome, CommandLine::Outcome::start);
-    EXPECT_EQ(given.request.links,
-        QStringList({ u"https://a.test/1"_s, u"https://www.b.test/2"_s, u"https://d.test/4"_s }));
+    EXPECT_EQ(
+        given.request.links, QStringList({ u"https://a.test/1"_s, u"https://www.b.test/2"_s, u"https://d.test/4"_s }));
     EXPECT_EQ(given.request.format, u"mp3"_s);
     EXPECT_EQ(given.request.folder, scratch.path() + u"/talks/2026"_s) << "made absolute where it was typed";
     EXPECT_FALSE(given.request.paste);

@@ -38,8 +38,8 @@ TEST(LaunchRequestTest, ALineThatIsNotAWellFormedRequestIsRefused)
     };
     for (const QByteArray& line : requests)
         EXPECT_FALSE(LaunchRequest::decode(line)) << line.toStdString();
-    const QByteArray answers[] = { "", R"({"added":-1,"skipped":0})", R"({"added":1.5,"skipped":0})",
-        R"({"added":1})", R"({"added":1,"skipped":0,"error":false})" };
+    const QByteArray answers[] = { "", R"({"added":-1,"skipped":0})", R"({"added":1.5,"skipped":0})", R"({"added":1})",
+        R"({"added":1,"skipped":0,"error":false})" };
     for (const QByteArray& line : answers)
         EXPECT_FALSE(LaunchAnswer::decode(line)) << line.toStdString();
 }

@@ -27,8 +27,8 @@ TEST(LinkIntakeTest, KeepsWebLinksWithAHostAndSaysWhyTheOthersCannotBeDownloaded
     const QString otherScheme = u"Only web links (http or https) can be downloaded."_s;
     const QString noHost = u"This link does not name a website."_s;
     const LinkIntake intake = LinkIntake::read(u"https://a.test/1 HTTP://B.test/2 <https://c.test/3> www.d.test/4 "
-                                                "e.test/v/5 http:--exec=x http:///path ftp://f.test/x "
-                                                "mailto:x@y.test hello clip.mp4 https://[::1/"_s);
+                                               "e.test/v/5 http:--exec=x http:///path ftp://f.test/x "
+                                               "mailto:x@y.test hello clip.mp4 https://[::1/"_s);
     EXPECT_EQ(intake.links,
         QStringList({ u"https://a.test/1"_s, u"HTTP://B.test/2"_s, u"https://c.test/3"_s, u"https://www.d.test/4"_s,
             u"https://e.test/v/5"_s }));

@@ -31,7 +31,8 @@ desktop-file-validate --no-hints "$desktop" >"$work/validate.log" 2>&1 || true
 validation=$(cat "$work/validate.log")
 [[ -z "$validation" ]] || fail "desktop-file-validate reports: $validation"
 
-entry() { sed -n "s/^$1=//p" "$desktop"; }
+# The main group only: desktop actions have names and commands of their own.
+entry() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$desktop"; }
 [[ "$(entry Name)" == "Quillora" ]] || fail "Name is '$(entry Name)'"
 [[ "$(entry Categories)" == "AudioVideo;Network;" ]] || fail "Categories is '$(entry Categories)'"
 [[ "$(entry Type)" == "Application" ]] || fail "Type is '$(entry Type)'"

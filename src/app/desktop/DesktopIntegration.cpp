@@ -9,14 +9,15 @@
 namespace quillora {
 
 DesktopIntegration::DesktopIntegration(AppModel& model, QWidget* mainWindow, std::unique_ptr<SleepInhibitor> inhibitor,
-    std::unique_ptr<Notifier> notifier, QObject* parent)
+    std::unique_ptr<Notifier> notifier, JobNotificationController::Responses responses, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_mainWindow(mainWindow)
     , m_inhibitor(std::move(inhibitor))
     , m_notifier(std::move(notifier))
     , m_keepAwake(*m_inhibitor)
-    , m_notifications(*m_notifier, [this] { return m_mainWindow && m_mainWindow->isActiveWindow(); })
+    , m_notifications(
+          *m_notifier, [this] { return m_mainWindow && m_mainWindow->isActiveWindow(); }, std::move(responses))
 {
     // Notifications follow the jobs a change names; a snapshot only teaches them the states jobs have now.
     connect(&model, &AppModel::snapshotAdopted, this, &DesktopIntegration::follow);
@@ -33,11 +34,12 @@ DesktopIntegration::DesktopIntegration(AppModel& model, QWidget* mainWindow, std
 
 DesktopIntegration::~DesktopIntegration() = default;
 
-DesktopIntegration* DesktopIntegration::attachTo(QWidget* mainWindow, AppModel& model)
+DesktopIntegration* DesktopIntegration::attachTo(
+    QWidget* mainWindow, AppModel& model, JobNotificationController::Responses responses)
 {
     return new DesktopIntegration(model, mainWindow,
         std::make_unique<LogindSleepInhibitor>(QDBusConnection::systemBus()),
-        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()), mainWindow);
+        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()), std::move(responses), mainWindow);
 }
 
 void DesktopIntegration::follow()

@@ -23,12 +23,14 @@ class DesktopIntegration final : public QObject {
 
 public:
     DesktopIntegration(AppModel& model, QWidget* mainWindow, std::unique_ptr<SleepInhibitor> inhibitor,
-        std::unique_ptr<Notifier> notifier, QObject* parent = nullptr);
+        std::unique_ptr<Notifier> notifier, JobNotificationController::Responses responses = {},
+        QObject* parent = nullptr);
     ~DesktopIntegration() override;
 
     // With the desktop's own services (logind on the system bus, the notification server on the session bus), for as
-    // long as `mainWindow` exists: the window owns it.
-    static DesktopIntegration* attachTo(QWidget* mainWindow, AppModel& model);
+    // long as `mainWindow` exists: the window owns it. `responses` carry out the notifications' actions.
+    static DesktopIntegration* attachTo(
+        QWidget* mainWindow, AppModel& model, JobNotificationController::Responses responses = {});
 
 private:
     void follow();

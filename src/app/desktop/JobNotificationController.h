@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DownloadJob.h"
+#include "desktop/Notifier.h"
 
 #include <QHash>
 #include <QUuid>
@@ -18,7 +19,14 @@ class Notifier;
 // start-up that finished long ago stay quiet.
 class JobNotificationController final {
 public:
-    JobNotificationController(Notifier& notifier, std::function<bool()> windowIsActive);
+    // What the notifications' actions do: clicking one shows its job (with the files it had, in case the job has
+    // left the queue for the history), and "Show in Folder" reveals the finished download's file.
+    struct Responses {
+        std::function<void(const QUuid& job, const QStringList& files)> show;
+        std::function<void(const QString& file)> reveal;
+    };
+
+    JobNotificationController(Notifier& notifier, std::function<bool()> windowIsActive, Responses responses = {});
 
     // Told the jobs that changed (or every job): notifies for those that became completed or failed since they were
     // last told. Jobs not named keep what was learnt of them.
@@ -29,6 +37,7 @@ public:
     struct Notification {
         QString title;
         QString body;
+        QList<Notifier::Action> actions; // clicking it, and "Show in Folder" for a download with files
         bool operator==(const Notification&) const = default;
     };
 
@@ -39,6 +48,7 @@ public:
 private:
     Notifier& m_notifier;
     std::function<bool()> m_windowIsActive;
+    Responses m_responses;
     QHash<QUuid, JobState> m_states;
 };
 

@@ -285,6 +285,30 @@ QStringList MainContent::splitLinks(const QString& text)
     return LinkIntake::split(text);
 }
 
+bool MainContent::showJob(const QUuid& id, const QStringList& files)
+{
+    const auto reveal = [](CardListView* list, const QModelIndex& index) {
+        list->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        list->setCurrentIndex(index);
+        list->setFocus(Qt::OtherFocusReason);
+    };
+    if (const int row = m_queuePane->jobs().rowOf(id); row >= 0) {
+        m_tabs->select(0);
+        reveal(m_queuePane->list(), m_queuePane->jobs().index(row));
+        return true;
+    }
+    const HistoryListModel& history = m_model.historyList();
+    for (int row = 0; row < history.rowCount() && !files.isEmpty(); ++row) {
+        const QStringList& kept = history.entryAt(row).outputFiles;
+        if (std::any_of(files.begin(), files.end(), [&kept](const QString& file) { return kept.contains(file); })) {
+            m_tabs->select(1);
+            reveal(m_historyPane->list(), history.index(row));
+            return true;
+        }
+    }
+    return false;
+}
+
 void MainContent::takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply)
 {
     QStringList links = request.links;

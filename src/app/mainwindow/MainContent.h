@@ -44,6 +44,9 @@ public:
     // Carries out what a launch asked for (links from its command line, or the clipboard's) and answers it once the
     // queue has taken the links. The queue comes into view.
     void takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply);
+    // Brings a download into view: its row in the queue, or, once it has left the queue, its history entry (the one
+    // holding `files`). False when neither is there any more.
+    bool showJob(const QUuid& id, const QStringList& files);
     // A format chosen in the pop-up becomes the saved default.
     void formatPicked(int index);
     void modelDidChange();

@@ -57,14 +57,21 @@ AboutDialog::AboutDialog(QWidget* owner)
     auto* version = centredLabel(versionString(), 11, QFont::Normal, Theme::secondaryLabel());
     version->setObjectName(u"aboutVersion"_s);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* licence = centredLabel(licenceText(), 10, QFont::Normal, Theme::secondaryLabel());
+    licence->setObjectName(u"aboutLicence"_s);
+    licence->setWordWrap(true);
+    licence->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* stack = new QVBoxLayout(this);
     stack->setSpacing(10);
+    stack->setContentsMargins(28, 20, 28, 20);
     stack->addStretch();
     stack->addWidget(logo, 0, Qt::AlignHCenter);
     stack->addWidget(name, 0, Qt::AlignHCenter);
     stack->addWidget(tagline, 0, Qt::AlignHCenter);
     stack->addWidget(version, 0, Qt::AlignHCenter);
+    stack->addSpacing(4);
+    stack->addWidget(licence);
     stack->addStretch();
 }
 
@@ -79,6 +86,12 @@ void AboutDialog::present()
     show();
     raise();
     activateWindow();
+}
+
+QString AboutDialog::licenceText()
+{
+    return tr("Copyright © 2026 the Quillora developers.\nFree software under the GNU General Public License, "
+              "version 3 or later (GPL-3.0-or-later), with no warranty.");
 }
 
 QString AboutDialog::versionString()

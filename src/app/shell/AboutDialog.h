@@ -22,11 +22,13 @@ public:
 
     // "Version 1.0.0 (build 1)", from the version and build number the program was built with.
     [[nodiscard]] static QString versionString();
+    // Who holds the copyright and the licence Quillora is under.
+    [[nodiscard]] static QString licenceText();
     // The same from given texts; an empty version reads "1.0" and an empty build number "1".
     [[nodiscard]] static QString versionString(const QString& shortVersion, const QString& build);
 
     static constexpr int fixedWidth = 380;
-    static constexpr int fixedHeight = 240;
+    static constexpr int fixedHeight = 300;
 };
 
 } // namespace quillora

@@ -1,6 +1,7 @@
 #include "shell/AppDelegate.h"
 
 #include "desktop/DesktopIntegration.h"
+#include "desktop/FileActions.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
 #include "model/AppModel.h"
@@ -138,8 +139,16 @@ AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
             [&model](AppDelegate& delegate) {
                 auto window = std::make_unique<MainWindow>(model);
                 connect(window->content(), &MainContent::settingsRequested, &delegate, &AppDelegate::showSettings);
-                // Keeping the computer awake and the notifications follow the model while the window exists.
-                DesktopIntegration::attachTo(window.get(), model);
+                // Keeping the computer awake and the notifications follow the model while the window exists. Clicking
+                // a notification brings the window forward with its download in view.
+                MainContent* content = window->content();
+                DesktopIntegration::attachTo(window.get(), model,
+                    { .show =
+                            [&delegate, content](const QUuid& job, const QStringList& files) {
+                                delegate.activate();
+                                content->showJob(job, files);
+                            },
+                        .reveal = [](const QString& file) { FileActions::desktop().reveal(file); } });
                 return std::unique_ptr<QMainWindow>(std::move(window));
             },
         .makeSettingsWindow =

@@ -93,4 +93,46 @@ TEST(JobNotificationControllerTest, NotificationNamesTheJobByItsTitle)
         EXPECT_FALSE(JobNotificationController::notificationFor(in(job, state))) << rawValue(state).toStdString();
 }
 
+TEST(JobNotificationControllerTest, ClickingANotificationShowsItsJobAndShowInFolderRevealsTheFile)
+{
+    DownloadJob withFiles = jobAt(u"a.example"_s, JobState::downloading);
+    DownloadJob withoutFiles = jobAt(u"b.example"_s, JobState::downloading);
+    DownloadJob failing = jobAt(u"c.example"_s, JobState::downloading);
+    QStringList done;
+    JobNotificationController::Responses responses {
+        .show =
+            [&](const QUuid& id, const QStringList& files) {
+                done << u"show "_s
+                        + (id == withFiles.id           ? u"a"_s
+                                : id == withoutFiles.id ? u"b"_s
+                                                        : u"c"_s)
+                        + u" "_s + files.join(u',');
+            },
+        .reveal = [&](const QString& file) { done << u"reveal "_s + file; },
+    };
+    RecordingNotifier notifier;
+    JobNotificationController controller(
+        notifier, [] { return false; }, responses);
+    controller.update({ withFiles, withoutFiles, failing });
+    withFiles.state = JobState::completed;
+    withFiles.outputFiles = { u"/videos/a.mp4"_s, u"/videos/a.srt"_s };
+    withoutFiles.state = JobState::completed;
+    failing.state = JobState::failed;
+    controller.update({ withFiles, withoutFiles, failing });
+
+    ASSERT_EQ(notifier.actions.size(), 3);
+    EXPECT_EQ(notifier.actions[0], QStringList({ u"default: Show"_s, u"reveal: Show in Folder"_s }));
+    EXPECT_EQ(notifier.actions[1], QStringList({ u"default: Show"_s }));
+    EXPECT_EQ(notifier.actions[2], QStringList({ u"default: Show"_s }));
+
+    // The job may have left the queue by the time the user clicks: the handlers keep what they need.
+    controller.forget({ withFiles.id, withoutFiles.id, failing.id });
+    notifier.handlers[0](u"reveal"_s);
+    notifier.handlers[0](u"default"_s);
+    notifier.handlers[1](u"reveal"_s); // offered by no server for it: nothing to reveal
+    notifier.handlers[2](u"default"_s);
+    notifier.handlers[2](u"unknown-key"_s);
+    EXPECT_EQ(done, QStringList({ u"reveal /videos/a.mp4"_s, u"show a /videos/a.mp4,/videos/a.srt"_s, u"show c "_s }));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "controls/GradientButton.h"
 #include "controls/PillTabs.h"
 #include "controls/ThemedLabel.h"
+#include "mainwindow/CardListView.h"
 #include "mainwindow/HistoryPane.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/QueuePane.h"
@@ -171,6 +172,46 @@ TEST_F(MainWindowTest, AddingFromTheHistoryPaneSwitchesBackToTheQueue)
     EXPECT_EQ(view().tabs()->selectedIndex(), 0);
     EXPECT_TRUE(view().queuePane()->isVisible());
     EXPECT_FALSE(view().historyPane()->isVisible());
+}
+
+TEST_F(MainWindowTest, ShowingAJobBringsItsRowOrItsHistoryEntryIntoView)
+{
+    writeSettingsWithLimit(0);
+    std::vector<DownloadJob> jobs;
+    for (int i = 0; i < 30; ++i)
+        jobs.push_back(jobIn(JobState::queued));
+    for (int i = 0; i < 30; ++i)
+        jobs[std::size_t(i)].url += QString::number(i);
+    writeJobs(jobs);
+    writeHistory(20);
+    HistoryEntry finished;
+    finished.id = QUuid::createUuid();
+    finished.url = u"https://example.com/finished"_s;
+    finished.displayTitle = u"Finished long ago"_s;
+    finished.outputFiles = { u"/videos/finished.mp4"_s };
+    finished.completedAt = QDateTime::currentDateTimeUtc().addDays(-30);
+    writeHistoryEntry(finished);
+    openWindow();
+    QTest::mouseClick(view().tabs()->button(1), Qt::LeftButton);
+
+    // The oldest job is the last row, far below the fold.
+    const DownloadJob& oldest = jobs.front();
+    ASSERT_TRUE(view().showJob(oldest.id, {}));
+    EXPECT_TRUE(view().showingQueue());
+    CardListView* queue = view().queuePane()->list();
+    EXPECT_EQ(queue->currentIndex().row(), 29);
+    EXPECT_TRUE(queue->viewport()->rect().intersects(queue->visualRect(queue->currentIndex())));
+
+    // A job no longer in the queue: its history entry, found by its files.
+    ASSERT_TRUE(view().showJob(QUuid::createUuid(), { u"/videos/finished.mp4"_s }));
+    EXPECT_FALSE(view().showingQueue());
+    CardListView* history = view().historyPane()->list();
+    EXPECT_EQ(
+        history->currentIndex().data(Qt::AccessibleTextRole).toString().section(u", "_s, 0, 0), u"Finished long ago"_s);
+    EXPECT_TRUE(history->viewport()->rect().intersects(history->visualRect(history->currentIndex())));
+
+    EXPECT_FALSE(view().showJob(QUuid::createUuid(), { u"/videos/gone.mp4"_s }));
+    EXPECT_FALSE(view().showJob(QUuid::createUuid(), {}));
 }
 
 TEST_F(MainWindowTest, TheFormatOfADownloadBecomesTheSavedDefault)

@@ -329,6 +329,7 @@ TEST(AboutDialogTest, showsNameTaglineVersionAndLogo)
     EXPECT_EQ(text(u"aboutName"_s), u"Quillora"_s);
     EXPECT_EQ(text(u"aboutTagline"_s), u"Paste. Download. Keep."_s);
     EXPECT_EQ(text(u"aboutVersion"_s), AboutDialog::versionString());
+    EXPECT_TRUE(text(u"aboutLicence"_s).contains(u"GPL-3.0-or-later"_s));
     EXPECT_EQ(panel->findChild<BrandLogo*>()->size(), QSize(96, 96));
 }
 

@@ -65,6 +65,8 @@ protected:
         }
     }
 
+    void writeHistoryEntry(const HistoryEntry& entry) { m_historyStore->add(entry); }
+
     // Makes every later write of the store file fail: a folder with content stands where the file would go.
     void blockStoreFile(const QString& name)
     {

@@ -50,6 +50,9 @@ public:
 
     [[nodiscard]] bool isRunning() const { return !m_address.isEmpty(); }
 
+    // Plays the user: "invoke <number> <key>" or "close <number>" (see fake_session_services).
+    void command(const QByteArray& line) { m_process.write(line + '\n'); }
+
     // A new connection of the test's own to the private bus.
     [[nodiscard]] QDBusConnection connect()
     {

@@ -18,13 +18,21 @@ public:
 
 class RecordingNotifier final : public Notifier {
 public:
-    // Each notification as "title | body".
-    void notify(const QString& title, const QString& body) override
+    // Each notification as "title | body", its actions as "key: label", and what to call when one is chosen.
+    void notify(const QString& title, const QString& body, const QList<Action>& actions = {},
+        ActionHandler onAction = {}) override
     {
         shown.append(title + QStringLiteral(" | ") + body);
+        QStringList offered;
+        for (const Action& action : actions)
+            offered.append(action.key + QStringLiteral(": ") + action.label);
+        this->actions.append(offered);
+        handlers.push_back(std::move(onAction));
     }
 
     QStringList shown;
+    QList<QStringList> actions;
+    std::vector<ActionHandler> handlers;
 };
 
 } // namespace quillora::test

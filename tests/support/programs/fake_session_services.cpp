@@ -1,14 +1,17 @@
 // Plays two desktop services on the session bus it is started on: logind's manager (Inhibit) and the notification
 // server (Notify). Run it under dbus-run-session, which gives it a private bus of its own. It reports on standard
 // output, one JSON object a line: first {"event":"ready","address":...} with the bus address once it owns its names,
-// then one line for every inhibitor taken, released or refused and every notification shown. It exits when its
-// standard input closes, which also ends the private bus.
+// then one line for every inhibitor taken, released or refused and every notification shown (with its number and
+// actions). A line "invoke <number> <key>" on its standard input plays the user choosing that action of that
+// notification (the server's ActivationToken and ActionInvoked signals follow), "close <number>" the notification
+// going away (NotificationClosed). It exits when its standard input closes, which also ends the private bus.
 // Usage: fake_session_services [--refuse-inhibit] [--no-notifications]
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusError>
 #include <QDBusUnixFileDescriptor>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
@@ -88,15 +91,22 @@ public Q_SLOTS:
         const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout)
     {
         Q_UNUSED(replacesId);
-        Q_UNUSED(actions);
         Q_UNUSED(hints);
-        report({ { QStringLiteral("event"), QStringLiteral("notification") }, { QStringLiteral("appName"), appName },
-            { QStringLiteral("appIcon"), appIcon }, { QStringLiteral("summary"), summary },
-            { QStringLiteral("body"), body }, { QStringLiteral("expireTimeout"), expireTimeout } });
-        return ++m_lastId;
+        ++m_lastId;
+        report({ { QStringLiteral("event"), QStringLiteral("notification") }, { QStringLiteral("id"), int(m_lastId) },
+            { QStringLiteral("appName"), appName }, { QStringLiteral("appIcon"), appIcon },
+            { QStringLiteral("summary"), summary }, { QStringLiteral("body"), body },
+            { QStringLiteral("actions"), QJsonArray::fromStringList(actions) },
+            { QStringLiteral("expireTimeout"), expireTimeout } });
+        return m_lastId;
     }
 
-    QStringList GetCapabilities() { return { QStringLiteral("body") }; }
+    QStringList GetCapabilities() { return { QStringLiteral("body"), QStringLiteral("actions") }; }
+
+Q_SIGNALS:
+    void ActionInvoked(uint id, const QString& key);
+    void ActivationToken(uint id, const QString& token);
+    void NotificationClosed(uint id, uint reason);
 
 private:
     uint m_lastId = 0;
@@ -122,18 +132,33 @@ int main(int argc, char** argv)
 
     FakeNotifications notifications;
     if (!options.contains(QStringLiteral("--no-notifications"))) {
-        if (!bus.registerObject(
-                QStringLiteral("/org/freedesktop/Notifications"), &notifications, QDBusConnection::ExportAllSlots)
+        if (!bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
+                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
             || !bus.registerService(QStringLiteral("org.freedesktop.Notifications")))
             return 1;
     }
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+    QByteArray commands;
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input, &commands, &notifications] {
         char buffer[256];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
             input.setEnabled(false);
             QCoreApplication::quit();
+            return;
+        }
+        commands.append(buffer, got);
+        for (qsizetype end = commands.indexOf('\n'); end >= 0; end = commands.indexOf('\n')) {
+            const QList<QByteArray> words = commands.left(end).split(' ');
+            commands.remove(0, end + 1);
+            const uint id = words.size() > 1 ? words[1].toUInt() : 0;
+            if (words.size() == 3 && words[0] == "invoke") {
+                Q_EMIT notifications.ActivationToken(id, QStringLiteral("token-%1").arg(id));
+                Q_EMIT notifications.ActionInvoked(id, QString::fromUtf8(words[2]));
+            } else if (words.size() == 2 && words[0] == "close") {
+                Q_EMIT notifications.NotificationClosed(id, 2);
+            }
         }
     });
 
