@@ -246,7 +246,7 @@ TEST_F(AppDelegateTest, aboutDialogIsBuiltOnceAndReused)
     QDialog* panel = delegate->aboutDialog();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(panel));
-    EXPECT_EQ(panel->size(), QSize(380, 240));
+    EXPECT_EQ(panel->size(), QSize(380, 300));
     EXPECT_EQ(panel->windowTitle(), u"About Quillora"_s);
 
     panel->close();
