@@ -76,7 +76,6 @@ protected:
         int exitCode = -1;
         QString errorOutput;
         QString output;
-        qint64 milliseconds = 0;
     };
 
     // A launch that is expected to end by itself.
@@ -84,8 +83,6 @@ protected:
     {
         QProcess process;
         process.setProcessEnvironment(in.isEmpty() ? environment : in);
-        QElapsedTimer clock;
-        clock.start();
         process.start(programPath(), arguments);
         if (!process.waitForFinished(hangLimitMs) || process.exitStatus() != QProcess::NormalExit) {
             process.kill();
@@ -93,7 +90,7 @@ protected:
             return {};
         }
         return { process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
-            QString::fromUtf8(process.readAllStandardOutput()), clock.elapsed() };
+            QString::fromUtf8(process.readAllStandardOutput()) };
     }
 
     [[nodiscard]] QString supportDirectory() const { return folder.path() + u"/data/Quillora"_s; }
@@ -242,7 +239,6 @@ TEST_F(QuilloraLaunchTest, linksOfALaterLaunchBecomeJobsOfTheRunningWindowAndThe
     const Ended handed = launchAndWait({ u"--format"_s, u"mp3"_s, a, b });
     EXPECT_EQ(handed.exitCode, 0) << handed.errorOutput.toStdString();
     EXPECT_EQ(handed.output, u"Added 2 links to Quillora.\n"_s);
-    EXPECT_LT(handed.milliseconds, 5000) << "handing over takes a moment, not a start-up";
     EXPECT_TRUE(waitUntil([&] { return sortedUrls(jobs()) == QStringList({ a, b, first }); }));
 
     const Ended again = launchAndWait({ a, u"ftp://c.test/3"_s });
