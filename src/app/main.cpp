@@ -4,6 +4,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/AppOwner.h"
 #include "shell/QuilloraApplication.h"
+#include "shell/Translations.h"
 
 #include <QCoreApplication>
 
@@ -37,15 +38,11 @@ int handOver(quillora::SingleInstance& instance, const quillora::LaunchRequest& 
     }
     if (!request.links.isEmpty() || request.paste) {
         print(stdout,
-            (answer->added == 1 ? QCoreApplication::translate("main", "Added 1 link to Quillora.")
-                                : QCoreApplication::translate("main", "Added %1 links to Quillora.").arg(answer->added))
-                + u'\n');
+            QCoreApplication::translate("main", "Added %n link(s) to Quillora.", nullptr, answer->added) + u'\n');
         if (answer->skipped > 0) {
             print(stdout,
-                (answer->skipped == 1
-                        ? QCoreApplication::translate("main", "Skipped 1 link already in the queue or not usable.")
-                        : QCoreApplication::translate("main", "Skipped %1 links already in the queue or not usable.")
-                              .arg(answer->skipped))
+                QCoreApplication::translate(
+                    "main", "Skipped %n link(s) already in the queue or not usable.", nullptr, answer->skipped)
                     + u'\n');
         }
     }
@@ -59,23 +56,23 @@ int handOver(quillora::SingleInstance& instance, const quillora::LaunchRequest& 
 // front, and ends; the first opens its window, adds the links it was given and runs until that window closes.
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const quillora::CommandLine command = quillora::CommandLine::parse(arguments, QStringLiteral(QUILLORA_VERSION));
-    print(stdout, command.output);
-    print(stderr, command.errors);
-    if (command.outcome == quillora::CommandLine::Outcome::exit)
-        return command.exitCode;
-
     quillora::SingleInstance instance;
-    if (instance.claim() == quillora::SingleInstance::Role::secondary) {
-        // Sockets need an application object, not a display.
-        QCoreApplication core(argc, argv);
-        return handOver(instance, command.request);
+    quillora::CommandLine command;
+    {
+        // Without a display: what the command line says, and a hand-over, need texts and sockets, no windows.
+        QCoreApplication early(argc, argv);
+        quillora::Translations::install(early);
+        command = quillora::CommandLine::parse(QCoreApplication::arguments(), QStringLiteral(QUILLORA_VERSION));
+        print(stdout, command.output);
+        print(stderr, command.errors);
+        if (command.outcome == quillora::CommandLine::Outcome::exit)
+            return command.exitCode;
+        if (instance.claim() == quillora::SingleInstance::Role::secondary)
+            return handOver(instance, command.request);
     }
 
     quillora::QuilloraApplication app(argc, argv);
+    quillora::Translations::install(app);
     // Built only by the one instance: a second launch neither copies the legacy folder nor opens the stores.
     auto owner = std::make_unique<quillora::AppOwner>(quillora::StorePaths::supportDirectory());
     owner->launch();

@@ -13,11 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 CommandLine failed(int exitCode, const QString& message, bool suggestHelp = false)
 {
     CommandLine result;
@@ -25,7 +20,8 @@ CommandLine failed(int exitCode, const QString& message, bool suggestHelp = fals
     result.exitCode = exitCode;
     result.errors = u"quillora: "_s + message + u'\n';
     if (suggestHelp)
-        result.errors += tr("Run “quillora --help” to see the options.") + u'\n';
+        result.errors
+            += QCoreApplication::translate("CommandLine", "Run “quillora --help” to see the options.") + u'\n';
     return result;
 }
 
@@ -34,7 +30,7 @@ QString helpText(const QCommandLineParser& parser)
 {
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(u'\n');
-    return tr("Usage: quillora [options] [links…]") + text.mid(lineEnd);
+    return QCoreApplication::translate("CommandLine", "Usage: quillora [options] [links…]") + text.mid(lineEnd);
 }
 
 } // namespace
@@ -43,20 +39,28 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& vers
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(tr("Downloads video and audio from web links with yt-dlp.\n"
-                                        "Links given here are added to the queue of the Quillora window; when Quillora "
-                                        "is already running, they are handed to it."));
-    const QCommandLineOption help({ u"h"_s, u"help"_s }, tr("Show these options and exit."));
-    const QCommandLineOption versionOption({ u"v"_s, u"version"_s }, tr("Show the version and exit."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+        "Downloads video and audio from web links with yt-dlp.\n"
+        "Links given here are added to the queue of the Quillora window; when Quillora "
+        "is already running, they are handed to it."));
+    const QCommandLineOption help(
+        { u"h"_s, u"help"_s }, QCoreApplication::translate("CommandLine", "Show these options and exit."));
+    const QCommandLineOption versionOption(
+        { u"v"_s, u"version"_s }, QCoreApplication::translate("CommandLine", "Show the version and exit."));
     const QCommandLineOption format({ u"f"_s, u"format"_s },
-        tr("Download the links as NAME: %1. Without it, the format last chosen in the window.")
+        QCoreApplication::translate(
+            "CommandLine", "Download the links as NAME: %1. Without it, the format last chosen in the window.")
             .arg(FormatSelection::names().join(u", "_s)),
-        tr("NAME"));
-    const QCommandLineOption folder(
-        { u"d"_s, u"folder"_s }, tr("Save the links' files in DIR instead of the download folder."), tr("DIR"));
-    const QCommandLineOption paste(u"paste"_s, tr("Add the links on the clipboard."));
+        QCoreApplication::translate("CommandLine", "NAME"));
+    const QCommandLineOption folder({ u"d"_s, u"folder"_s },
+        QCoreApplication::translate("CommandLine", "Save the links' files in DIR instead of the download folder."),
+        QCoreApplication::translate("CommandLine", "DIR"));
+    const QCommandLineOption paste(
+        u"paste"_s, QCoreApplication::translate("CommandLine", "Add the links on the clipboard."));
     parser.addOptions({ help, versionOption, format, folder, paste });
-    parser.addPositionalArgument(u"links"_s, tr("Web links (http or https) to download."), tr("[links…]"));
+    parser.addPositionalArgument(u"links"_s,
+        QCoreApplication::translate("CommandLine", "Web links (http or https) to download."),
+        QCoreApplication::translate("CommandLine", "[links…]"));
 
     if (!parser.parse(arguments))
         return failed(usageError, parser.errorText(), true);
@@ -76,13 +80,16 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& vers
     const QStringList positional = parser.positionalArguments();
     result.request.paste = parser.isSet(paste);
     if ((parser.isSet(format) || parser.isSet(folder)) && positional.isEmpty() && !result.request.paste)
-        return failed(usageError, tr("--format and --folder apply to links; name at least one link."), true);
+        return failed(usageError,
+            QCoreApplication::translate("CommandLine", "--format and --folder apply to links; name at least one link."),
+            true);
 
     if (parser.isSet(format)) {
         const QString name = parser.value(format);
         if (!FormatSelection::fromName(name)) {
             return failed(usageError,
-                tr("“%1” is not a format. Choose one of: %2.").arg(name, FormatSelection::names().join(u", "_s)));
+                QCoreApplication::translate("CommandLine", "“%1” is not a format. Choose one of: %2.")
+                    .arg(name, FormatSelection::names().join(u", "_s)));
         }
         result.request.format = name.toLower();
     }
@@ -90,11 +97,13 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& vers
         const QString given = parser.value(folder);
         const QFileInfo info(QDir(workingDirectory), given);
         if (given.isEmpty() || !info.exists())
-            return failed(usageError, tr("The folder “%1” does not exist.").arg(given));
+            return failed(
+                usageError, QCoreApplication::translate("CommandLine", "The folder “%1” does not exist.").arg(given));
         if (!info.isDir())
-            return failed(usageError, tr("“%1” is not a folder.").arg(given));
+            return failed(usageError, QCoreApplication::translate("CommandLine", "“%1” is not a folder.").arg(given));
         if (!info.isWritable())
-            return failed(usageError, tr("The folder “%1” cannot be written to.").arg(given));
+            return failed(usageError,
+                QCoreApplication::translate("CommandLine", "The folder “%1” cannot be written to.").arg(given));
         result.request.folder = QDir::cleanPath(info.absoluteFilePath());
     }
 
@@ -103,12 +112,15 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& vers
         pieces.append(LinkIntake::split(argument));
     const LinkIntake intake = LinkIntake::check(pieces);
     for (const LinkIntake::Refusal& refusal : intake.refused)
-        result.errors += u"quillora: "_s + tr("“%1”: %2").arg(refusal.text, refusal.reason) + u'\n';
+        result.errors += u"quillora: "_s
+            + QCoreApplication::translate("CommandLine", "“%1”: %2").arg(refusal.text, refusal.reason) + u'\n';
     result.request.links = intake.links;
     if (!positional.isEmpty() && intake.links.isEmpty() && !result.request.paste) {
         result.outcome = Outcome::exit;
         result.exitCode = nothingToDo;
-        result.errors += u"quillora: "_s + tr("None of the links can be downloaded; nothing was added.") + u'\n';
+        result.errors += u"quillora: "_s
+            + QCoreApplication::translate("CommandLine", "None of the links can be downloaded; nothing was added.")
+            + u'\n';
     }
     return result;
 }

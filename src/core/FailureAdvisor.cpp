@@ -64,11 +64,6 @@ const std::array<PatternGroup, 13> groups { {
             u"no route to host", u"failed to resolve" } },
 } };
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FailureAdvisor", text);
-}
-
 } // namespace
 
 QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
@@ -76,45 +71,58 @@ QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
     const QString browser = cookies ? displayName(*cookies) : QString();
     switch (kind) {
     case Kind::cookiesUnreadable:
-        return tr("Quillora couldn't read %1's cookies. Check that %1 is installed and has been opened at least "
-                  "once, unlock your keyring if your desktop asks, or pick another browser in Settings.")
+        return QCoreApplication::translate("FailureAdvisor",
+            "Quillora couldn't read %1's cookies. Check that %1 is installed and has been opened at least "
+            "once, unlock your keyring if your desktop asks, or pick another browser in Settings.")
             .arg(browser);
     case Kind::ffmpegMissing:
-        return tr("FFmpeg is needed to finish this download. Install it with your package manager (for example: "
-                  "sudo apt install ffmpeg) or set its location in Settings.");
+        return QCoreApplication::translate("FailureAdvisor",
+            "FFmpeg is needed to finish this download. Install it with your package manager (for example: "
+            "sudo apt install ffmpeg) or set its location in Settings.");
     case Kind::drm:
-        return tr("This video is protected by DRM, so it can't be downloaded.");
+        return QCoreApplication::translate(
+            "FailureAdvisor", "This video is protected by DRM, so it can't be downloaded.");
     case Kind::membersOnly:
         if (cookies)
-            return tr("This video is only for the channel's paying members. If you are one, sign in to the site in %1, "
-                      "then press Retry.")
+            return QCoreApplication::translate("FailureAdvisor",
+                "This video is only for the channel's paying members. If you are one, sign in to the site in %1, "
+                "then press Retry.")
                 .arg(browser);
-        return tr("This video is only for the channel's paying members. If you are one, sign in to the site in your "
-                  "browser, choose that browser under Settings › Use cookies from, then press Retry.");
+        return QCoreApplication::translate("FailureAdvisor",
+            "This video is only for the channel's paying members. If you are one, sign in to the site in your "
+            "browser, choose that browser under Settings › Use cookies from, then press Retry.");
     case Kind::notStarted:
-        return tr("This live stream hasn't started yet. Press Retry once it's live.");
+        return QCoreApplication::translate(
+            "FailureAdvisor", "This live stream hasn't started yet. Press Retry once it's live.");
     case Kind::emptyList:
-        return tr("This list has no videos to download.");
+        return QCoreApplication::translate("FailureAdvisor", "This list has no videos to download.");
     case Kind::loginRequired:
         if (cookies)
-            return tr("This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press "
-                      "Retry.")
+            return QCoreApplication::translate("FailureAdvisor",
+                "This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press "
+                "Retry.")
                 .arg(browser);
-        return tr("This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose "
-                  "that browser under Settings › Use cookies from, then press Retry.");
+        return QCoreApplication::translate("FailureAdvisor",
+            "This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose "
+            "that browser under Settings › Use cookies from, then press Retry.");
     case Kind::geoRestricted:
-        return tr("This video isn't available in your region.");
+        return QCoreApplication::translate("FailureAdvisor", "This video isn't available in your region.");
     case Kind::offline:
-        return tr("The stream isn't live right now. Press Retry once it has started.");
+        return QCoreApplication::translate(
+            "FailureAdvisor", "The stream isn't live right now. Press Retry once it has started.");
     case Kind::unsupportedLink:
-        return tr("Quillora couldn't find a video at this link. Try the link of the video's own page.");
+        return QCoreApplication::translate(
+            "FailureAdvisor", "Quillora couldn't find a video at this link. Try the link of the video's own page.");
     case Kind::notFound:
-        return tr("The video couldn't be found. It may have been removed or made private, or the link may be "
-                  "incomplete.");
+        return QCoreApplication::translate("FailureAdvisor",
+            "The video couldn't be found. It may have been removed or made private, or the link may be "
+            "incomplete.");
     case Kind::forbidden:
-        return tr("The site refused the download (HTTP 403). Some sites only allow playback inside their own pages.");
+        return QCoreApplication::translate("FailureAdvisor",
+            "The site refused the download (HTTP 403). Some sites only allow playback inside their own pages.");
     case Kind::network:
-        return tr("Couldn't reach the site. Check your internet connection, then press Retry.");
+        return QCoreApplication::translate(
+            "FailureAdvisor", "Couldn't reach the site. Check your internet connection, then press Retry.");
     case Kind::other:
         break;
     }

@@ -10,29 +10,26 @@ namespace quillora::JSONFile {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("JSONFile", text);
-}
-
 QString reason(int error, const QString& folder)
 {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return tr("the disk is full");
+        return QCoreApplication::translate("JSONFile", "the disk is full");
     case EROFS:
-        return tr("the disk is read-only");
+        return QCoreApplication::translate("JSONFile", "the disk is read-only");
     case EACCES:
     case EPERM:
-        return tr("Quillora isn't allowed to write to %1").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("JSONFile", "Quillora isn't allowed to write to %1")
+            .arg(QDir::toNativeSeparators(folder));
     case ENOENT:
     case ENOTDIR:
-        return tr("the folder %1 doesn't exist").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("JSONFile", "the folder %1 doesn't exist")
+            .arg(QDir::toNativeSeparators(folder));
     case EISDIR:
-        return tr("a folder has that name");
+        return QCoreApplication::translate("JSONFile", "a folder has that name");
     case EIO:
-        return tr("the disk reported a read or write error");
+        return QCoreApplication::translate("JSONFile", "the disk reported a read or write error");
     default: {
         // The system's own wording, in lower case so it continues the sentence.
         QString text = QString::fromLocal8Bit(std::strerror(error));
@@ -52,12 +49,14 @@ QString errorReason(const QString& path, int error)
 
 QString saveErrorMessage(const QString& path, int error)
 {
-    return tr("Couldn't save %1: %2.").arg(QFileInfo(path).fileName(), errorReason(path, error));
+    return QCoreApplication::translate("JSONFile", "Couldn't save %1: %2.")
+        .arg(QFileInfo(path).fileName(), errorReason(path, error));
 }
 
 QString encodingErrorMessage(const QString& path)
 {
-    return tr("Couldn't save %1: it holds a number that can't be written as JSON.").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("JSONFile", "Couldn't save %1: it holds a number that can't be written as JSON.")
+        .arg(QFileInfo(path).fileName());
 }
 
 QString temporaryPath(const QString& target, const QUuid& id)

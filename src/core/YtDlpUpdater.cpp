@@ -40,11 +40,6 @@ const QString sumsAssetName = u"SHA2-256SUMS"_s;
 const QByteArray userAgent = "Quillora-updater";
 constexpr int transferTimeoutMs = 60'000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("YtDlpUpdater", text);
-}
-
 QString systemErrorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -104,12 +99,15 @@ FetchResult fetch(const QUrl& url, QIODevice* sink = nullptr)
     if (refusedRedirect)
         return Unexpected { YtDlpUpdater::UpdateError::insecureLink(*refusedRedirect).description() };
     if (!sinkError.isEmpty())
-        return Unexpected { tr("Couldn't save the download from %1 (%2).").arg(url.host(), sinkError) };
+        return Unexpected { QCoreApplication::translate("YtDlpUpdater", "Couldn't save the download from %1 (%2).")
+                                .arg(url.host(), sinkError) };
 
     // An HTTP answer of any status is a response, not a transport failure: its status is judged by the caller.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        return Unexpected { tr("Couldn't reach %1 (%2).").arg(url.host(), reply->errorString()) };
+        return Unexpected {
+            QCoreApplication::translate("YtDlpUpdater", "Couldn't reach %1 (%2).").arg(url.host(), reply->errorString())
+        };
     response.status = status.toInt();
     return response;
 }
@@ -155,14 +153,21 @@ YtDlpUpdater::InstallResult writeStaging(const QString& staging, const QByteArra
     QFile::remove(staging);
     QFile file(staging);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Unexpected { tr("Couldn't write %1 (%2).").arg(staging, file.errorString()) };
+        return Unexpected {
+            QCoreApplication::translate("YtDlpUpdater", "Couldn't write %1 (%2).").arg(staging, file.errorString())
+        };
     if (file.write(bytes) != bytes.size() || !file.flush())
-        return Unexpected { tr("Couldn't write %1 (%2).").arg(staging, file.errorString()) };
+        return Unexpected {
+            QCoreApplication::translate("YtDlpUpdater", "Couldn't write %1 (%2).").arg(staging, file.errorString())
+        };
     if (::fsync(file.handle()) != 0)
-        return Unexpected { tr("Couldn't write %1 (%2).").arg(staging, systemErrorText(errno)) };
+        return Unexpected {
+            QCoreApplication::translate("YtDlpUpdater", "Couldn't write %1 (%2).").arg(staging, systemErrorText(errno))
+        };
     file.close();
     if (::chmod(QFile::encodeName(staging).constData(), 0755) != 0)
-        return Unexpected { tr("Couldn't make %1 executable (%2).").arg(staging, systemErrorText(errno)) };
+        return Unexpected { QCoreApplication::translate("YtDlpUpdater", "Couldn't make %1 executable (%2).")
+                                .arg(staging, systemErrorText(errno)) };
     return {};
 }
 
@@ -172,13 +177,17 @@ QString YtDlpUpdater::UpdateError::description() const
 {
     switch (kind) {
     case Kind::badResponse:
-        return tr("Unexpected response from GitHub (%1).").arg(detail);
+        return QCoreApplication::translate("YtDlpUpdater", "Unexpected response from GitHub (%1).").arg(detail);
     case Kind::verificationFailed:
-        return tr("The downloaded yt-dlp didn't run correctly (%1).").arg(detail);
+        return QCoreApplication::translate("YtDlpUpdater", "The downloaded yt-dlp didn't run correctly (%1).")
+            .arg(detail);
     case Kind::checksumMismatch:
-        return tr("The downloaded yt-dlp didn't match its published checksum.");
+        return QCoreApplication::translate(
+            "YtDlpUpdater", "The downloaded yt-dlp didn't match its published checksum.");
     case Kind::insecureLink:
-        return tr("Quillora fetches yt-dlp updates only over https and refused %1.").arg(detail);
+        return QCoreApplication::translate(
+            "YtDlpUpdater", "Quillora fetches yt-dlp updates only over https and refused %1.")
+            .arg(detail);
     }
     return {};
 }
@@ -257,19 +266,23 @@ YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& us
     }
 
     if (!QDir().mkpath(managedDirectory))
-        return Outcome::failed(tr("Couldn't create the folder %1.").arg(managedDirectory));
+        return Outcome::failed(
+            QCoreApplication::translate("YtDlpUpdater", "Couldn't create the folder %1.").arg(managedDirectory));
 
     // The marker is stamped before the network is touched, so a check that fails is not repeated before a day is over.
     QFile markerFile(marker);
     if (!markerFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Outcome::failed(tr("Couldn't write %1 (%2).").arg(marker, markerFile.errorString()));
+        return Outcome::failed(QCoreApplication::translate("YtDlpUpdater", "Couldn't write %1 (%2).")
+                                   .arg(marker, markerFile.errorString()));
     if (!markerFile.setFileTime(now, QFileDevice::FileModificationTime))
-        return Outcome::failed(tr("Couldn't set the time of %1 (%2).").arg(marker, markerFile.errorString()));
+        return Outcome::failed(QCoreApplication::translate("YtDlpUpdater", "Couldn't set the time of %1 (%2).")
+                                   .arg(marker, markerFile.errorString()));
     markerFile.close();
 
     const std::optional<QString> installedVersion = version(installedCopy);
     if (!installedVersion)
-        return Outcome::failed(tr("Couldn't read the installed yt-dlp version."));
+        return Outcome::failed(
+            QCoreApplication::translate("YtDlpUpdater", "Couldn't read the installed yt-dlp version."));
 
     const ReleaseResult release = latestRelease();
     if (!release)
@@ -300,7 +313,9 @@ YtDlpUpdater::ReleaseResult YtDlpUpdater::latestRelease() const
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(response->body, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failure(tr("The release description from GitHub isn't valid JSON (%1).").arg(parseError.errorString()));
+        return failure(
+            QCoreApplication::translate("YtDlpUpdater", "The release description from GitHub isn't valid JSON (%1).")
+                .arg(parseError.errorString()));
 
     const QJsonObject root = document.object();
     const QJsonValue tag = root.value("tag_name"_L1);
@@ -343,7 +358,9 @@ YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const 
     // The download goes to a temporary file that is gone when this function returns, whatever happens next.
     QTemporaryFile download(QDir::tempPath() + u"/quillora-yt-dlp-XXXXXX"_s);
     if (!download.open())
-        return failure(tr("Couldn't create a temporary file for the download (%1).").arg(download.errorString()));
+        return failure(
+            QCoreApplication::translate("YtDlpUpdater", "Couldn't create a temporary file for the download (%1).")
+                .arg(download.errorString()));
     const FetchResult fetched = fetch(release.binaryURL, &download);
     if (!fetched)
         return failure(fetched.error());
@@ -351,10 +368,12 @@ YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const 
         return badResponse(u"download"_s);
 
     if (!download.flush() || !download.seek(0))
-        return failure(tr("Couldn't read the download (%1).").arg(download.errorString()));
+        return failure(QCoreApplication::translate("YtDlpUpdater", "Couldn't read the download (%1).")
+                           .arg(download.errorString()));
     const QByteArray bytes = download.readAll();
     if (download.error() != QFileDevice::NoError)
-        return failure(tr("Couldn't read the download (%1).").arg(download.errorString()));
+        return failure(QCoreApplication::translate("YtDlpUpdater", "Couldn't read the download (%1).")
+                           .arg(download.errorString()));
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     if (digest != *expected)
         return failure(UpdateError::checksumMismatch().description());
@@ -373,7 +392,8 @@ YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const 
     // One rename: a download that is running the old program keeps it (the old file lives on until it ends), and
     // every later start finds the new one. There is never a moment without a complete program at `path`.
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(path).constData()) != 0)
-        return failure(tr("Couldn't put the new yt-dlp in place at %1 (%2).").arg(path, systemErrorText(errno)));
+        return failure(QCoreApplication::translate("YtDlpUpdater", "Couldn't put the new yt-dlp in place at %1 (%2).")
+                           .arg(path, systemErrorText(errno)));
     return {};
 }
 

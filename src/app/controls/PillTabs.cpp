@@ -1,5 +1,7 @@
 #include "controls/PillTabs.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QEvent>
@@ -27,7 +29,7 @@ public:
         m_count = count;
         m_selected = selected;
         setAccessibleName(count < 1 ? title : title + u", " + QString::number(count));
-        setAccessibleDescription(selected ? tr("selected") : QString());
+        setAccessibleDescription(selected ? QCoreApplication::translate("quillora::PillTabs", "selected") : QString());
         updateGeometry();
         update();
     }

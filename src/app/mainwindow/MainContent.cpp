@@ -390,7 +390,7 @@ void MainContent::updateStatusBar()
         m_activityLabel->setText(QString());
         m_statusDot->hide();
     } else {
-        m_activityLabel->setText(active == 1 ? tr("1 active download") : tr("%1 active downloads").arg(active));
+        m_activityLabel->setText(tr("%n active download(s)", nullptr, active));
         m_statusDot->show();
     }
     if (m_statusLabel->text().isEmpty() && m_model.statusMessage())

@@ -149,9 +149,9 @@ void AppModel::add(const QStringList& urls, const FormatSelection& format, const
             done(0, refused);
         return;
     }
-    QString message = tr("Adding %1 item(s).").arg(intake.links.size());
+    QString message = tr("Adding %n item(s).", nullptr, int(intake.links.size()));
     if (refused > 0)
-        message += u' ' + tr("Skipped %1 unsupported or invalid link(s).").arg(refused);
+        message += u' ' + tr("Skipped %n unsupported or invalid link(s).", nullptr, refused);
     m_statusMessage = message;
     std::weak_ptr<Relay> relay = m_relay;
     const int offered = int(intake.links.size());

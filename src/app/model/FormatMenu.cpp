@@ -7,11 +7,6 @@ namespace quillora::FormatMenu {
 
 namespace {
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("FormatMenu", text);
-}
-
 // Every item of the menu downloads with the same extras: subtitles off, metadata and thumbnail embedded.
 FormatSelection menuSelection(FormatSelection::Mode mode, std::optional<int> height, std::optional<AudioFormat> audio)
 {
@@ -50,7 +45,7 @@ QString audioLabel(AudioFormat format)
     case AudioFormat::aiff:
         return QStringLiteral("AIFF");
     case AudioFormat::original:
-        return translate("Original");
+        return QCoreApplication::translate("FormatMenu", "Original");
     }
     return {};
 }
@@ -58,11 +53,12 @@ QString audioLabel(AudioFormat format)
 QList<Item> items()
 {
     QList<Item> result;
-    result.append({ translate("Best video"), menuSelection(FormatSelection::Mode::video, {}, {}) });
+    result.append({ QCoreApplication::translate("FormatMenu", "Best video"),
+        menuSelection(FormatSelection::Mode::video, {}, {}) });
     for (int height : videoHeights)
         result.append({ QString::number(height) + u'p', menuSelection(FormatSelection::Mode::video, height, {}) });
     for (AudioFormat format : allCases<AudioFormat>())
-        result.append({ translate("Audio: %1").arg(audioLabel(format)),
+        result.append({ QCoreApplication::translate("FormatMenu", "Audio: %1").arg(audioLabel(format)),
             menuSelection(FormatSelection::Mode::audio, {}, format) });
     return result;
 }

@@ -34,11 +34,6 @@ constexpr int afterCard = 26;
 constexpr int controlSpacing = 8;
 constexpr int concurrencyLimit = 8;
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("SettingsContent", text);
-}
-
 // A leading "~" stands for the home folder in the stored settings too (a hand-edited file may use it).
 QString expandingHome(const QString& path)
 {
@@ -84,7 +79,7 @@ void openFileDialog(QWidget* parent, QFileDialog::FileMode mode, const QString& 
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setFileMode(mode);
-    dialog->setLabelText(QFileDialog::Accept, translate("Choose"));
+    dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("SettingsContent", "Choose"));
     const QString start = expandingHome(current);
     if (mode == QFileDialog::Directory) {
         dialog->setOption(QFileDialog::ShowDirsOnly);
@@ -105,10 +100,12 @@ SettingsContent::Desktop SettingsContent::Desktop::system()
 {
     Desktop desktop;
     desktop.chooseOutputDirectory = [](QWidget* parent, const QString& current, Chosen chosen) {
-        openFileDialog(parent, QFileDialog::Directory, translate("Choose where downloads are saved."), current, chosen);
+        openFileDialog(parent, QFileDialog::Directory,
+            QCoreApplication::translate("SettingsContent", "Choose where downloads are saved."), current, chosen);
     };
     desktop.chooseTool = [](QWidget* parent, const QString& current, Chosen chosen) {
-        openFileDialog(parent, QFileDialog::ExistingFile, translate("Choose the executable to use."), current, chosen);
+        openFileDialog(parent, QFileDialog::ExistingFile,
+            QCoreApplication::translate("SettingsContent", "Choose the executable to use."), current, chosen);
     };
     desktop.openFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
     return desktop;
@@ -173,11 +170,13 @@ void SettingsContent::buildView()
 
     // Downloads.
     m_outputPathLabel = pathLabel(QStringLiteral("outputPathLabel"));
-    auto* openFolder = new IconButton(QStringLiteral("folder"), translate("Open the download folder"));
+    auto* openFolder = new IconButton(
+        QStringLiteral("folder"), QCoreApplication::translate("SettingsContent", "Open the download folder"));
     openFolder->setObjectName(QStringLiteral("openOutputFolderButton"));
     connect(openFolder, &QAbstractButton::clicked, this, &SettingsContent::openOutputFolder);
-    auto* chooseFolder = smallButton(translate("Choose…"), QStringLiteral("chooseOutputFolderButton"));
-    chooseFolder->setAccessibleName(translate("Choose the download folder"));
+    auto* chooseFolder = smallButton(
+        QCoreApplication::translate("SettingsContent", "Choose…"), QStringLiteral("chooseOutputFolderButton"));
+    chooseFolder->setAccessibleName(QCoreApplication::translate("SettingsContent", "Choose the download folder"));
     connect(chooseFolder, &QAbstractButton::clicked, this, &SettingsContent::chooseOutputFolder);
     auto* saveTo = new QWidget;
     auto* saveToLayout = new QHBoxLayout(saveTo);
@@ -213,7 +212,8 @@ void SettingsContent::buildView()
     m_ffprobeLabel = pathLabel(QStringLiteral("ffprobeLabel"));
 
     // History.
-    m_clearHistoryButton = smallButton(translate("Clear History…"), QStringLiteral("clearHistoryButton"));
+    m_clearHistoryButton = smallButton(
+        QCoreApplication::translate("SettingsContent", "Clear History…"), QStringLiteral("clearHistoryButton"));
     connect(m_clearHistoryButton, &QAbstractButton::clicked, this, &SettingsContent::clearHistory);
 
     for (QComboBox* popup : { m_formatPopUp, m_concurrencyPopUp, m_cookiesPopUp }) {
@@ -222,56 +222,66 @@ void SettingsContent::buildView()
     }
 
     const QList<std::pair<QString, SettingsGroup*>> sections {
-        { translate("Downloads"),
+        { QCoreApplication::translate("SettingsContent", "Downloads"),
             group(QStringLiteral("groupDownloads"),
                 {
-                    new SettingsRow(translate("Save to"), {}, saveTo),
-                    new SettingsRow(translate("Default format"),
-                        translate("Video downloads are merged into MP4. Audio keeps its original format unless you "
-                                  "choose one."),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Save to"), {}, saveTo),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Default format"),
+                        QCoreApplication::translate("SettingsContent",
+                            "Video downloads are merged into MP4. Audio keeps its original format unless you "
+                            "choose one."),
                         m_formatPopUp),
-                    new SettingsRow(translate("Simultaneous downloads"), {}, m_concurrencyPopUp),
-                    new SettingsRow(translate("Organize into a folder per site"), {}, m_organizeSwitch),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Simultaneous downloads"), {},
+                        m_concurrencyPopUp),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Organize into a folder per site"),
+                        {}, m_organizeSwitch),
                 }) },
-        { translate("Sites that need you to sign in"),
+        { QCoreApplication::translate("SettingsContent", "Sites that need you to sign in"),
             group(QStringLiteral("groupCookies"),
                 {
-                    new SettingsRow(translate("Use cookies from"),
-                        translate("Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the "
-                                  "browser you choose each time it downloads; Quillora never stores them. Chrome-based "
-                                  "browsers may ask you to unlock your keyring (GNOME Keyring or KWallet)."),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Use cookies from"),
+                        QCoreApplication::translate("SettingsContent",
+                            "Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the "
+                            "browser you choose each time it downloads; Quillora never stores them. Chrome-based "
+                            "browsers may ask you to unlock your keyring (GNOME Keyring or KWallet)."),
                         m_cookiesPopUp),
                 }) },
-        { translate("Behavior"),
+        { QCoreApplication::translate("SettingsContent", "Behavior"),
             group(QStringLiteral("groupBehavior"),
                 {
-                    new SettingsRow(translate("Suggest links from the clipboard"),
-                        translate(
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Suggest links from the clipboard"),
+                        QCoreApplication::translate("SettingsContent",
                             "Only while the app is open. Quillora never downloads from the clipboard on its own."),
                         m_clipboardSwitch),
-                    new SettingsRow(translate("Keep the computer awake while downloading"), {}, m_sleepSwitch),
+                    new SettingsRow(
+                        QCoreApplication::translate("SettingsContent", "Keep the computer awake while downloading"), {},
+                        m_sleepSwitch),
                 }) },
-        { translate("Download tools"),
+        { QCoreApplication::translate("SettingsContent", "Download tools"),
             group(QStringLiteral("groupTools"),
                 {
-                    new SettingsRow(translate("yt-dlp"),
-                        translate("Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to "
-                                  "date by checking GitHub for a new yt-dlp release once a day."),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "yt-dlp"),
+                        QCoreApplication::translate("SettingsContent",
+                            "Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to "
+                            "date by checking GitHub for a new yt-dlp release once a day."),
                         toolControl(m_ytDlpLabel, &ToolPaths::ytDlp, QStringLiteral("chooseYtDlpButton"),
-                            translate("Choose yt-dlp"))),
-                    new SettingsRow(translate("FFmpeg"),
-                        translate("Merges and converts streams. On Automatic, Quillora uses its built-in copy."),
+                            QCoreApplication::translate("SettingsContent", "Choose yt-dlp"))),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "FFmpeg"),
+                        QCoreApplication::translate("SettingsContent",
+                            "Merges and converts streams. On Automatic, Quillora uses its built-in copy."),
                         toolControl(m_ffmpegLabel, &ToolPaths::ffmpeg, QStringLiteral("chooseFfmpegButton"),
-                            translate("Choose FFmpeg"))),
-                    new SettingsRow(translate("ffprobe"), {},
+                            QCoreApplication::translate("SettingsContent", "Choose FFmpeg"))),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "ffprobe"), {},
                         toolControl(m_ffprobeLabel, &ToolPaths::ffprobe, QStringLiteral("chooseFfprobeButton"),
-                            translate("Choose ffprobe"))),
+                            QCoreApplication::translate("SettingsContent", "Choose ffprobe"))),
                 }) },
-        { translate("History"),
+        { QCoreApplication::translate("SettingsContent", "History"),
             group(QStringLiteral("groupHistory"),
                 {
-                    new SettingsRow(translate("Download history"),
-                        translate("Clearing history doesn't delete any downloaded files."), m_clearHistoryButton),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Download history"),
+                        QCoreApplication::translate(
+                            "SettingsContent", "Clearing history doesn't delete any downloaded files."),
+                        m_clearHistoryButton),
                 }) },
     };
     for (qsizetype i = 0; i < sections.size(); ++i) {
@@ -319,7 +329,7 @@ QPushButton* SettingsContent::smallButton(const QString& title, const QString& n
 QWidget* SettingsContent::toolControl(
     ThemedLabel* label, std::optional<QString> ToolPaths::*tool, const QString& name, const QString& accessibleName)
 {
-    auto* choose = smallButton(translate("Choose…"), name);
+    auto* choose = smallButton(QCoreApplication::translate("SettingsContent", "Choose…"), name);
     choose->setAccessibleName(accessibleName);
     connect(choose, &QAbstractButton::clicked, this, [this, tool] { browseTool(tool); });
     auto* control = new QWidget;
@@ -341,14 +351,14 @@ SettingsGroup* SettingsContent::group(const QString& name, const QList<SettingsR
 void SettingsContent::configurePickers()
 {
     for (int count = 1; count <= concurrencyLimit; ++count) {
-        m_concurrencyPopUp->addItem(translate("%1 at a time").arg(count), count);
+        m_concurrencyPopUp->addItem(QCoreApplication::translate("SettingsContent", "%1 at a time").arg(count), count);
     }
     connect(m_concurrencyPopUp, &QComboBox::activated, this, &SettingsContent::concurrencyChanged);
 
     FormatMenu::populate(m_formatPopUp);
     connect(m_formatPopUp, &QComboBox::activated, this, &SettingsContent::formatPicked);
 
-    m_cookiesPopUp->addItem(translate("No browser"));
+    m_cookiesPopUp->addItem(QCoreApplication::translate("SettingsContent", "No browser"));
     m_cookiesPopUp->insertSeparator(1);
     for (CookieBrowser browser : allCases<CookieBrowser>()) {
         if (offeredOnThisDesktop(browser)) {
@@ -378,7 +388,7 @@ void SettingsContent::reload()
             label->setText(abbreviatingHome(*path, home));
             label->setToolTip(*path);
         } else {
-            label->setText(translate("Automatic"));
+            label->setText(QCoreApplication::translate("SettingsContent", "Automatic"));
             label->setToolTip({});
         }
     }
@@ -527,12 +537,14 @@ void SettingsContent::clearHistory()
     auto* box = new QMessageBox(window());
     box->setObjectName(QStringLiteral("clearHistoryConfirmation"));
     box->setIcon(QMessageBox::Warning);
-    box->setText(translate("Clear download history?"));
-    box->setInformativeText(
-        translate("This removes the list of finished downloads. Your downloaded files are not deleted."));
-    QPushButton* clear = box->addButton(translate("Clear History"), QMessageBox::AcceptRole);
+    box->setText(QCoreApplication::translate("SettingsContent", "Clear download history?"));
+    box->setInformativeText(QCoreApplication::translate(
+        "SettingsContent", "This removes the list of finished downloads. Your downloaded files are not deleted."));
+    QPushButton* clear
+        = box->addButton(QCoreApplication::translate("SettingsContent", "Clear History"), QMessageBox::AcceptRole);
     clear->setObjectName(QStringLiteral("confirmClearHistoryButton"));
-    QPushButton* cancel = box->addButton(translate("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel
+        = box->addButton(QCoreApplication::translate("SettingsContent", "Cancel"), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelClearHistoryButton"));
     box->setDefaultButton(clear);
     box->setEscapeButton(cancel);

@@ -58,7 +58,7 @@ TEST_F(DownloadThroughTheWindowTest, ALinkTypedIntoTheFieldIsDownloadedAndRememb
     const QString link = server.slowVideoUrl(8 * 1024, 40);
     QTest::keyClicks(view.urlField(), link);
     QTest::keyClick(view.urlField(), Qt::Key_Return);
-    EXPECT_EQ(view.statusLabel()->text(), u"Adding 1 item(s)."_s);
+    EXPECT_EQ(view.statusLabel()->text(), u"Adding 1 item."_s);
 
     QStringList seen;
     ASSERT_TRUE(waitForModel([&] {

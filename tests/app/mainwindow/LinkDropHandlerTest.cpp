@@ -113,7 +113,7 @@ TEST_F(LinkDropHandlerTest, DroppedLinksAreAddedAsIfPastedAndDownloadPressed)
     ASSERT_TRUE(drop(*plainText(u"https://c.test/3 ftp://d.test/4"_s)));
     ASSERT_TRUE(waitForModel([&] { return jobUrls().size() == 3; }));
     EXPECT_EQ(jobUrls().last(), u"https://c.test/3"_s);
-    EXPECT_EQ(model().statusMessage(), u"Adding 1 item(s). Skipped 1 unsupported or invalid link(s)."_s);
+    EXPECT_EQ(model().statusMessage(), u"Adding 1 item. Skipped 1 unsupported or invalid link."_s);
 
     EXPECT_FALSE(drop(*plainText(u" "_s))) << "nothing to add: the drop is refused";
 }

@@ -124,12 +124,12 @@ TEST_F(MainWindowTest, AddClickedSplitsTheFieldIntoLinksAndShowsWhatTheModelDid)
         QStringList added;
     };
     const Case cases[] = {
-        { "comma and space, then a tab", u"http://a.test/1, http://a.test/2\thttp://a.test/3"_s, u"Adding 3 item(s)."_s,
+        { "comma and space, then a tab", u"http://a.test/1, http://a.test/2\thttp://a.test/3"_s, u"Adding 3 items."_s,
             { u"http://a.test/1"_s, u"http://a.test/2"_s, u"http://a.test/3"_s } },
         { "commas without spaces and a trailing blank", u"https://b.test/1,,https://b.test/2,   "_s,
-            u"Adding 2 item(s)."_s, { u"https://b.test/1"_s, u"https://b.test/2"_s } },
+            u"Adding 2 items."_s, { u"https://b.test/1"_s, u"https://b.test/2"_s } },
         { "a link the model refuses", u"ftp://c.test/1 https://c.test/2"_s,
-            u"Adding 1 item(s). Skipped 1 unsupported or invalid link(s)."_s, { u"https://c.test/2"_s } },
+            u"Adding 1 item. Skipped 1 unsupported or invalid link."_s, { u"https://c.test/2"_s } },
         { "only refused texts", u"hello world"_s, u"No valid URLs found in the input."_s, {} },
     };
     QStringList expected;
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, AddClickedSplitsTheFieldIntoLinksAndShowsWhatTheModelDid)
     // Newlines split too (a pasted list); the Download button does what Return does.
     view().urlField()->setText(u"https://d.test/1\nhttps://d.test/2"_s);
     QTest::mouseClick(view().downloadButton(), Qt::LeftButton);
-    EXPECT_EQ(view().statusLabel()->text(), u"Adding 2 item(s)."_s);
+    EXPECT_EQ(view().statusLabel()->text(), u"Adding 2 items."_s);
 }
 
 TEST_F(MainWindowTest, ABlankFieldAsksForALinkAndCallsNothing)

@@ -56,16 +56,16 @@ TEST_F(AppModelTest, AddKeepsHttpAndHttpsLinksAndSaysWhatItDid)
         QStringList enqueued;
     };
     const Case cases[] = {
-        { "three links", { u"http://a.test/1"_s, u"https://b.test/2"_s, u"http://c.test/3"_s }, u"Adding 3 item(s)."_s,
+        { "three links", { u"http://a.test/1"_s, u"https://b.test/2"_s, u"http://c.test/3"_s }, u"Adding 3 items."_s,
             { u"http://a.test/1"_s, u"https://b.test/2"_s, u"http://c.test/3"_s } },
-        { "scheme in capitals passes unchanged", { u"HTTPS://d.test/Video"_s }, u"Adding 1 item(s)."_s,
+        { "scheme in capitals passes unchanged", { u"HTTPS://d.test/Video"_s }, u"Adding 1 item."_s,
             { u"HTTPS://d.test/Video"_s } },
         { "other schemes and non-links are skipped",
             { u"ftp://e.test/f"_s, u"http://e.test/1"_s, u"not a link"_s, u"https://e.test/2"_s, u"mailto:x@y.z"_s },
-            u"Adding 2 item(s). Skipped 3 unsupported or invalid link(s)."_s,
+            u"Adding 2 items. Skipped 3 unsupported or invalid links."_s,
             { u"http://e.test/1"_s, u"https://e.test/2"_s } },
         { "a link without its scheme or in brackets is completed",
-            { u"www.g.test/no-scheme"_s, u"<https://g.test/2>"_s }, u"Adding 2 item(s)."_s,
+            { u"www.g.test/no-scheme"_s, u"<https://g.test/2>"_s }, u"Adding 2 items."_s,
             { u"https://www.g.test/no-scheme"_s, u"https://g.test/2"_s } },
         { "only unacceptable texts", { u"ftp://g.test/x"_s, u"http:--exec=x"_s },
             u"No valid URLs found in the input."_s, {} },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Translations.h"
 #include "support/TestPalettes.h"
 
 #include <QApplication>
@@ -9,8 +10,8 @@
 
 namespace quillora::test {
 
-// One QApplication for the whole test program, created before the first test and with a fixed light palette, so
-// results do not depend on the desktop the tests happen to run on.
+// One QApplication for the whole test program, created before the first test, in English and with a fixed light
+// palette, so results do not depend on the desktop the tests happen to run on.
 class QtApplicationEnvironment final : public ::testing::Environment {
 public:
     void SetUp() override
@@ -19,6 +20,7 @@ public:
         static char name[] = "quillora-app-test";
         static char* argv[] = { name, nullptr };
         m_app = std::make_unique<QApplication>(argc, argv);
+        Translations::install(*m_app, QLocale(QLocale::English, QLocale::UnitedStates));
         QApplication::setPalette(desktopPalette(false));
     }
     void TearDown() override { m_app.reset(); }

@@ -1,0 +1,89 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>JobText</name>
+    <message numerus="yes">
+        <source>List of %n items</source>
+        <translation>
+            <numerusform>List of %n item</numerusform>
+            <numerusform>List of %n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message numerus="yes">
+        <source>Added %n link(s) to Quillora.</source>
+        <translation>
+            <numerusform>Added %n link to Quillora.</numerusform>
+            <numerusform>Added %n links to Quillora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n link(s) already in the queue or not usable.</source>
+        <translation>
+            <numerusform>Skipped %n link already in the queue or not usable.</numerusform>
+            <numerusform>Skipped %n links already in the queue or not usable.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillora::AppModel</name>
+    <message numerus="yes">
+        <source>Adding %n item(s).</source>
+        <translation>
+            <numerusform>Adding %n item.</numerusform>
+            <numerusform>Adding %n items.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n unsupported or invalid link(s).</source>
+        <translation>
+            <numerusform>Skipped %n unsupported or invalid link.</numerusform>
+            <numerusform>Skipped %n unsupported or invalid links.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillora::JobCardDelegate</name>
+    <message numerus="yes">
+        <source>Download all %n items</source>
+        <translation>
+            <numerusform>Download the %n item</numerusform>
+            <numerusform>Download all %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download the first %n</source>
+        <translation>
+            <numerusform>Download the first item</numerusform>
+            <numerusform>Download the first %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download All %n Items</source>
+        <translation>
+            <numerusform>Download the %n Item</numerusform>
+            <numerusform>Download All %n Items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download the First %n</source>
+        <translation>
+            <numerusform>Download the First Item</numerusform>
+            <numerusform>Download the First %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillora::MainContent</name>
+    <message numerus="yes">
+        <source>%n active download(s)</source>
+        <translation>
+            <numerusform>%n active download</numerusform>
+            <numerusform>%n active downloads</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
