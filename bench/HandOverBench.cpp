@@ -97,8 +97,8 @@ int main(int argc, char** argv)
         return 1;
     }
     for (int round = 0; round < rounds; ++round)
-        handOver.push_back(timed({ u"https://bench.test/"_s + QString::number(round), u"https://bench.test/b"_s
-                + QString::number(round) }));
+        handOver.push_back(timed(
+            { u"https://bench.test/"_s + QString::number(round), u"https://bench.test/b"_s + QString::number(round) }));
     first.terminate();
     first.waitForFinished(10'000);
 
