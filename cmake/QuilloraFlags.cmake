@@ -22,10 +22,3 @@ target_compile_definitions(quillora_flags INTERFACE $<${QUILLORA_OPTIMISED_BUILD
 target_compile_options(quillora_flags INTERFACE $<${QUILLORA_OPTIMISED_BUILD}:-fstack-protector-strong>)
 target_link_options(quillora_flags INTERFACE $<${QUILLORA_OPTIMISED_BUILD}:LINKER:-z,relro,-z,now>)
 
-# Fortified, glibc declares calls like link() warn_unused_result, and GCC reports an ignored result even through a
-# (void) cast. JobStore::writeReusingPrevious ignores the result of link() on purpose (the second name only keeps
-# disk space for the next write), so its file reports that warning without failing the build. Once that call checks
-# its result, this goes. Deferred to the end of the top directory, when the target exists.
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL
-    set_property SOURCE ${PROJECT_SOURCE_DIR}/src/core/JobStore.cpp TARGET_DIRECTORY quillora_core
-    APPEND PROPERTY COMPILE_OPTIONS $<${QUILLORA_OPTIMISED_BUILD}:-Wno-error=unused-result>)

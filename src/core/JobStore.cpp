@@ -200,9 +200,12 @@ bool JobStore::writeReusingPrevious(const QByteArray& bytes)
         ::unlink(temporary.constData());
         return false;
     }
-    // A second name for the version about to be replaced keeps its disk space for the next write.
+    // A second name for the version about to be replaced keeps its disk space for the next write. Without it (no
+    // earlier version, or a file system without hard links) the next write simply allocates anew.
     ::unlink(reuse.constData());
-    (void)::link(targetPath.constData(), reuse.constData());
+    if (::link(targetPath.constData(), reuse.constData()) != 0) {
+        // Nothing to keep; the write below does not depend on it.
+    }
     if (::rename(temporary.constData(), targetPath.constData()) != 0) {
         ::unlink(temporary.constData());
         return false;
