@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the whole application copes with a long job list, and what it costs next to the downloader while downloads
 // run. One run prints one table; bench/README.md says what each figure means and what it should be.
 //

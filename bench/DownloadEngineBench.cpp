@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's event stream under a downloader that talks much faster than any real one: 100,000 progress lines
 // printed as fast as a pipe takes them. How many events a second reach a consumer, and how much memory the stream
 // holds when nobody reads it for a while (the queue's thread may be busy; the stream must buffer, never drop).

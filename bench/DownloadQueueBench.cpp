@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one applied progress event costs the queue with 1,000 jobs in its list. Every applied event saves the whole
 // job list, so the save dominates: the queue's path (the job store re-encodes only the job that changed) is measured
 // against re-encoding and writing the whole list for every event. Figures: median real time per event, including

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a single-video link takes from Download to its first progress line, and how many downloader processes
 // one such job starts. The queue runs the real yt-dlp and ffmpeg against the test media server's JSON-LD page (a
 // titled page naming a 2-second clip and its thumbnail), one job at a time, through a wrapper that counts each

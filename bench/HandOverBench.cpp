@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a later launch takes to hand its links to the running window: `quillora URL…` started while a first
 // instance runs (offscreen, in folders of its own, its jobs kept waiting) until it has exited with the running
 // window's answer. Also how long --help and --version take, which answer without a display or a second instance.

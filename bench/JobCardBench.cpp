@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What painting one job card costs: the work behind every progress line of a visible download.
 //
 //   BM_PaintDownloadingCard   one card of a downloading job with a known total, painted into an image

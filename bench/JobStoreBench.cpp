@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What saving the job list costs. The queue saves the whole list after every change, most often a progress
 // update of one job, so both the full save and the one-job-changed save are measured. Figures: median real
 // time (the write waits for the disk) and the bytes of jobs.json.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the window follows the queue, and how fast Quillora opens.
 //
 //   BM_RefreshAndReload   one model refresh (queue snapshot of 1,000 jobs, history of 500 entries) and the reload

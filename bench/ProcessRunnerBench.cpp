@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How quickly a line written by a child reaches the runner's output callback. A download's progress bar is only as
 // live as this delay, and several downloads run at once, so four children write 1,000 lines a second each (far more
 // than the downloader prints) and every line's delay is measured from the child's write to the callback. The aim is a

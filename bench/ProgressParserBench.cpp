@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast progress lines are read. A download prints a few to a few hundred progress lines per second, among
 // ordinary output lines that must be turned away quickly; the mix below is what a real run of the downloader
 // printed for a direct file and an HLS stream, plus the free-text lines around them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With Ninja, CMake 3.25 reruns moc only for the headers it saw on its last run: a Q_OBJECT header that joins a
 # target's source list later (a new file, or one merged in from another branch) never reaches moc, and the build fails
 # at link time with a missing vtable. When the file list of `target` changes, the configure step that the edited list

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiler and Qt flags shared by every target of our own (not by third-party code).
 add_library(quillora_flags INTERFACE)
 target_compile_options(quillora_flags INTERFACE -Wall -Wextra -Werror)

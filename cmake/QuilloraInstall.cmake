@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts on a Linux system besides the executable (installed by src/app), and the Debian
 # package `cpack -G DEB` builds from it. Packaging builds use the `package` preset, whose prefix is /usr, so the
 # data folder compiled into the program is the one the package fills.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a store does with a file it cannot read: answer with its fallback, and keep the file aside before the
 // first save would replace it, so nothing that was on disk is lost.
 #include "JSONStore.h"

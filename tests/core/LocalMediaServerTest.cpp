@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared web-site fixture: the engine, queue, advisor and window tests all lean on these routes behaving as
 // documented, so they are checked here once, over plain HTTP and through the real downloader.
 #include "LocalMediaServer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON forms of the records together: every record survives a trip through a file, writes exactly the
 // keys it should, and a malformed value fails the whole record naming the key that was wrong.
 #include "AppSettings.h"

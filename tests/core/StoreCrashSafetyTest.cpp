@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store file must hold one complete value whenever the process writing it dies, however abruptly. A helper
 // program rewrites jobs.json in a tight loop and is killed with SIGKILL at random moments, again and again.
 #include "JSONFile.h"

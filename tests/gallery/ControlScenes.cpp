@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the theme's controls and list building blocks in each of their states.
 #include "GalleryPanel.h"
 #include "GalleryScene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders named scenes of the interface to PNG files, in the light and the dark appearance, without a display
 // (QT_QPA_PLATFORM=offscreen). Usage: quillora_gallery --out DIR [--appearance light|dark|both] [--list] [SCENE…]
 #include "GalleryScene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the main window: its own pieces (the logo, the Queue/History tabs, the format pop-up), and the whole
 // window on the demo support folder of scripts/demo-data (named by QUILLORA_DEMO_DATA) and on an empty one.
 #include "DownloadQueue.h"

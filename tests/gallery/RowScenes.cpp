@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the queue and history panes: a job in every state, a dozen finished downloads, and both empty panes.
 #include "mainwindow/HistoryCardDelegate.h"
 #include "mainwindow/JobCardDelegate.h"

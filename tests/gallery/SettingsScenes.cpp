@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the settings window: as it opens, and scrolled to its end.
 #include "DownloadQueue.h"
 #include "GalleryScene.h"

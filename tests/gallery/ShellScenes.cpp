@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the application shell: the About panel, the Help message, and the main window as the shell opens it,
 // with its menu bar.
 #include "DownloadQueue.h"

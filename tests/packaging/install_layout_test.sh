@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary DESTDIR and builds its Debian package, then checks what a desktop, a software
 # centre, a package manager and a distribution rely on: a valid desktop entry whose command and icon exist, the icon
 # in every hicolor size at that size, an AppStream component linked to that entry, a manual page that renders cleanly

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small web site on 127.0.0.1 that the downloader can be pointed at in tests.
 
 Media is made by ffmpeg on first use into the folder given with --media and reused after that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/JobListModel.h"
 
 #include "text/JobText.h"

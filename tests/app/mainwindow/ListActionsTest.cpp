@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list rows inside the main window, on a real queue and model: what a click on a row does reaches the model,
 // and the lists follow what the model then holds.
 #include "LocalMediaServer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owner of the application's objects, on a support folder of its own: everything is built on that folder, and
 // everything goes with the owner, in an order that loses nothing.
 #include "shell/AppOwner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, launched as the desktop or a terminal would launch it (in folders of its own): options answered
 // without a display, one instance per user that takes the links of later launches, the launch's update line, and
 // recovery from a crashed instance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application as its owner builds it, on the real windows and model, in folders of its own: what the user reaches
 // from the main window.
 #include "controls/IconButton.h"

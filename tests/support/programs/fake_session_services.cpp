@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays two desktop services on the session bus it is started on: logind's manager (Inhibit) and the notification
 // server (Notify). Run it under dbus-run-session, which gives it a private bus of its own. It reports on standard
 // output, one JSON object a line: first {"event":"ready","address":...} with the bus address once it owns its names,

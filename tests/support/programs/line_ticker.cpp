@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes `count` lines at `perSecond` lines a second to standard output, each line starting with the CLOCK_MONOTONIC
 // time (in nanoseconds) at which it was written, so a reader can measure how long a line took to reach it.
 // Usage: line_ticker <count> <perSecond> [padding bytes per line]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what ToolLocator sees from wherever this executable has been copied to, so tests can check the folder of
 // helper tools that sits next to an installed executable. Usage: locator_probe [--with-app] <tool>
 #include "ToolLocator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists this process's open file descriptors as "<fd> <target>" lines, e.g. "1 pipe:[4711]", so tests can check
 // which descriptors a child process inherited.
 #include <cstdio>

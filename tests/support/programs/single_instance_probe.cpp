@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a Quillora launch for the one-instance tests: claims the instance in the given folder and reports on standard
 // output what it became. The first instance prints "primary", then "request <json>" for every request a later launch
 // hands over to it, which it answers with every link added (or not at all with --no-answer), and runs until it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rewrites jobs.json in the folder given as its first argument, over and over, until it is killed. Each
 // list it writes is self-describing so a reader can tell a complete one from a mixture: every job of
 // generation g in a list of n jobs has the link ".../g/<index>" and retryCount n. Lists vary from empty to a
