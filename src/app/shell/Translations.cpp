@@ -9,6 +9,19 @@ namespace quillora::Translations {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Qt lays the interface out right to left when the installed translations translate this text to "RTL". Qt's own
+// Arabic file says so too, but Quillora's must not depend on the system having it.
+[[maybe_unused]] constexpr struct {
+    const char* source;
+    const char* comment;
+} layoutDirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such "
+    "as Hebrew and Arabic) to get proper widget layout.");
+
+} // namespace
+
 QStringList languages()
 {
     return { u"de"_s, u"fr"_s, u"es"_s, u"pt_BR"_s, u"it"_s, u"ja"_s, u"ar"_s };
