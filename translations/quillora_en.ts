@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>SettingsContent</name>
+    <message numerus="yes">
+        <source>%n at a time</source>
+        <translation>
+            <numerusform>%n at a time</numerusform>
+            <numerusform>%n at a time</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message numerus="yes">
         <source>Added %n link(s) to Quillora.</source>

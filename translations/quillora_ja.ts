@@ -257,18 +257,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1s left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 min left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 h %2 min left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Finishing up…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -336,6 +324,18 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1s left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 min left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 h %L2 min left</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -500,10 +500,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 at a time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No browser</source>
         <translation type="unfinished"></translation>
     </message>
@@ -526,6 +522,12 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at a time</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7,11 +7,12 @@ namespace quillora::ByteCountFormatter {
 
 QString format(std::int64_t bytes)
 {
-    // The C locale gives stable, English digits and unit names whatever the user's locale is; the
-    // rest of the interface is English too.
-    static const QLocale locale = QLocale::c();
-    // Qt says "1 bytes"; one byte is singular like everywhere else a size is shown.
-    if (bytes == 1 || bytes == -1)
+    // In the interface's language, which the application makes the default locale: its digits, its decimal
+    // separator and its names of the units ("Mo" in French).
+    const QLocale locale;
+    // Qt says "1 bytes" in English; one byte is singular like everywhere else a size is shown.
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
+    if (english && (bytes == 1 || bytes == -1))
         return QString::number(bytes) + u" byte";
     return locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }

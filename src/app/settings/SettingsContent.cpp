@@ -352,7 +352,8 @@ SettingsGroup* SettingsContent::group(const QString& name, const QList<SettingsR
 void SettingsContent::configurePickers()
 {
     for (int count = 1; count <= concurrencyLimit; ++count) {
-        m_concurrencyPopUp->addItem(QCoreApplication::translate("SettingsContent", "%1 at a time").arg(count), count);
+        m_concurrencyPopUp->addItem(
+            QCoreApplication::translate("SettingsContent", "%n at a time", nullptr, count), count);
     }
     connect(m_concurrencyPopUp, &QComboBox::activated, this, &SettingsContent::concurrencyChanged);
 

@@ -4,6 +4,7 @@
 #include "ByteCountFormatter.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QUrl>
 
@@ -71,22 +72,26 @@ QString clock(std::int64_t seconds)
     seconds = std::max<std::int64_t>(0, seconds);
     const std::int64_t minutes = seconds % 3600 / 60;
     const std::int64_t secs = seconds % 60;
-    if (seconds < 3600) {
-        return QString::asprintf("%lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(secs));
-    }
-    return QString::asprintf("%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-        static_cast<long long>(minutes), static_cast<long long>(secs));
+    // In the interface language's digits (Arabic has its own), always two of them after a colon.
+    const QLocale locale;
+    const auto twoDigits = [&locale](std::int64_t value) {
+        const QString digits = locale.toString(qlonglong(value));
+        return value < 10 ? locale.zeroDigit() + digits : digits;
+    };
+    if (seconds < 3600)
+        return locale.toString(qlonglong(minutes)) + u':' + twoDigits(secs);
+    return locale.toString(qlonglong(seconds / 3600)) + u':' + twoDigits(minutes) + u':' + twoDigits(secs);
 }
 
 QString remaining(std::int64_t seconds)
 {
     if (seconds < 60) {
-        return QCoreApplication::translate("JobText", "%1s left").arg(seconds);
+        return QCoreApplication::translate("JobText", "%L1s left").arg(seconds);
     }
     if (seconds < 3600) {
-        return QCoreApplication::translate("JobText", "%1 min left").arg(seconds / 60);
+        return QCoreApplication::translate("JobText", "%L1 min left").arg(seconds / 60);
     }
-    return QCoreApplication::translate("JobText", "%1 h %2 min left").arg(seconds / 3600).arg(seconds % 3600 / 60);
+    return QCoreApplication::translate("JobText", "%L1 h %L2 min left").arg(seconds / 3600).arg(seconds % 3600 / 60);
 }
 
 QString detail(const DownloadJob& job)
