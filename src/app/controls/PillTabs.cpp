@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/PillTabs.h"
 
-#include <QCoreApplication>
+#include "controls/ControlAccessibility.h"
+
+#include <QLocale>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -16,6 +18,10 @@ namespace {
 
 // One segment: "   Title  12   " with the title and count in their own fonts and colours.
 class PillTabButton final : public QAbstractButton {
+    Q_OBJECT
+    // Read by assistive technology: whether this is the tab shown.
+    Q_PROPERTY(bool selected READ isSelected)
+
 public:
     explicit PillTabButton(QWidget* parent)
         : QAbstractButton(parent)
@@ -29,8 +35,7 @@ public:
         m_title = title;
         m_count = count;
         m_selected = selected;
-        setAccessibleName(count < 1 ? title : title + u", " + QString::number(count));
-        setAccessibleDescription(selected ? QCoreApplication::translate("quillora::PillTabs", "selected") : QString());
+        setAccessibleName(count < 1 ? title : title + u", " + QLocale().toString(count));
         updateGeometry();
         update();
     }
@@ -43,6 +48,8 @@ public:
         return { width, 26 };
     }
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
+    [[nodiscard]] bool isSelected() const { return m_selected; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -99,6 +106,7 @@ PillTabs::PillTabs(const QStringList& titles, QWidget* parent)
     , m_titles(titles)
     , m_counts(titles.size(), 0)
 {
+    ControlAccessibility::install();
     setFill(Theme::recessed());
     setRadius(10);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -203,3 +211,5 @@ void PillTabs::changeEvent(QEvent* event)
 }
 
 } // namespace quillora
+
+#include "PillTabs.moc"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/PopUpButton.h"
 
+#include "controls/ControlAccessibility.h"
+
 #include "theme/Theme.h"
 
 #include <QPainter>
@@ -11,6 +13,7 @@ namespace quillora {
 PopUpButton::PopUpButton(QWidget* parent)
     : HoverFocusControl(parent)
 {
+    ControlAccessibility::install();
     // Its chevron brightens under the pointer whether or not its window is active.
     setHoverInInactiveWindow(true);
     setFrame(false);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsWindow.h"
 
+#include "controls/ControlAccessibility.h"
+
+#include <QShortcut>
+
 #include "model/AppModel.h"
 
 #include <QGuiApplication>
@@ -19,8 +23,14 @@ SettingsWindow::SettingsWindow(AppModel& model, SettingsContent::Desktop desktop
             | Qt::WindowMinimizeButtonHint)
     , m_content(new SettingsContent(model, std::move(desktop)))
 {
+    ControlAccessibility::install();
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(tr("Settings"));
+    setAccessibleName(tr("Settings"));
+    // Like a dialog: Escape closes it (the settings are saved as they change).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     // Closing hides the window for the next time; an open settings window does not keep the application running
     // once the main window is closed.
     setAttribute(Qt::WA_DeleteOnClose, false);

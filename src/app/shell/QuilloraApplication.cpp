@@ -2,6 +2,7 @@
 #include "shell/QuilloraApplication.h"
 
 #include "ExceptionLog.h"
+#include "controls/ControlAccessibility.h"
 #include "shell/AppAssets.h"
 
 #include <QIcon>
@@ -26,6 +27,7 @@ QuilloraApplication::QuilloraApplication(int& argc, char** argv)
     // an icon in the task switcher even when Quillora runs from its build folder.
     setWindowIcon(QIcon::fromTheme(u"quillora"_s, QIcon(QPixmap::fromImage(AppAssets::logo()))));
     ExceptionLog::installTerminateHandler();
+    ControlAccessibility::install();
 }
 
 bool QuilloraApplication::notify(QObject* receiver, QEvent* event)

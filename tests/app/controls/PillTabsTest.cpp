@@ -3,6 +3,7 @@
 #include "support/QtApplicationEnvironment.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,8 +16,8 @@ TEST(PillTabsTest, CountsShowInTheSegmentsOnlyAboveZero)
 {
     PillTabs tabs({ u"Queue"_s, u"History"_s });
     EXPECT_EQ(tabs.button(0)->accessibleName(), u"Queue"_s);
-    EXPECT_EQ(tabs.button(0)->accessibleDescription(), u"selected"_s);
-    EXPECT_EQ(tabs.button(1)->accessibleDescription(), QString());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(tabs.button(0))->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(tabs.button(1))->state().selected);
     const int plainWidth = tabs.button(0)->sizeHint().width();
 
     tabs.setCount(3, 0);
@@ -50,7 +51,8 @@ TEST(PillTabsTest, SelectingMovesTheThumbAndReportsTheIndex)
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).toInt(), 1);
     EXPECT_EQ(tabs.button(1)->accessibleName(), u"History, 12"_s);
-    EXPECT_EQ(tabs.button(1)->accessibleDescription(), u"selected"_s);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(tabs.button(1))->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(tabs.button(0))->state().selected);
 
     // The thumb slides over; when the slide is over it covers the selected segment.
     QSignalSpy moved(tabs.findChild<QPropertyAnimation*>(), &QAbstractAnimation::finished);
