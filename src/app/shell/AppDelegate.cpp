@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -44,9 +45,8 @@ template <typename Edit> EditState documentState(const Edit* edit)
         edit->textCursor().hasSelection(), !edit->document()->isEmpty() };
 }
 
-EditState focusedState()
+EditState focusedState(QWidget* focus)
 {
-    QWidget* focus = QApplication::focusWidget();
     if (const auto* line = qobject_cast<QLineEdit*>(focus)) {
         return { true, line->isReadOnly(), line->isUndoAvailable(), line->isRedoAvailable(), line->hasSelectedText(),
             !line->text().isEmpty() };
@@ -85,9 +85,8 @@ template <typename Edit> void applyToDocument(Edit* edit, EditCommand command)
     }
 }
 
-void applyToFocusedField(EditCommand command)
+void applyToFocusedField(QWidget* focus, EditCommand command)
 {
-    QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         switch (command) {
         case EditCommand::undo:
@@ -131,7 +130,15 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
     , m_parts(std::move(parts))
 { }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    // The windows go below, and their focus with them: what follows the focus must not hear of it, with the members
+    // it would update already gone.
+    if (qApp != nullptr) {
+        disconnect(qApp, nullptr, this, nullptr);
+        qApp->removeEventFilter(this);
+    }
+}
 
 AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
 {
@@ -208,7 +215,7 @@ void AppDelegate::buildMenu(QMenuBar* bar)
     edit->setObjectName(u"editMenu"_s);
     const auto editAction = [&](const QString& name, const QString& text, const QKeySequence& key, EditCommand c) {
         QAction* action = addAction(edit, name, text, key);
-        connect(action, &QAction::triggered, this, [c] { applyToFocusedField(c); });
+        connect(action, &QAction::triggered, this, [this, c] { applyToFocusedField(m_editTarget, c); });
         return action;
     };
     m_edit.undo = editAction(u"undoAction"_s, tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), EditCommand::undo);
@@ -226,8 +233,16 @@ void AppDelegate::buildMenu(QMenuBar* bar)
     connect(edit, &QMenu::aboutToShow, this, &AppDelegate::updateEditActions);
     // Menus are not the only way in: the shortcuts must follow the focus too. (A focused field that handles a key
     // itself gets it first, so the actions only matter where the field would not act.)
-    connect(qApp, &QApplication::focusChanged, this, &AppDelegate::updateEditActions);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        // Opening a menu from the keyboard (Alt+E) gives the focus to the menu bar or the menu; the commands are still
+        // meant for the field the user was in.
+        if (qobject_cast<QMenuBar*>(now) == nullptr && qobject_cast<QMenu*>(now) == nullptr)
+            m_editTarget = now;
+        updateEditActions();
+    });
+    m_editTarget = QApplication::focusWidget();
     updateEditActions();
+    qApp->installEventFilter(this);
 
     QMenu* window = bar->addMenu(tr("&Window"));
     window->setObjectName(u"windowMenu"_s);
@@ -248,12 +263,25 @@ void AppDelegate::buildMenu(QMenuBar* bar)
     connect(about, &QAction::triggered, this, &AppDelegate::showAbout);
 }
 
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    // A text field drops its selection when the menu bar takes the focus (Alt+E), so Copy would have nothing left to
+    // copy. The menu bar only borrows the focus, as a pop-up does, and a field keeps its selection for a pop-up.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason
+        && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        QFocusEvent borrowed(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &borrowed);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void AppDelegate::updateEditActions()
 {
     if (!m_edit.undo) {
         return;
     }
-    const EditState state = focusedState();
+    const EditState state = focusedState(m_editTarget);
     const bool writable = state.field && !state.readOnly;
     m_edit.undo->setEnabled(writable && state.undo);
     m_edit.redo->setEnabled(writable && state.redo);

@@ -89,6 +89,10 @@ public:
     // A new Help message box owned by `parent`.
     [[nodiscard]] static QMessageBox* buildHelpBox(QWidget* parent = nullptr);
 
+protected:
+    // QObject
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void updateEditActions();
 
@@ -100,6 +104,8 @@ private:
     QPointer<QMessageBox> m_helpBox;
     LaunchUpdateCheck m_updateCheck;
 
+    // The widget the editing commands act on: the focused one, or the one that had the focus before a menu took it.
+    QPointer<QWidget> m_editTarget;
     struct EditActions {
         QAction* undo = nullptr;
         QAction* redo = nullptr;

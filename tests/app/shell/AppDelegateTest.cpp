@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -52,6 +54,7 @@ std::unique_ptr<QMainWindow> makeWindow()
     auto* field = new QLineEdit;
     field->setObjectName(u"field"_s);
     layout->addWidget(field);
+    layout->addWidget(new QPushButton(u"Download"_s));
     window->setCentralWidget(content);
     window->resize(400, 300);
     return window;
@@ -223,6 +226,36 @@ TEST_F(AppDelegateTest, editCommandsFollowWhatTheFocusedFieldAllows)
     EXPECT_TRUE(action(u"copyAction"_s)->isEnabled());
     EXPECT_FALSE(action(u"cutAction"_s)->isEnabled()) << "a read-only field cannot lose its text";
     EXPECT_FALSE(action(u"pasteAction"_s)->isEnabled());
+}
+
+TEST_F(AppDelegateTest, theEditMenuOpenedFromTheKeyboardActsOnTheFieldTheUserWasIn)
+{
+    launch();
+    QLineEdit* link = field();
+    link->setFocus();
+    link->setText(u"https://example.com/kept"_s);
+    link->selectAll();
+    // Alt+E opens the menu, which takes the focus while it is open.
+    auto* edit = delegate->mainWindow()->findChild<QMenu*>(u"editMenu"_s);
+    QTest::keyClick(delegate->mainWindow(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(edit->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), link);
+    EXPECT_TRUE(action(u"copyAction"_s)->isEnabled());
+    EXPECT_TRUE(action(u"cutAction"_s)->isEnabled());
+    EXPECT_TRUE(action(u"pasteAction"_s)->isEnabled());
+    EXPECT_TRUE(action(u"selectAllAction"_s)->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTRY_VERIFY(!edit->isVisible());
+    action(u"copyAction"_s)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"https://example.com/kept"_s);
+
+    // Another control taking the focus leaves nothing to edit.
+    delegate->mainWindow()->findChild<QPushButton*>()->setFocus();
+    QTest::keyClick(delegate->mainWindow(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(edit->isVisible());
+    EXPECT_FALSE(action(u"copyAction"_s)->isEnabled());
+    EXPECT_FALSE(action(u"pasteAction"_s)->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Escape);
 }
 
 TEST_F(AppDelegateTest, settingsWindowIsBuiltOnceAndBroughtBack)
