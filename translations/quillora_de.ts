@@ -5,361 +5,362 @@
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führen Sie „quillora --help“ aus, um die Optionen zu sehen.</translation>
     </message>
     <message>
         <source>Usage: quillora [options] [links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillora [Optionen] [Links…]</translation>
     </message>
     <message>
         <source>Downloads video and audio from web links with yt-dlp.
 Links given here are added to the queue of the Quillora window; when Quillora is already running, they are handed to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt Video und Audio von Weblinks mit yt-dlp herunter.
+Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefügt; läuft Quillora bereits, werden sie an das laufende Programm übergeben.</translation>
     </message>
     <message>
         <source>Show these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Optionen anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Download the links as NAME: %1. Without it, the format last chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Links im Format NAME herunterladen: %1. Ohne diese Option gilt das zuletzt im Fenster gewählte Format.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>Save the links&apos; files in DIR instead of the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien der Links in ORDNER statt im Download-Ordner speichern.</translation>
     </message>
     <message>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>ORDNER</translation>
     </message>
     <message>
         <source>Add the links on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Links aus der Zwischenablage hinzufügen.</translation>
     </message>
     <message>
         <source>Web links (http or https) to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterzuladende Weblinks (http oder https).</translation>
     </message>
     <message>
         <source>[links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Links…]</translation>
     </message>
     <message>
         <source>--format and --folder apply to links; name at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format und --folder gelten für Links; geben Sie mindestens einen Link an.</translation>
     </message>
     <message>
         <source>“%1” is not a format. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Format. Wählen Sie eines dieser Formate: %2.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>“%1” is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Ordner.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: %2</translation>
     </message>
     <message>
         <source>None of the links can be downloaded; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner der Links kann heruntergeladen werden; es wurde nichts hinzugefügt.</translation>
     </message>
 </context>
 <context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Titel</translation>
     </message>
 </context>
 <context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cookies von %1 konnten nicht gelesen werden, deshalb hat Quillora es ohne sie versucht.</translation>
     </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t read %1&apos;s cookies. Check that %1 is installed and has been opened at least once, unlock your keyring if your desktop asks, or pick another browser in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora konnte die Cookies von %1 nicht lesen. Prüfen Sie, ob %1 installiert ist und mindestens einmal geöffnet wurde, entsperren Sie Ihren Schlüsselbund, falls Ihre Arbeitsumgebung danach fragt, oder wählen Sie in den Einstellungen einen anderen Browser.</translation>
     </message>
     <message>
         <source>FFmpeg is needed to finish this download. Install it with your package manager (for example: sudo apt install ffmpeg) or set its location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um diesen Download abzuschließen, wird FFmpeg benötigt. Installieren Sie es mit Ihrer Paketverwaltung (zum Beispiel: sudo apt install ffmpeg) oder legen Sie seinen Speicherort in den Einstellungen fest.</translation>
     </message>
     <message>
         <source>This video is protected by DRM, so it can&apos;t be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video ist durch DRM geschützt und kann daher nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video ist nur für zahlende Mitglieder des Kanals. Wenn Sie Mitglied sind, melden Sie sich in %1 bei der Website an und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video ist nur für zahlende Mitglieder des Kanals. Wenn Sie Mitglied sind, melden Sie sich in Ihrem Browser bei der Website an, wählen Sie diesen Browser unter Einstellungen › Cookies verwenden von und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>This live stream hasn&apos;t started yet. Press Retry once it&apos;s live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Livestream hat noch nicht begonnen. Klicken Sie auf „Erneut versuchen“, sobald er läuft.</translation>
     </message>
     <message>
         <source>This list has no videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste enthält keine Videos zum Herunterladen.</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Website zeigt das Video nur angemeldeten Besuchern. Melden Sie sich in %1 bei der Website an und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Website zeigt das Video nur angemeldeten Besuchern. Melden Sie sich in Ihrem Browser dort an, wählen Sie diesen Browser unter Einstellungen › Cookies verwenden von und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>This video isn&apos;t available in your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video ist in Ihrer Region nicht verfügbar.</translation>
     </message>
     <message>
         <source>The stream isn&apos;t live right now. Press Retry once it has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Livestream läuft gerade nicht. Klicken Sie auf „Erneut versuchen“, sobald er begonnen hat.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t find a video at this link. Try the link of the video&apos;s own page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora konnte unter diesem Link kein Video finden. Versuchen Sie es mit dem Link der Seite, auf der das Video selbst zu sehen ist.</translation>
     </message>
     <message>
         <source>The video couldn&apos;t be found. It may have been removed or made private, or the link may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video wurde nicht gefunden. Möglicherweise wurde es entfernt oder auf privat gestellt, oder der Link ist unvollständig.</translation>
     </message>
     <message>
         <source>The site refused the download (HTTP 403). Some sites only allow playback inside their own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website hat den Download verweigert (HTTP 403). Manche Websites erlauben die Wiedergabe nur auf ihren eigenen Seiten.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Video</translation>
     </message>
     <message>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %1</translation>
     </message>
 </context>
 <context>
     <name>JSONFile</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
     <message>
         <source>Quillora isn&apos;t allowed to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora darf nicht in %1 schreiben</translation>
     </message>
     <message>
         <source>the folder %1 doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
         <source>a folder has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner hat diesen Namen</translation>
     </message>
     <message>
         <source>the disk reported a read or write error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger hat einen Lese- oder Schreibfehler gemeldet</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: it holds a number that can&apos;t be written as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: Die Datei enthält eine Zahl, die sich nicht als JSON schreiben lässt.</translation>
     </message>
 </context>
 <context>
     <name>JSONStore</name>
     <message>
         <source>Couldn&apos;t save %1: the unreadable file already there couldn&apos;t be set aside (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: Die dort bereits vorhandene unlesbare Datei konnte nicht beiseitegelegt werden (%2).</translation>
     </message>
 </context>
 <context>
     <name>JobNotificationController</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t finish this download. Try again from the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora konnte diesen Download nicht abschließen. Versuchen Sie es in der Warteschlange erneut.</translation>
     </message>
 </context>
 <context>
     <name>JobText</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Qualität</translation>
     </message>
     <message>
         <source>Finishing up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgeschlossen …</translation>
     </message>
     <message>
         <source>Looking up the link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Link wird geprüft …</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet …</translation>
     </message>
     <message numerus="yes">
         <source>List of %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste mit %n Eintrag</numerusform>
+            <numerusform>Liste mit %n Einträgen</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt ab</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen</translation>
     </message>
     <message>
         <source>%L1s left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %L1 s</translation>
     </message>
     <message>
         <source>%L1 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %L1 min</translation>
     </message>
     <message>
         <source>%L1 h %L2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %L1 h %L2 min</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>This is not a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Weblink.</translation>
     </message>
     <message>
         <source>Only web links (http or https) can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Weblinks (http oder https) können heruntergeladen werden.</translation>
     </message>
     <message>
         <source>This link does not name a website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Link gibt keine Website an.</translation>
     </message>
 </context>
 <context>
     <name>MediaFileName</name>
     <message>
         <source>Couldn&apos;t move the finished download into %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der fertige Download konnte nicht nach %1 verschoben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -367,168 +368,168 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsContent</name>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Choose where downloads are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wo Downloads gespeichert werden.</translation>
     </message>
     <message>
         <source>Choose the executable to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das zu verwendende Programm.</translation>
     </message>
     <message>
         <source>Open the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner öffnen</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner auswählen</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren …</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardformat</translation>
     </message>
     <message>
         <source>Video downloads are merged into MP4. Audio keeps its original format unless you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos werden zu MP4 zusammengeführt. Audio behält sein ursprüngliches Format, sofern Sie keines wählen.</translation>
     </message>
     <message>
         <source>Simultaneous downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Downloads</translation>
     </message>
     <message>
         <source>Organize into a folder per site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Website in Ordner sortieren</translation>
     </message>
     <message>
         <source>Sites that need you to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites mit Anmeldung</translation>
     </message>
     <message>
         <source>Use cookies from</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies verwenden von</translation>
     </message>
     <message>
         <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Websites zeigen Videos nur angemeldeten Besuchern. yt-dlp liest bei jedem Download die Cookies des gewählten Browsers; Quillora speichert sie nie. Chrome-basierte Browser fordern Sie eventuell auf, Ihren Schlüsselbund zu entsperren (GNOME-Schlüsselbund oder KWallet).</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Suggest links from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Links aus der Zwischenablage vorschlagen</translation>
     </message>
     <message>
         <source>Only while the app is open. Quillora never downloads from the clipboard on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur solange die App geöffnet ist. Quillora lädt nie von sich aus etwas aus der Zwischenablage herunter.</translation>
     </message>
     <message>
         <source>Keep the computer awake while downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer während Downloads wach halten</translation>
     </message>
     <message>
         <source>Download tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Werkzeuge</translation>
     </message>
     <message>
         <source>yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp</translation>
     </message>
     <message>
         <source>Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to date by checking GitHub for a new yt-dlp release once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt die Medien. Bei „Automatisch“ verwendet Quillora die mitgelieferte Kopie und hält sie aktuell, indem es einmal täglich auf GitHub nach einer neuen yt-dlp-Version sucht.</translation>
     </message>
     <message>
         <source>Choose yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp auswählen</translation>
     </message>
     <message>
         <source>FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg</translation>
     </message>
     <message>
         <source>Merges and converts streams. On Automatic, Quillora uses its built-in copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt Streams zusammen und wandelt sie um. Bei „Automatisch“ verwendet Quillora die mitgelieferte Kopie.</translation>
     </message>
     <message>
         <source>Choose FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg auswählen</translation>
     </message>
     <message>
         <source>ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe</translation>
     </message>
     <message>
         <source>Choose ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe auswählen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Verlauf</translation>
     </message>
     <message>
         <source>Clearing history doesn&apos;t delete any downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Leeren des Verlaufs werden keine heruntergeladenen Dateien gelöscht.</translation>
     </message>
     <message>
         <source>No browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Browser</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Clear download history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Verlauf leeren?</translation>
     </message>
     <message>
         <source>This removes the list of finished downloads. Your downloaded files are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird die Liste der abgeschlossenen Downloads entfernt. Ihre heruntergeladenen Dateien werden nicht gelöscht.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>%n at a time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gleichzeitig</numerusform>
+            <numerusform>%n gleichzeitig</numerusform>
         </translation>
     </message>
 </context>
@@ -536,70 +537,70 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora hat die Anfrage nicht verstanden.</translation>
     </message>
 </context>
 <context>
     <name>YtDlpUpdater</name>
     <message>
         <source>Couldn&apos;t save the download from %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download von %1 konnte nicht gespeichert werden (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht ausführbar gemacht werden (%2).</translation>
     </message>
     <message>
         <source>Unexpected response from GitHub (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Antwort von GitHub (%1).</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t run correctly (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene yt-dlp ließ sich nicht korrekt ausführen (%1).</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene yt-dlp stimmt nicht mit seiner veröffentlichten Prüfsumme überein.</translation>
     </message>
     <message>
         <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora lädt Aktualisierungen von yt-dlp nur über https und hat %1 abgelehnt.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t set the time of %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitstempel von %1 konnte nicht gesetzt werden (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the installed yt-dlp version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version des installierten yt-dlp konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The release description from GitHub isn&apos;t valid JSON (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionsbeschreibung von GitHub ist kein gültiges JSON (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t create a temporary file for the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Download konnte keine temporäre Datei erstellt werden (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download konnte nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue yt-dlp konnte nicht unter %1 abgelegt werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -607,20 +608,21 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Quillora is already running but did not answer. Close it, or end it if it hangs, and try again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora läuft bereits, hat aber nicht geantwortet. Schließen Sie Quillora – oder beenden Sie es erzwungen, falls es hängt – und versuchen Sie es erneut.
+</translation>
     </message>
     <message numerus="yes">
         <source>Added %n link(s) to Quillora.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Link zu Quillora hinzugefügt.</numerusform>
+            <numerusform>%n Links zu Quillora hinzugefügt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n link(s) already in the queue or not usable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Link übersprungen (bereits in der Warteschlange oder nicht verwendbar).</numerusform>
+            <numerusform>%n Links übersprungen (bereits in der Warteschlange oder nicht verwendbar).</numerusform>
         </translation>
     </message>
 </context>
@@ -628,127 +630,128 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>quillora::AboutDialog</name>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen. Herunterladen. Behalten.</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Quillora developers.
 Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 die Quillora-Entwickler.
+Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later), ohne jegliche Garantie.</translation>
     </message>
     <message>
         <source>Version %1 (build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (Build %2)</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppDelegate</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Quit Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Quillora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora-Hilfe</translation>
     </message>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen. Herunterladen. Behalten.</translation>
     </message>
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie einen oder mehrere Links in das Linkfeld ein und klicken Sie auf „Herunterladen“. In den Einstellungen wählen Sie Speicherort, Format und Werkzeuge.</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
     <message>
         <source>No valid URLs found in the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Eingabe wurden keine gültigen Links gefunden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t clear history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht geleert werden.</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf geleert.</translation>
     </message>
     <message numerus="yes">
         <source>Adding %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download wird hinzugefügt.</numerusform>
+            <numerusform>%n Downloads werden hinzugefügt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n unsupported or invalid link(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nicht unterstützter oder ungültiger Link übersprungen.</numerusform>
+            <numerusform>%n nicht unterstützte oder ungültige Links übersprungen.</numerusform>
         </translation>
     </message>
 </context>
@@ -756,204 +759,204 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::BrandLogo</name>
     <message>
         <source>Quillora logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora-Logo</translation>
     </message>
 </context>
 <context>
     <name>quillora::ClipboardSuggestions</name>
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links aus der Zwischenablage: Klicken Sie auf „Herunterladen“, um sie hinzuzufügen.</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryPane</name>
     <message>
         <source>No downloads yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Downloads</translation>
     </message>
     <message>
         <source>Finished downloads appear here. History stays on this computer and can be cleared in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossene Downloads erscheinen hier. Der Verlauf bleibt auf diesem Computer und kann in den Einstellungen geleert werden.</translation>
     </message>
     <message>
         <source>Finished downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossene Downloads</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryRowOverlay</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
 </context>
 <context>
     <name>quillora::JobCardDelegate</name>
     <message numerus="yes">
         <source>Download all %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag herunterladen</numerusform>
+            <numerusform>Alle %n Einträge herunterladen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the first %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag herunterladen (den ersten)</numerusform>
+            <numerusform>Die ersten %n herunterladen</numerusform>
         </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste entfernen</translation>
     </message>
     <message numerus="yes">
         <source>Download All %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag herunterladen</numerusform>
+            <numerusform>Alle %n Einträge herunterladen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the First %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag herunterladen (den ersten)</numerusform>
+            <numerusform>Die ersten %n herunterladen</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose How Many…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl wählen …</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Copy Error Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerdetails kopieren</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 <context>
     <name>quillora::MainContent</name>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen. Herunterladen. Behalten.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Paste a video or stream link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Link zu einem Video oder Livestream einfügen …</translation>
     </message>
     <message>
         <source>Paste one or more links, separated by spaces or commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie einen oder mehrere Links ein, getrennt durch Leerzeichen oder Kommas</translation>
     </message>
     <message>
         <source>Link to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterzuladender Link</translation>
     </message>
     <message>
         <source>Download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Format</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Add to the queue (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Warteschlange hinzufügen (Eingabetaste)</translation>
     </message>
     <message>
         <source>Paste a link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie einen Link zum Herunterladen ein.</translation>
     </message>
     <message>
         <source>The clipboard holds no link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keinen Link zum Herunterladen.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aktiver Download</numerusform>
+            <numerusform>%n aktive Downloads</numerusform>
         </translation>
     </message>
 </context>
@@ -961,60 +964,60 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::MainWindow</name>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
 </context>
 <context>
     <name>quillora::PillTabs</name>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit, wenn Sie es sind</translation>
     </message>
     <message>
         <source>Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie einen Link von YouTube, Vimeo, einem Livestream oder fast jeder anderen Videoseite ein und klicken Sie dann auf „Herunterladen“.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Download Part of the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil der Liste herunterladen</translation>
     </message>
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Einträge aus „%1“ sollen heruntergeladen werden, beginnend mit dem ersten?</translation>
     </message>
 </context>
 <context>
     <name>quillora::SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 </TS>

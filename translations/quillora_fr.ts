@@ -5,361 +5,362 @@
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez « quillora --help » pour voir les options.</translation>
     </message>
     <message>
         <source>Usage: quillora [options] [links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quillora [options] [liens…]</translation>
     </message>
     <message>
         <source>Downloads video and audio from web links with yt-dlp.
 Links given here are added to the queue of the Quillora window; when Quillora is already running, they are handed to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharge la vidéo et l’audio de liens web avec yt-dlp.
+Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Quillora ; si Quillora est déjà lancé, ils lui sont transmis.</translation>
     </message>
     <message>
         <source>Show these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ces options et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Download the links as NAME: %1. Without it, the format last chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les liens au format NOM : %1. Sans cette option, le dernier format choisi dans la fenêtre est utilisé.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>Save the links&apos; files in DIR instead of the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les fichiers des liens dans DOSSIER au lieu du dossier de téléchargement.</translation>
     </message>
     <message>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSSIER</translation>
     </message>
     <message>
         <source>Add the links on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les liens présents dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Web links (http or https) to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens web (http ou https) à télécharger.</translation>
     </message>
     <message>
         <source>[links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[liens…]</translation>
     </message>
     <message>
         <source>--format and --folder apply to links; name at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format et --folder s’appliquent à des liens ; indiquez au moins un lien.</translation>
     </message>
     <message>
         <source>“%1” is not a format. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un format. Choisissez parmi : %2.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier « %1 » n’existe pas.</translation>
     </message>
     <message>
         <source>“%1” is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un dossier.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier « %1 ».</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : %2</translation>
     </message>
     <message>
         <source>None of the links can be downloaded; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun des liens ne peut être téléchargé ; rien n’a été ajouté.</translation>
     </message>
 </context>
 <context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre inconnu</translation>
     </message>
 </context>
 <context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les cookies de %1 ; Quillora a donc essayé sans eux.</translation>
     </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a échoué.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t read %1&apos;s cookies. Check that %1 is installed and has been opened at least once, unlock your keyring if your desktop asks, or pick another browser in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora n’a pas pu lire les cookies de %1. Vérifiez que %1 est installé et a été ouvert au moins une fois, déverrouillez votre trousseau si votre bureau le demande, ou choisissez un autre navigateur dans les Paramètres.</translation>
     </message>
     <message>
         <source>FFmpeg is needed to finish this download. Install it with your package manager (for example: sudo apt install ffmpeg) or set its location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg est nécessaire pour terminer ce téléchargement. Installez-le avec votre gestionnaire de paquets (par exemple : sudo apt install ffmpeg) ou indiquez son emplacement dans les Paramètres.</translation>
     </message>
     <message>
         <source>This video is protected by DRM, so it can&apos;t be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vidéo est protégée par DRM et ne peut donc pas être téléchargée.</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vidéo est réservée aux membres payants de la chaîne. Si vous en faites partie, connectez-vous au site dans %1, puis cliquez sur « Réessayer ».</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vidéo est réservée aux membres payants de la chaîne. Si vous en faites partie, connectez-vous au site dans votre navigateur, choisissez ce navigateur dans Paramètres › Utiliser les cookies de, puis cliquez sur « Réessayer ».</translation>
     </message>
     <message>
         <source>This live stream hasn&apos;t started yet. Press Retry once it&apos;s live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce direct n’a pas encore commencé. Cliquez sur « Réessayer » dès qu’il est lancé.</translation>
     </message>
     <message>
         <source>This list has no videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette liste ne contient aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés. Connectez-vous au site dans %1, puis cliquez sur « Réessayer ».</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés. Connectez-vous-y dans votre navigateur, choisissez ce navigateur dans Paramètres › Utiliser les cookies de, puis cliquez sur « Réessayer ».</translation>
     </message>
     <message>
         <source>This video isn&apos;t available in your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vidéo n’est pas disponible dans votre région.</translation>
     </message>
     <message>
         <source>The stream isn&apos;t live right now. Press Retry once it has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le direct n’est pas diffusé en ce moment. Cliquez sur « Réessayer » dès qu’il a commencé.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t find a video at this link. Try the link of the video&apos;s own page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora n’a trouvé aucune vidéo à ce lien. Essayez le lien de la page de la vidéo elle-même.</translation>
     </message>
     <message>
         <source>The video couldn&apos;t be found. It may have been removed or made private, or the link may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo est introuvable. Elle a peut-être été supprimée ou rendue privée, ou le lien est incomplet.</translation>
     </message>
     <message>
         <source>The site refused the download (HTTP 403). Some sites only allow playback inside their own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a refusé le téléchargement (HTTP 403). Certains sites n’autorisent la lecture que sur leurs propres pages.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le site. Vérifiez votre connexion Internet, puis cliquez sur « Réessayer ».</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure vidéo</translation>
     </message>
     <message>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio : %1</translation>
     </message>
 </context>
 <context>
     <name>JSONFile</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est en lecture seule</translation>
     </message>
     <message>
         <source>Quillora isn&apos;t allowed to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora n’a pas le droit d’écrire dans %1</translation>
     </message>
     <message>
         <source>the folder %1 doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’existe pas</translation>
     </message>
     <message>
         <source>a folder has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier porte ce nom</translation>
     </message>
     <message>
         <source>the disk reported a read or write error</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque a signalé une erreur de lecture ou d’écriture</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1 : %2.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: it holds a number that can&apos;t be written as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1 : le fichier contient un nombre qui ne peut pas être écrit en JSON.</translation>
     </message>
 </context>
 <context>
     <name>JSONStore</name>
     <message>
         <source>Couldn&apos;t save %1: the unreadable file already there couldn&apos;t be set aside (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1 : le fichier illisible déjà présent n’a pas pu être mis de côté (%2).</translation>
     </message>
 </context>
 <context>
     <name>JobNotificationController</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t finish this download. Try again from the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora n’a pas pu terminer ce téléchargement. Réessayez depuis la file d’attente.</translation>
     </message>
 </context>
 <context>
     <name>JobText</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure qualité</translation>
     </message>
     <message>
         <source>Finishing up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation…</translation>
     </message>
     <message>
         <source>Looking up the link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du lien…</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage…</translation>
     </message>
     <message numerus="yes">
         <source>List of %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste de %n élément</numerusform>
+            <numerusform>Liste de %n éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En direct</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>À choisir</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
     <message>
         <source>%L1s left</source>
-        <translation type="unfinished"></translation>
+        <translation>reste %L1 s</translation>
     </message>
     <message>
         <source>%L1 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>reste %L1 min</translation>
     </message>
     <message>
         <source>%L1 h %L2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>reste %L1 h %L2 min</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>This is not a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un lien web.</translation>
     </message>
     <message>
         <source>Only web links (http or https) can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les liens web (http ou https) peuvent être téléchargés.</translation>
     </message>
     <message>
         <source>This link does not name a website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien n’indique aucun site web.</translation>
     </message>
 </context>
 <context>
     <name>MediaFileName</name>
     <message>
         <source>Couldn&apos;t move the finished download into %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le téléchargement terminé dans %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -367,168 +368,168 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsContent</name>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Choose where downloads are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez où enregistrer les téléchargements.</translation>
     </message>
     <message>
         <source>Choose the executable to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l’exécutable à utiliser.</translation>
     </message>
     <message>
         <source>Open the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique…</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format par défaut</translation>
     </message>
     <message>
         <source>Video downloads are merged into MP4. Audio keeps its original format unless you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vidéos sont fusionnées en MP4. L’audio garde son format d’origine, sauf si vous en choisissez un.</translation>
     </message>
     <message>
         <source>Simultaneous downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements simultanés</translation>
     </message>
     <message>
         <source>Organize into a folder per site</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer dans un dossier par site</translation>
     </message>
     <message>
         <source>Sites that need you to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites qui demandent une connexion</translation>
     </message>
     <message>
         <source>Use cookies from</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les cookies de</translation>
     </message>
     <message>
         <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains sites ne montrent les vidéos qu’aux visiteurs connectés. yt-dlp lit les cookies du navigateur choisi à chaque téléchargement ; Quillora ne les conserve jamais. Les navigateurs basés sur Chrome peuvent vous demander de déverrouiller votre trousseau (trousseau de clés GNOME ou KWallet).</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message>
         <source>Suggest links from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer les liens du presse-papiers</translation>
     </message>
     <message>
         <source>Only while the app is open. Quillora never downloads from the clipboard on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement quand l’application est ouverte. Quillora ne télécharge jamais rien du presse-papiers de lui-même.</translation>
     </message>
     <message>
         <source>Keep the computer awake while downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Empêcher la mise en veille pendant les téléchargements</translation>
     </message>
     <message>
         <source>Download tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de téléchargement</translation>
     </message>
     <message>
         <source>yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp</translation>
     </message>
     <message>
         <source>Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to date by checking GitHub for a new yt-dlp release once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupère les médias. En mode « Automatique », Quillora utilise sa copie intégrée et la tient à jour en cherchant une fois par jour sur GitHub une nouvelle version de yt-dlp.</translation>
     </message>
     <message>
         <source>Choose yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir yt-dlp</translation>
     </message>
     <message>
         <source>FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg</translation>
     </message>
     <message>
         <source>Merges and converts streams. On Automatic, Quillora uses its built-in copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionne et convertit les flux. En mode « Automatique », Quillora utilise sa copie intégrée.</translation>
     </message>
     <message>
         <source>Choose FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir FFmpeg</translation>
     </message>
     <message>
         <source>ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe</translation>
     </message>
     <message>
         <source>Choose ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir ffprobe</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des téléchargements</translation>
     </message>
     <message>
         <source>Clearing history doesn&apos;t delete any downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique ne supprime aucun fichier téléchargé.</translation>
     </message>
     <message>
         <source>No browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Clear download history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique des téléchargements ?</translation>
     </message>
     <message>
         <source>This removes the list of finished downloads. Your downloaded files are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des téléchargements terminés sera supprimée. Vos fichiers téléchargés ne seront pas effacés.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message numerus="yes">
         <source>%n at a time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à la fois</numerusform>
+            <numerusform>%n à la fois</numerusform>
         </translation>
     </message>
 </context>
@@ -536,70 +537,70 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora n’a pas compris la demande.</translation>
     </message>
 </context>
 <context>
     <name>YtDlpUpdater</name>
     <message>
         <source>Couldn&apos;t save the download from %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le téléchargement depuis %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rendre %1 exécutable (%2).</translation>
     </message>
     <message>
         <source>Unexpected response from GitHub (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse inattendue de GitHub (%1).</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t run correctly (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le yt-dlp téléchargé ne s’est pas exécuté correctement (%1).</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le yt-dlp téléchargé ne correspond pas à sa somme de contrôle publiée.</translation>
     </message>
     <message>
         <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora ne récupère les mises à jour de yt-dlp qu’en https et a refusé %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t set the time of %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier la date de %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the installed yt-dlp version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la version de yt-dlp installée.</translation>
     </message>
     <message>
         <source>The release description from GitHub isn&apos;t valid JSON (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de version fournie par GitHub n’est pas du JSON valide (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t create a temporary file for the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier temporaire pour le téléchargement (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le téléchargement (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’installer le nouveau yt-dlp dans %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -607,20 +608,21 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Quillora is already running but did not answer. Close it, or end it if it hangs, and try again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora est déjà lancé mais n’a pas répondu. Fermez-le, ou forcez-le à quitter s’il est bloqué, puis réessayez.
+</translation>
     </message>
     <message numerus="yes">
         <source>Added %n link(s) to Quillora.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lien ajouté à Quillora.</numerusform>
+            <numerusform>%n liens ajoutés à Quillora.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n link(s) already in the queue or not usable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lien ignoré (déjà dans la file d’attente ou inutilisable).</numerusform>
+            <numerusform>%n liens ignorés (déjà dans la file d’attente ou inutilisables).</numerusform>
         </translation>
     </message>
 </context>
@@ -628,127 +630,128 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>quillora::AboutDialog</name>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez. Téléchargez. Gardez.</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Quillora developers.
 Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 les développeurs de Quillora.
+Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.</translation>
     </message>
     <message>
         <source>Version %1 (build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (compilation %2)</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppDelegate</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres…</translation>
     </message>
     <message>
         <source>Quit Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Quillora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Quillora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quillora</translation>
     </message>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez. Téléchargez. Gardez.</translation>
     </message>
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un ou plusieurs liens dans le champ de lien et cliquez sur « Télécharger ». Ouvrez les Paramètres pour choisir l’emplacement d’enregistrement, le format et les outils.</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
     <message>
         <source>No valid URLs found in the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lien valide dans le texte saisi.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les paramètres.</translation>
     </message>
     <message>
         <source>Couldn&apos;t clear history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’effacer l’historique.</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique effacé.</translation>
     </message>
     <message numerus="yes">
         <source>Adding %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ajout de %n téléchargement.</numerusform>
+            <numerusform>Ajout de %n téléchargements.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n unsupported or invalid link(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lien non pris en charge ou non valide ignoré.</numerusform>
+            <numerusform>%n liens non pris en charge ou non valides ignorés.</numerusform>
         </translation>
     </message>
 </context>
@@ -756,204 +759,204 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::BrandLogo</name>
     <message>
         <source>Quillora logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Quillora</translation>
     </message>
 </context>
 <context>
     <name>quillora::ClipboardSuggestions</name>
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens du presse-papiers : cliquez sur « Télécharger » pour les ajouter.</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryPane</name>
     <message>
         <source>No downloads yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun téléchargement pour l’instant</translation>
     </message>
     <message>
         <source>Finished downloads appear here. History stays on this computer and can be cleared in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les téléchargements terminés apparaissent ici. L’historique reste sur cet ordinateur et peut être effacé dans les Paramètres.</translation>
     </message>
     <message>
         <source>Finished downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements terminés</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryRowOverlay</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>
     <name>quillora::JobCardDelegate</name>
     <message numerus="yes">
         <source>Download all %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Télécharger %n élément</numerusform>
+            <numerusform>Télécharger les %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the first %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Télécharger %n élément (le premier)</numerusform>
+            <numerusform>Télécharger les %n premiers</numerusform>
         </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
     <message numerus="yes">
         <source>Download All %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Télécharger %n élément</numerusform>
+            <numerusform>Télécharger les %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the First %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Télécharger %n élément (le premier)</numerusform>
+            <numerusform>Télécharger les %n premiers</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose How Many…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le nombre…</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>Copy Error Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails de l’erreur</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
     <name>quillora::MainContent</name>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d’attente</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez. Téléchargez. Gardez.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Paste a video or stream link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez le lien d’une vidéo ou d’un direct…</translation>
     </message>
     <message>
         <source>Paste one or more links, separated by spaces or commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un ou plusieurs liens, séparés par des espaces ou des virgules</translation>
     </message>
     <message>
         <source>Link to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien à télécharger</translation>
     </message>
     <message>
         <source>Download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de téléchargement</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Add to the queue (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la file d’attente (Entrée)</translation>
     </message>
     <message>
         <source>Paste a link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un lien à télécharger.</translation>
     </message>
     <message>
         <source>The clipboard holds no link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucun lien à télécharger.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier « %1 » n’existe pas.</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n téléchargement actif</numerusform>
+            <numerusform>%n téléchargements actifs</numerusform>
         </translation>
     </message>
 </context>
@@ -961,60 +964,60 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::MainWindow</name>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
 </context>
 <context>
     <name>quillora::PillTabs</name>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionné</translation>
     </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt quand vous l’êtes</translation>
     </message>
     <message>
         <source>Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un lien de YouTube, de Vimeo, d’un direct ou de presque n’importe quel site vidéo, puis cliquez sur « Télécharger ».</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Download Part of the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger une partie de la liste</translation>
     </message>
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien d’éléments de « %1 » faut-il télécharger, en commençant par le premier ?</translation>
     </message>
 </context>
 <context>
     <name>quillora::SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 </TS>
