@@ -5,365 +5,366 @@
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل «quillora --help» لعرض الخيارات.</translation>
     </message>
     <message>
         <source>Usage: quillora [options] [links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillora [خيارات] [روابط…]</translation>
     </message>
     <message>
         <source>Downloads video and audio from web links with yt-dlp.
 Links given here are added to the queue of the Quillora window; when Quillora is already running, they are handed to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينزّل الفيديو والصوت من روابط الويب باستخدام yt-dlp.
+تُضاف الروابط المعطاة هنا إلى قائمة الانتظار في نافذة Quillora، وإن كان Quillora يعمل بالفعل فإنها تُسلَّم إليه.</translation>
     </message>
     <message>
         <source>Show these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض هذه الخيارات ثم يخرج.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الإصدار ثم يخرج.</translation>
     </message>
     <message>
         <source>Download the links as NAME: %1. Without it, the format last chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينزّل الروابط بالصيغة المحددة، وهي واحدة من: %1. دون هذا الخيار تُستخدم آخر صيغة اختيرت في النافذة.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة</translation>
     </message>
     <message>
         <source>Save the links&apos; files in DIR instead of the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ ملفات الروابط في المجلد المحدد بدلًا من مجلد التنزيلات.</translation>
     </message>
     <message>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد</translation>
     </message>
     <message>
         <source>Add the links on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف الروابط الموجودة في الحافظة.</translation>
     </message>
     <message>
         <source>Web links (http or https) to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>روابط الويب (http أو https) المراد تنزيلها.</translation>
     </message>
     <message>
         <source>[links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[روابط…]</translation>
     </message>
     <message>
         <source>--format and --folder apply to links; name at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخياران --format و --folder يخصّان الروابط؛ حدّد رابطًا واحدًا على الأقل.</translation>
     </message>
     <message>
         <source>“%1” is not a format. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليست صيغة. اختر واحدة من: %2.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد «%1» غير موجود.</translation>
     </message>
     <message>
         <source>“%1” is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس مجلدًا.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد «%1».</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>None of the links can be downloaded; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تنزيل أيٍّ من الروابط؛ لم يُضَف شيء.</translation>
     </message>
 </context>
 <context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان غير معروف</translation>
     </message>
 </context>
 <context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملفات تعريف الارتباط من %1، لذا حاول Quillora دونها.</translation>
     </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t read %1&apos;s cookies. Check that %1 is installed and has been opened at least once, unlock your keyring if your desktop asks, or pick another browser in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Quillora قراءة ملفات تعريف الارتباط من %1. تأكّد من أن %1 مثبّت وأنه فُتح مرة واحدة على الأقل، وافتح قفل حلقة المفاتيح إن طلب سطح المكتب ذلك، أو اختر متصفحًا آخر في الإعدادات.</translation>
     </message>
     <message>
         <source>FFmpeg is needed to finish this download. Install it with your package manager (for example: sudo apt install ffmpeg) or set its location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم FFmpeg لإكمال هذا التنزيل. ثبّته باستخدام مدير الحزم (مثلًا: sudo apt install ffmpeg) أو حدّد موقعه في الإعدادات.</translation>
     </message>
     <message>
         <source>This video is protected by DRM, so it can&apos;t be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الفيديو محمي بتقنية DRM، لذا لا يمكن تنزيله.</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الفيديو مخصّص لأعضاء القناة المشتركين باشتراك مدفوع فقط. إن كنت منهم، فسجّل الدخول إلى الموقع في %1، ثم اضغط «أعد المحاولة».</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الفيديو مخصّص لأعضاء القناة المشتركين باشتراك مدفوع فقط. إن كنت منهم، فسجّل الدخول إلى الموقع في متصفحك، واختر ذلك المتصفح من «الإعدادات › استخدم ملفات تعريف الارتباط من»، ثم اضغط «أعد المحاولة».</translation>
     </message>
     <message>
         <source>This live stream hasn&apos;t started yet. Press Retry once it&apos;s live.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ هذا البث المباشر بعد. اضغط «أعد المحاولة» حين يبدأ.</translation>
     </message>
     <message>
         <source>This list has no videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي هذه القائمة على مقاطع فيديو لتنزيلها.</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يعرض هذا الموقع الفيديو إلا للزوار المسجّلين دخولهم. سجّل الدخول إلى الموقع في %1، ثم اضغط «أعد المحاولة».</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يعرض هذا الموقع الفيديو إلا للزوار المسجّلين دخولهم. سجّل الدخول إليه في متصفحك، واختر ذلك المتصفح من «الإعدادات › استخدم ملفات تعريف الارتباط من»، ثم اضغط «أعد المحاولة».</translation>
     </message>
     <message>
         <source>This video isn&apos;t available in your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الفيديو غير متاح في منطقتك.</translation>
     </message>
     <message>
         <source>The stream isn&apos;t live right now. Press Retry once it has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا البث ليس مباشرًا الآن. اضغط «أعد المحاولة» حين يبدأ.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t find a video at this link. Try the link of the video&apos;s own page.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعثر Quillora على فيديو في هذا الرابط. جرّب رابط صفحة الفيديو نفسها.</translation>
     </message>
     <message>
         <source>The video couldn&apos;t be found. It may have been removed or made private, or the link may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على الفيديو. ربما حُذف أو جُعل خاصًّا، أو ربما يكون الرابط ناقصًا.</translation>
     </message>
     <message>
         <source>The site refused the download (HTTP 403). Some sites only allow playback inside their own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الموقع التنزيل (HTTP 403). بعض المواقع لا تسمح بالتشغيل إلا داخل صفحاتها.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى الموقع. تحقّق من اتصالك بالإنترنت، ثم اضغط «أعد المحاولة».</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة الأصلية</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل فيديو</translation>
     </message>
     <message>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت: %1</translation>
     </message>
 </context>
 <context>
     <name>JSONFile</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص للقراءة فقط</translation>
     </message>
     <message>
         <source>Quillora isn&apos;t allowed to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمح لـ Quillora بالكتابة في %1</translation>
     </message>
     <message>
         <source>the folder %1 doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 غير موجود</translation>
     </message>
     <message>
         <source>a folder has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد مجلد بهذا الاسم</translation>
     </message>
     <message>
         <source>the disk reported a read or write error</source>
-        <translation type="unfinished"></translation>
+        <translation>أبلغ القرص عن خطأ في القراءة أو الكتابة</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ %1: %2.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: it holds a number that can&apos;t be written as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ %1: يحتوي على رقم لا يمكن كتابته بصيغة JSON.</translation>
     </message>
 </context>
 <context>
     <name>JSONStore</name>
     <message>
         <source>Couldn&apos;t save %1: the unreadable file already there couldn&apos;t be set aside (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ %1: تعذّر نقل الملف غير المقروء الموجود مسبقًا جانبًا (%2).</translation>
     </message>
 </context>
 <context>
     <name>JobNotificationController</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض في المجلد</translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التنزيل</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t finish this download. Try again from the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Quillora إكمال هذا التنزيل. حاول مجددًا من قائمة الانتظار.</translation>
     </message>
 </context>
 <context>
     <name>JobText</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة الأصلية</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل جودة</translation>
     </message>
     <message>
         <source>Finishing up…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنهاء التنزيل…</translation>
     </message>
     <message>
         <source>Looking up the link…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص الرابط…</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء…</translation>
     </message>
     <message numerus="yes">
         <source>List of %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قائمة من %n عنصر</numerusform>
+            <numerusform>قائمة من عنصر واحد</numerusform>
+            <numerusform>قائمة من عنصرين</numerusform>
+            <numerusform>قائمة من %n عناصر</numerusform>
+            <numerusform>قائمة من %n عنصرًا</numerusform>
+            <numerusform>قائمة من %n عنصر</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الفحص</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>في الانتظار</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإنهاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطيه</translation>
     </message>
     <message>
         <source>%L1s left</source>
-        <translation type="unfinished"></translation>
+        <translation>بقي %L1 ث</translation>
     </message>
     <message>
         <source>%L1 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>بقي %L1 د</translation>
     </message>
     <message>
         <source>%L1 h %L2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>بقي %L1 س %L2 د</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>This is not a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس رابط ويب.</translation>
     </message>
     <message>
         <source>Only web links (http or https) can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تنزيل إلا روابط الويب (http أو https).</translation>
     </message>
     <message>
         <source>This link does not name a website.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدّد هذا الرابط موقع ويب.</translation>
     </message>
 </context>
 <context>
     <name>MediaFileName</name>
     <message>
         <source>Couldn&apos;t move the finished download into %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نقل التنزيل المكتمل إلى %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -371,172 +372,172 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>SettingsContent</name>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر</translation>
     </message>
     <message>
         <source>Choose where downloads are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مكان حفظ التنزيلات.</translation>
     </message>
     <message>
         <source>Choose the executable to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الملف التنفيذي المراد استخدامه.</translation>
     </message>
     <message>
         <source>Open the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح مجلد التنزيلات</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر…</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلد التنزيلات</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح السجل…</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات</translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ في</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة الافتراضية</translation>
     </message>
     <message>
         <source>Video downloads are merged into MP4. Audio keeps its original format unless you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُدمج تنزيلات الفيديو في ملف MP4. ويحتفظ الصوت بصيغته الأصلية ما لم تختر صيغة له.</translation>
     </message>
     <message>
         <source>Simultaneous downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات المتزامنة</translation>
     </message>
     <message>
         <source>Organize into a folder per site</source>
-        <translation type="unfinished"></translation>
+        <translation>نظّم في مجلد لكل موقع</translation>
     </message>
     <message>
         <source>Sites that need you to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>المواقع التي تتطلب تسجيل الدخول</translation>
     </message>
     <message>
         <source>Use cookies from</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم ملفات تعريف الارتباط من</translation>
     </message>
     <message>
         <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تقدّم بعض المواقع الفيديو إلا للزوار المسجّلين دخولهم. يقرأ yt-dlp ملفات تعريف الارتباط من المتصفح الذي تختاره في كل مرة ينزّل فيها، ولا يخزّنها Quillora أبدًا. قد تطلب منك المتصفحات المبنية على Chrome فتح قفل حلقة المفاتيح (GNOME Keyring أو KWallet).</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>السلوك</translation>
     </message>
     <message>
         <source>Suggest links from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>اقترح روابط من الحافظة</translation>
     </message>
     <message>
         <source>Only while the app is open. Quillora never downloads from the clipboard on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط أثناء فتح التطبيق. لا ينزّل Quillora أي شيء من الحافظة من تلقاء نفسه أبدًا.</translation>
     </message>
     <message>
         <source>Keep the computer awake while downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ الحاسوب مستيقظًا أثناء التنزيل</translation>
     </message>
     <message>
         <source>Download tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات التنزيل</translation>
     </message>
     <message>
         <source>yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp</translation>
     </message>
     <message>
         <source>Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to date by checking GitHub for a new yt-dlp release once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجلب الوسائط. في الوضع «تلقائي» يستخدم Quillora نسخته المدمجة ويبقيها محدّثة بالتحقق من GitHub مرة يوميًا بحثًا عن إصدار جديد من yt-dlp.</translation>
     </message>
     <message>
         <source>Choose yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر yt-dlp</translation>
     </message>
     <message>
         <source>FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg</translation>
     </message>
     <message>
         <source>Merges and converts streams. On Automatic, Quillora uses its built-in copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدمج تدفقات الوسائط ويحوّلها. في الوضع «تلقائي» يستخدم Quillora نسخته المدمجة.</translation>
     </message>
     <message>
         <source>Choose FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر FFmpeg</translation>
     </message>
     <message>
         <source>ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe</translation>
     </message>
     <message>
         <source>Choose ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ffprobe</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل التنزيلات</translation>
     </message>
     <message>
         <source>Clearing history doesn&apos;t delete any downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يؤدي مسح السجل إلى حذف أي ملفات منزّلة.</translation>
     </message>
     <message>
         <source>No browser</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا متصفح</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Clear download history?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد مسح سجل التنزيلات؟</translation>
     </message>
     <message>
         <source>This removes the list of finished downloads. Your downloaded files are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إزالة قائمة التنزيلات المكتملة. لن تُحذف ملفاتك المنزّلة.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح السجل</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ</translation>
     </message>
     <message numerus="yes">
         <source>%n at a time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n تنزيل في المرة</numerusform>
+            <numerusform>تنزيل واحد في المرة</numerusform>
+            <numerusform>تنزيلان في المرة</numerusform>
+            <numerusform>%n تنزيلات في المرة</numerusform>
+            <numerusform>%n تنزيلًا في المرة</numerusform>
+            <numerusform>%n تنزيل في المرة</numerusform>
         </translation>
     </message>
 </context>
@@ -544,70 +545,70 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يفهم Quillora الطلب.</translation>
     </message>
 </context>
 <context>
     <name>YtDlpUpdater</name>
     <message>
         <source>Couldn&apos;t save the download from %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ التنزيل من %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جعل %1 قابلًا للتنفيذ (%2).</translation>
     </message>
     <message>
         <source>Unexpected response from GitHub (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير متوقعة من GitHub (%1).</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t run correctly (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعمل نسخة yt-dlp المنزّلة كما ينبغي (%1).</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تطابق نسخة yt-dlp المنزّلة المجموع الاختباري المنشور لها.</translation>
     </message>
     <message>
         <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يجلب Quillora تحديثات yt-dlp إلا عبر https، لذا رفض %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t set the time of %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ضبط وقت %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the installed yt-dlp version.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة إصدار yt-dlp المثبّت.</translation>
     </message>
     <message>
         <source>The release description from GitHub isn&apos;t valid JSON (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>وصف الإصدار الوارد من GitHub ليس JSON صالحًا (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t create a temporary file for the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملف مؤقت للتنزيل (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف المنزّل (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضع نسخة yt-dlp الجديدة في مكانها في %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -615,28 +616,29 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Quillora is already running but did not answer. Close it, or end it if it hangs, and try again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل Quillora بالفعل لكنه لم يستجب. أغلقه، أو أنهِه إن كان معلّقًا، ثم حاول مجددًا.
+</translation>
     </message>
     <message numerus="yes">
         <source>Added %n link(s) to Quillora.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تمت إضافة %n رابط إلى Quillora.</numerusform>
+            <numerusform>تمت إضافة رابط واحد إلى Quillora.</numerusform>
+            <numerusform>تمت إضافة رابطين إلى Quillora.</numerusform>
+            <numerusform>تمت إضافة %n روابط إلى Quillora.</numerusform>
+            <numerusform>تمت إضافة %n رابطًا إلى Quillora.</numerusform>
+            <numerusform>تمت إضافة %n رابط إلى Quillora.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n link(s) already in the queue or not usable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم تخطي %n رابط موجود في قائمة الانتظار أو غير صالح للاستخدام.</numerusform>
+            <numerusform>تم تخطي رابط واحد موجود في قائمة الانتظار أو غير صالح للاستخدام.</numerusform>
+            <numerusform>تم تخطي رابطين موجودين في قائمة الانتظار أو غير صالحين للاستخدام.</numerusform>
+            <numerusform>تم تخطي %n روابط موجودة في قائمة الانتظار أو غير صالحة للاستخدام.</numerusform>
+            <numerusform>تم تخطي %n رابطًا موجودًا في قائمة الانتظار أو غير صالح للاستخدام.</numerusform>
+            <numerusform>تم تخطي %n رابط موجود في قائمة الانتظار أو غير صالح للاستخدام.</numerusform>
         </translation>
     </message>
 </context>
@@ -644,135 +646,136 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>quillora::AboutDialog</name>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>عن Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق. نزّل. احتفظ.</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Quillora developers.
 Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر © 2026 مطوّرو Quillora.
+برنامج حر مرخّص بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أي إصدار لاحق (GPL-3.0-or-later)، دون أي ضمان.</translation>
     </message>
     <message>
         <source>Version %1 (build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1 (البناء %2)</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppDelegate</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات…</translation>
     </message>
     <message>
         <source>Quit Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>أنهِ Quillora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قصّ</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد الكل</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نافذة</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>صغّر</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>Quillora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة Quillora</translation>
     </message>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>عن Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق. نزّل. احتفظ.</translation>
     </message>
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق رابطًا أو أكثر في حقل الرابط واضغط «نزّل». افتح الإعدادات لاختيار مكان الحفظ والصيغة والأدوات.</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
     <message>
         <source>No valid URLs found in the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على روابط صالحة فيما أُدخل.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإعدادات.</translation>
     </message>
     <message>
         <source>Couldn&apos;t clear history.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر مسح السجل.</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم مسح السجل.</translation>
     </message>
     <message numerus="yes">
         <source>Adding %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جارٍ إضافة %n عنصر.</numerusform>
+            <numerusform>جارٍ إضافة عنصر واحد.</numerusform>
+            <numerusform>جارٍ إضافة عنصرين.</numerusform>
+            <numerusform>جارٍ إضافة %n عناصر.</numerusform>
+            <numerusform>جارٍ إضافة %n عنصرًا.</numerusform>
+            <numerusform>جارٍ إضافة %n عنصر.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n unsupported or invalid link(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم تخطي %n رابط غير مدعوم أو غير صالح.</numerusform>
+            <numerusform>تم تخطي رابط واحد غير مدعوم أو غير صالح.</numerusform>
+            <numerusform>تم تخطي رابطين غير مدعومين أو غير صالحين.</numerusform>
+            <numerusform>تم تخطي %n روابط غير مدعومة أو غير صالحة.</numerusform>
+            <numerusform>تم تخطي %n رابطًا غير مدعوم أو غير صالح.</numerusform>
+            <numerusform>تم تخطي %n رابط غير مدعوم أو غير صالح.</numerusform>
         </translation>
     </message>
 </context>
@@ -780,224 +783,224 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::BrandLogo</name>
     <message>
         <source>Quillora logo</source>
-        <translation type="unfinished"></translation>
+        <translation>شعار Quillora</translation>
     </message>
 </context>
 <context>
     <name>quillora::ClipboardSuggestions</name>
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>روابط من الحافظة: اضغط «نزّل» لإضافتها.</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryPane</name>
     <message>
         <source>No downloads yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تنزيلات بعد</translation>
     </message>
     <message>
         <source>Finished downloads appear here. History stays on this computer and can be cleared in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تظهر التنزيلات المكتملة هنا. يبقى السجل على هذا الحاسوب ويمكن مسحه من الإعدادات.</translation>
     </message>
     <message>
         <source>Finished downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات المكتملة</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراءات</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض في المجلد</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الرابط</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryRowOverlay</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض في المجلد</translation>
     </message>
 </context>
 <context>
     <name>quillora::JobCardDelegate</name>
     <message numerus="yes">
         <source>Download all %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>نزّل العناصر كلها (%n)</numerusform>
+            <numerusform>نزّل العنصر الوحيد</numerusform>
+            <numerusform>نزّل العنصرين كليهما</numerusform>
+            <numerusform>نزّل العناصر الـ%n كلها</numerusform>
+            <numerusform>نزّل العناصر الـ%n كلها</numerusform>
+            <numerusform>نزّل العناصر الـ%n كلها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the first %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>نزّل أول %n عنصر</numerusform>
+            <numerusform>نزّل العنصر الأول</numerusform>
+            <numerusform>نزّل أول عنصرين</numerusform>
+            <numerusform>نزّل أول %n عناصر</numerusform>
+            <numerusform>نزّل أول %n عنصرًا</numerusform>
+            <numerusform>نزّل أول %n عنصر</numerusform>
         </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استأنف</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف التسجيل</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد المحاولة</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض في المجلد</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل من القائمة</translation>
     </message>
     <message numerus="yes">
         <source>Download All %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>نزّل العناصر كلها (%n)</numerusform>
+            <numerusform>نزّل العنصر الوحيد</numerusform>
+            <numerusform>نزّل العنصرين كليهما</numerusform>
+            <numerusform>نزّل العناصر الـ%n كلها</numerusform>
+            <numerusform>نزّل العناصر الـ%n كلها</numerusform>
+            <numerusform>نزّل العناصر الـ%n كلها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the First %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>نزّل أول %n عنصر</numerusform>
+            <numerusform>نزّل العنصر الأول</numerusform>
+            <numerusform>نزّل أول عنصرين</numerusform>
+            <numerusform>نزّل أول %n عناصر</numerusform>
+            <numerusform>نزّل أول %n عنصرًا</numerusform>
+            <numerusform>نزّل أول %n عنصر</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose How Many…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر العدد…</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف التسجيل</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الرابط</translation>
     </message>
     <message>
         <source>Copy Error Details</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ تفاصيل الخطأ</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل من القائمة</translation>
     </message>
 </context>
 <context>
     <name>quillora::MainContent</name>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق. نزّل. احتفظ.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Paste a video or stream link…</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق رابط فيديو أو بث…</translation>
     </message>
     <message>
         <source>Paste one or more links, separated by spaces or commas</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق رابطًا أو أكثر، تفصل بينها مسافات أو فواصل</translation>
     </message>
     <message>
         <source>Link to download</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط المراد تنزيله</translation>
     </message>
     <message>
         <source>Download format</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة التنزيل</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>نزّل</translation>
     </message>
     <message>
         <source>Add to the queue (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف إلى قائمة الانتظار (Enter)</translation>
     </message>
     <message>
         <source>Paste a link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق رابطًا لتنزيله.</translation>
     </message>
     <message>
         <source>The clipboard holds no link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي الحافظة على رابط لتنزيله.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد «%1» غير موجود.</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n تنزيل نشط</numerusform>
+            <numerusform>تنزيل واحد نشط</numerusform>
+            <numerusform>تنزيلان نشطان</numerusform>
+            <numerusform>%n تنزيلات نشطة</numerusform>
+            <numerusform>%n تنزيلًا نشطًا</numerusform>
+            <numerusform>%n تنزيل نشط</numerusform>
         </translation>
     </message>
 </context>
@@ -1005,60 +1008,60 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::MainWindow</name>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
 </context>
 <context>
     <name>quillora::PillTabs</name>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>القوائم</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>محدّد</translation>
     </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز متى شئت</translation>
     </message>
     <message>
         <source>Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق رابطًا من YouTube أو Vimeo أو بث مباشر أو أي موقع فيديو تقريبًا، ثم اضغط «نزّل».</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>نزّل</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراءات</translation>
     </message>
     <message>
         <source>Download Part of the List</source>
-        <translation type="unfinished"></translation>
+        <translation>نزّل جزءًا من القائمة</translation>
     </message>
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>كم عنصرًا من «%1» تريد تنزيله، بدءًا من الأول؟</translation>
     </message>
 </context>
 <context>
     <name>quillora::SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
 </context>
 </TS>

@@ -5,360 +5,361 @@
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>オプションを確認するには「quillora --help」を実行してください。</translation>
     </message>
     <message>
         <source>Usage: quillora [options] [links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: quillora [オプション] [リンク…]</translation>
     </message>
     <message>
         <source>Downloads video and audio from web links with yt-dlp.
 Links given here are added to the queue of the Quillora window; when Quillora is already running, they are handed to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlpを使って、Webのリンクから動画や音声をダウンロードします。
+ここで指定したリンクはQuilloraのウィンドウのキューに追加されます。Quilloraがすでに起動している場合は、起動中のQuilloraに渡されます。</translation>
     </message>
     <message>
         <source>Show these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>このオプション一覧を表示して終了します。</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>Download the links as NAME: %1. Without it, the format last chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクを指定した形式名でダウンロードします（%1）。省略すると、ウィンドウで最後に選んだ形式を使います。</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>形式名</translation>
     </message>
     <message>
         <source>Save the links&apos; files in DIR instead of the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクのファイルを、ダウンロードフォルダーではなく指定したフォルダーに保存します。</translation>
     </message>
     <message>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Add the links on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにあるリンクを追加します。</translation>
     </message>
     <message>
         <source>Web links (http or https) to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードするWebリンク（httpまたはhttps）。</translation>
     </message>
     <message>
         <source>[links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[リンク…]</translation>
     </message>
     <message>
         <source>--format and --folder apply to links; name at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format と --folder はリンクに対して使います。リンクを1つ以上指定してください。</translation>
     </message>
     <message>
         <source>“%1” is not a format. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は形式ではありません。次のいずれかを選んでください：%2。</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」は存在しません。</translation>
     </message>
     <message>
         <source>“%1” is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はフォルダーではありません。</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」に書き込めません。</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」：%2</translation>
     </message>
     <message>
         <source>None of the links can be downloaded; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードできるリンクがないため、何も追加しませんでした。</translation>
     </message>
 </context>
 <context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル不明</translation>
     </message>
 </context>
 <context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のCookieを読み込めなかったため、QuilloraはCookieを使わずに試しました。</translation>
     </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました。</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t read %1&apos;s cookies. Check that %1 is installed and has been opened at least once, unlock your keyring if your desktop asks, or pick another browser in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraは%1のCookieを読み込めませんでした。%1がインストールされていて一度以上起動したことがあるか確認してください。デスクトップから求められた場合はキーリングのロックを解除するか、「設定」で別のブラウザーを選んでください。</translation>
     </message>
     <message>
         <source>FFmpeg is needed to finish this download. Install it with your package manager (for example: sudo apt install ffmpeg) or set its location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>このダウンロードを完了するにはFFmpegが必要です。パッケージマネージャーでインストールする（例：sudo apt install ffmpeg）か、「設定」で場所を指定してください。</translation>
     </message>
     <message>
         <source>This video is protected by DRM, so it can&apos;t be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画はDRMで保護されているため、ダウンロードできません。</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画はチャンネルの有料メンバー限定です。メンバーの方は、%1でサイトにログインしてから「再試行」を押してください。</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画はチャンネルの有料メンバー限定です。メンバーの方は、ブラウザーでサイトにログインし、「設定」›「Cookieの読み込み元」でそのブラウザーを選んでから「再試行」を押してください。</translation>
     </message>
     <message>
         <source>This live stream hasn&apos;t started yet. Press Retry once it&apos;s live.</source>
-        <translation type="unfinished"></translation>
+        <translation>このライブ配信はまだ始まっていません。配信が始まったら「再試行」を押してください。</translation>
     </message>
     <message>
         <source>This list has no videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>このリストにはダウンロードできる動画がありません。</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサイトでは、ログインしている人にしか動画が表示されません。%1でサイトにログインしてから「再試行」を押してください。</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサイトでは、ログインしている人にしか動画が表示されません。ブラウザーでサイトにログインし、「設定」›「Cookieの読み込み元」でそのブラウザーを選んでから「再試行」を押してください。</translation>
     </message>
     <message>
         <source>This video isn&apos;t available in your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画はお住まいの地域では利用できません。</translation>
     </message>
     <message>
         <source>The stream isn&apos;t live right now. Press Retry once it has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>この配信は現在ライブ中ではありません。配信が始まったら「再試行」を押してください。</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t find a video at this link. Try the link of the video&apos;s own page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraはこのリンクで動画を見つけられませんでした。動画そのもののページのリンクを試してください。</translation>
     </message>
     <message>
         <source>The video couldn&apos;t be found. It may have been removed or made private, or the link may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画が見つかりませんでした。削除されたか非公開にされたか、リンクが不完全な可能性があります。</translation>
     </message>
     <message>
         <source>The site refused the download (HTTP 403). Some sites only allow playback inside their own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイトにダウンロードを拒否されました（HTTP 403）。サイトによっては、そのサイトのページ内でしか再生できません。</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイトに接続できませんでした。インターネット接続を確認してから「再試行」を押してください。</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>元の形式</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>最高画質の動画</translation>
     </message>
     <message>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>音声：%1</translation>
     </message>
 </context>
 <context>
     <name>JSONFile</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクが読み取り専用です</translation>
     </message>
     <message>
         <source>Quillora isn&apos;t allowed to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraには%1への書き込みが許可されていません</translation>
     </message>
     <message>
         <source>the folder %1 doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー%1が存在しません</translation>
     </message>
     <message>
         <source>a folder has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のフォルダーがあります</translation>
     </message>
     <message>
         <source>the disk reported a read or write error</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクで読み書きのエラーが発生しました</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を保存できませんでした：%2。</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: it holds a number that can&apos;t be written as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を保存できませんでした：JSONとして書き込めない数値が含まれています。</translation>
     </message>
 </context>
 <context>
     <name>JSONStore</name>
     <message>
         <source>Couldn&apos;t save %1: the unreadable file already there couldn&apos;t be set aside (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を保存できませんでした：すでにある読み取れないファイルを退避できませんでした（%2）。</translation>
     </message>
 </context>
 <context>
     <name>JobNotificationController</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに表示</translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが完了しました</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t finish this download. Try again from the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraはこのダウンロードを完了できませんでした。キューからもう一度試してください。</translation>
     </message>
 </context>
 <context>
     <name>JobText</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>元の形式</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>最高画質</translation>
     </message>
     <message>
         <source>Finishing up…</source>
-        <translation type="unfinished"></translation>
+        <translation>仕上げています…</translation>
     </message>
     <message>
         <source>Looking up the link…</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクを確認しています…</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>開始しています…</translation>
     </message>
     <message numerus="yes">
         <source>List of %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n項目のリスト</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>確認中</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>開始中</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>仕上げ中</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>中断</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>選択待ち</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>%L1s left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り%L1秒</translation>
     </message>
     <message>
         <source>%L1 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り%L1分</translation>
     </message>
     <message>
         <source>%L1 h %L2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り%L1時間%L2分</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>This is not a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webリンクではありません。</translation>
     </message>
     <message>
         <source>Only web links (http or https) can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードできるのはWebリンク（httpまたはhttps）だけです。</translation>
     </message>
     <message>
         <source>This link does not name a website.</source>
-        <translation type="unfinished"></translation>
+        <translation>このリンクにはWebサイトが指定されていません。</translation>
     </message>
 </context>
 <context>
     <name>MediaFileName</name>
     <message>
         <source>Couldn&apos;t move the finished download into %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了したダウンロードを%1に移動できませんでした：%2。</translation>
     </message>
 </context>
 <context>
@@ -366,167 +367,167 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsContent</name>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>Choose where downloads are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードの保存先を選んでください。</translation>
     </message>
     <message>
         <source>Choose the executable to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用する実行ファイルを選んでください。</translation>
     </message>
     <message>
         <source>Open the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードフォルダーを開く</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>選択…</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードフォルダーを選択</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去…</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の形式</translation>
     </message>
     <message>
         <source>Video downloads are merged into MP4. Audio keeps its original format unless you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画はMP4に結合されます。音声は、形式を選ばない限り元の形式のままです。</translation>
     </message>
     <message>
         <source>Simultaneous downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>同時ダウンロード数</translation>
     </message>
     <message>
         <source>Organize into a folder per site</source>
-        <translation type="unfinished"></translation>
+        <translation>サイトごとのフォルダーに分ける</translation>
     </message>
     <message>
         <source>Sites that need you to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインが必要なサイト</translation>
     </message>
     <message>
         <source>Use cookies from</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookieの読み込み元</translation>
     </message>
     <message>
         <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のサイトは、ログインしている人にしか動画を配信しません。yt-dlpはダウンロードのたびに、選んだブラウザーからCookieを読み込みます。QuilloraがCookieを保存することはありません。Chrome系のブラウザーでは、キーリング（GNOME KeyringまたはKWallet）のロック解除を求められることがあります。</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>動作</translation>
     </message>
     <message>
         <source>Suggest links from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードのリンクを提案する</translation>
     </message>
     <message>
         <source>Only while the app is open. Quillora never downloads from the clipboard on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを開いている間だけです。Quilloraがクリップボードから勝手にダウンロードすることはありません。</translation>
     </message>
     <message>
         <source>Keep the computer awake while downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中はコンピューターをスリープさせない</translation>
     </message>
     <message>
         <source>Download tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードツール</translation>
     </message>
     <message>
         <source>yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp</translation>
     </message>
     <message>
         <source>Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to date by checking GitHub for a new yt-dlp release once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアを取得します。「自動」では、Quilloraは内蔵のコピーを使い、1日に1回GitHubで新しいyt-dlpのリリースを確認して最新の状態に保ちます。</translation>
     </message>
     <message>
         <source>Choose yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlpを選択</translation>
     </message>
     <message>
         <source>FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg</translation>
     </message>
     <message>
         <source>Merges and converts streams. On Automatic, Quillora uses its built-in copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリームを結合・変換します。「自動」では、Quilloraは内蔵のコピーを使います。</translation>
     </message>
     <message>
         <source>Choose FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpegを選択</translation>
     </message>
     <message>
         <source>ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe</translation>
     </message>
     <message>
         <source>Choose ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobeを選択</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード履歴</translation>
     </message>
     <message>
         <source>Clearing history doesn&apos;t delete any downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去しても、ダウンロードしたファイルは削除されません。</translation>
     </message>
     <message>
         <source>No browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーなし</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Clear download history?</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード履歴を消去しますか？</translation>
     </message>
     <message>
         <source>This removes the list of finished downloads. Your downloaded files are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了したダウンロードの一覧が消去されます。ダウンロードしたファイルは削除されません。</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message numerus="yes">
         <source>%n at a time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>同時に%n件</numerusform>
         </translation>
     </message>
 </context>
@@ -534,70 +535,70 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraは要求を理解できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>YtDlpUpdater</name>
     <message>
         <source>Couldn&apos;t save the download from %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からのダウンロードを保存できませんでした（%2）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に接続できませんでした（%2）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めませんでした（%2）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を実行可能にできませんでした（%2）。</translation>
     </message>
     <message>
         <source>Unexpected response from GitHub (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHubから予期しない応答がありました（%1）。</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t run correctly (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたyt-dlpが正しく動作しませんでした（%1）。</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたyt-dlpが、公開されているチェックサムと一致しませんでした。</translation>
     </message>
     <message>
         <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraはyt-dlpの更新をhttpsでのみ取得するため、%1を拒否しました。</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー%1を作成できませんでした。</translation>
     </message>
     <message>
         <source>Couldn&apos;t set the time of %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の時刻を設定できませんでした（%2）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the installed yt-dlp version.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされているyt-dlpのバージョンを読み取れませんでした。</translation>
     </message>
     <message>
         <source>The release description from GitHub isn&apos;t valid JSON (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHubのリリース情報が有効なJSONではありません（%1）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t create a temporary file for the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード用の一時ファイルを作成できませんでした（%1）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたデータを読み取れませんでした（%1）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいyt-dlpを%1に配置できませんでした（%2）。</translation>
     </message>
 </context>
 <context>
@@ -605,18 +606,19 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Quillora is already running but did not answer. Close it, or end it if it hangs, and try again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraはすでに起動していますが、応答がありません。Quilloraを閉じるか、応答しない場合は強制終了してから、もう一度試してください。
+</translation>
     </message>
     <message numerus="yes">
         <source>Added %n link(s) to Quillora.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quilloraに%n件のリンクを追加しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n link(s) already in the queue or not usable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>すでにキューにあるか使用できない%n件のリンクをスキップしました。</numerusform>
         </translation>
     </message>
 </context>
@@ -624,125 +626,126 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>quillora::AboutDialog</name>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraについて</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けて、ダウンロードして、手元に残す。</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Quillora developers.
 Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Quillora開発者
+GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のもとで提供されるフリーソフトウェアです。無保証です。</translation>
     </message>
     <message>
         <source>Version %1 (build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1（ビルド %2）</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppDelegate</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <source>Quit Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraを終了</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直す</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてを選択</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ(&amp;W)</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Quillora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraヘルプ</translation>
     </message>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraについて</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けて、ダウンロードして、手元に残す。</translation>
     </message>
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク欄に1つ以上のリンクを貼り付けて、「ダウンロード」を押してください。保存先、形式、ツールは「設定」で選べます。</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
     <message>
         <source>No valid URLs found in the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力に有効なリンクが見つかりませんでした。</translation>
     </message>
     <message>
         <source>Couldn&apos;t save settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした。</translation>
     </message>
     <message>
         <source>Couldn&apos;t clear history.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去できませんでした。</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去しました。</translation>
     </message>
     <message numerus="yes">
         <source>Adding %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n項目を追加しています。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n unsupported or invalid link(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未対応または無効な%n件のリンクをスキップしました。</numerusform>
         </translation>
     </message>
 </context>
@@ -750,199 +753,199 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::BrandLogo</name>
     <message>
         <source>Quillora logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraのロゴ</translation>
     </message>
 </context>
 <context>
     <name>quillora::ClipboardSuggestions</name>
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードのリンク：「ダウンロード」を押すと追加されます。</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryPane</name>
     <message>
         <source>No downloads yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだダウンロードはありません</translation>
     </message>
     <message>
         <source>Finished downloads appear here. History stays on this computer and can be cleared in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了したダウンロードがここに表示されます。履歴はこのコンピューターにだけ保存され、「設定」で消去できます。</translation>
     </message>
     <message>
         <source>Finished downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>完了したダウンロード</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに表示</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryRowOverlay</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに表示</translation>
     </message>
 </context>
 <context>
     <name>quillora::JobCardDelegate</name>
     <message numerus="yes">
         <source>Download all %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>全%n項目をダウンロード</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the first %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最初の%n項目をダウンロード</numerusform>
         </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに表示</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧から削除</translation>
     </message>
     <message numerus="yes">
         <source>Download All %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>全%n項目をダウンロード</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the First %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最初の%n項目をダウンロード</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose How Many…</source>
-        <translation type="unfinished"></translation>
+        <translation>項目数を選択…</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Copy Error Details</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの詳細をコピー</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧から削除</translation>
     </message>
 </context>
 <context>
     <name>quillora::MainContent</name>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けて、ダウンロードして、手元に残す。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Paste a video or stream link…</source>
-        <translation type="unfinished"></translation>
+        <translation>動画や配信のリンクを貼り付け…</translation>
     </message>
     <message>
         <source>Paste one or more links, separated by spaces or commas</source>
-        <translation type="unfinished"></translation>
+        <translation>1つ以上のリンクを、スペースかカンマで区切って貼り付けます</translation>
     </message>
     <message>
         <source>Link to download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードするリンク</translation>
     </message>
     <message>
         <source>Download format</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード形式</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Add to the queue (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>キューに追加（Enter）</translation>
     </message>
     <message>
         <source>Paste a link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードするリンクを貼り付けてください。</translation>
     </message>
     <message>
         <source>The clipboard holds no link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにダウンロードできるリンクがありません。</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」は存在しません。</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件をダウンロード中</numerusform>
         </translation>
     </message>
 </context>
@@ -950,60 +953,60 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::MainWindow</name>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
 </context>
 <context>
     <name>quillora::PillTabs</name>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中</translation>
     </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>いつでも始められます</translation>
     </message>
     <message>
         <source>Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube、Vimeo、ライブ配信など、ほとんどの動画サイトのリンクを貼り付けて、「ダウンロード」を押してください。</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード一覧</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Download Part of the List</source>
-        <translation type="unfinished"></translation>
+        <translation>リストの一部をダウンロード</translation>
     </message>
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の項目を、最初からいくつダウンロードしますか？</translation>
     </message>
 </context>
 <context>
     <name>quillora::SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 </TS>
