@@ -5,361 +5,362 @@
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta «quillora --help» para ver las opciones.</translation>
     </message>
     <message>
         <source>Usage: quillora [options] [links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillora [opciones] [enlaces…]</translation>
     </message>
     <message>
         <source>Downloads video and audio from web links with yt-dlp.
 Links given here are added to the queue of the Quillora window; when Quillora is already running, they are handed to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga vídeo y audio de enlaces web con yt-dlp.
+Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Quillora ya está en ejecución, se entregan a la instancia abierta.</translation>
     </message>
     <message>
         <source>Show these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra estas opciones y sale.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
         <source>Download the links as NAME: %1. Without it, the format last chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga los enlaces en el formato NOMBRE: %1. Sin esta opción, se usa el último formato elegido en la ventana.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE</translation>
     </message>
     <message>
         <source>Save the links&apos; files in DIR instead of the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los archivos de los enlaces en CARPETA en lugar de en la carpeta de descargas.</translation>
     </message>
     <message>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>CARPETA</translation>
     </message>
     <message>
         <source>Add the links on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade los enlaces del portapapeles.</translation>
     </message>
     <message>
         <source>Web links (http or https) to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces web (http o https) que descargar.</translation>
     </message>
     <message>
         <source>[links…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[enlaces…]</translation>
     </message>
     <message>
         <source>--format and --folder apply to links; name at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format y --folder se aplican a enlaces; indica al menos un enlace.</translation>
     </message>
     <message>
         <source>“%1” is not a format. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un formato. Elige uno de estos: %2.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta «%1» no existe.</translation>
     </message>
     <message>
         <source>“%1” is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una carpeta.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta «%1».</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>None of the links can be downloaded; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descargar ninguno de los enlaces; no se ha añadido nada.</translation>
     </message>
 </context>
 <context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título desconocido</translation>
     </message>
 </context>
 <context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las cookies de %1, así que Quillora lo intentó sin ellas.</translation>
     </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga ha fallado.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t read %1&apos;s cookies. Check that %1 is installed and has been opened at least once, unlock your keyring if your desktop asks, or pick another browser in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora no pudo leer las cookies de %1. Comprueba que %1 está instalado y que lo has abierto al menos una vez, desbloquea tu llavero si el escritorio te lo pide o elige otro navegador en Configuración.</translation>
     </message>
     <message>
         <source>FFmpeg is needed to finish this download. Install it with your package manager (for example: sudo apt install ffmpeg) or set its location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita FFmpeg para terminar esta descarga. Instálalo con tu gestor de paquetes (por ejemplo: sudo apt install ffmpeg) o indica su ubicación en Configuración.</translation>
     </message>
     <message>
         <source>This video is protected by DRM, so it can&apos;t be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo está protegido con DRM, así que no se puede descargar.</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo es solo para los miembros de pago del canal. Si eres uno de ellos, inicia sesión en el sitio con %1 y después pulsa Reintentar.</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo es solo para los miembros de pago del canal. Si eres uno de ellos, inicia sesión en el sitio con tu navegador, elige ese navegador en Configuración › Usar cookies de y después pulsa Reintentar.</translation>
     </message>
     <message>
         <source>This live stream hasn&apos;t started yet. Press Retry once it&apos;s live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta emisión en directo aún no ha empezado. Pulsa Reintentar cuando esté en directo.</translation>
     </message>
     <message>
         <source>This list has no videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista no tiene vídeos que descargar.</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sitio solo muestra el vídeo a quien ha iniciado sesión. Inicia sesión en el sitio con %1 y después pulsa Reintentar.</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sitio solo muestra el vídeo a quien ha iniciado sesión. Inicia sesión en él con tu navegador, elige ese navegador en Configuración › Usar cookies de y después pulsa Reintentar.</translation>
     </message>
     <message>
         <source>This video isn&apos;t available in your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo no está disponible en tu región.</translation>
     </message>
     <message>
         <source>The stream isn&apos;t live right now. Press Retry once it has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La emisión no está en directo ahora mismo. Pulsa Reintentar cuando haya empezado.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t find a video at this link. Try the link of the video&apos;s own page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora no encontró ningún vídeo en este enlace. Prueba con el enlace de la página del propio vídeo.</translation>
     </message>
     <message>
         <source>The video couldn&apos;t be found. It may have been removed or made private, or the link may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el vídeo. Puede que se haya eliminado o hecho privado, o que el enlace esté incompleto.</translation>
     </message>
     <message>
         <source>The site refused the download (HTTP 403). Some sites only allow playback inside their own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio rechazó la descarga (HTTP 403). Algunos sitios solo permiten la reproducción dentro de sus propias páginas.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con el sitio. Comprueba tu conexión a internet y después pulsa Reintentar.</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Best video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor vídeo</translation>
     </message>
     <message>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %1</translation>
     </message>
 </context>
 <context>
     <name>JSONFile</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco es de solo lectura</translation>
     </message>
     <message>
         <source>Quillora isn&apos;t allowed to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora no tiene permiso para escribir en %1</translation>
     </message>
     <message>
         <source>the folder %1 doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no existe</translation>
     </message>
     <message>
         <source>a folder has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>ya hay una carpeta con ese nombre</translation>
     </message>
     <message>
         <source>the disk reported a read or write error</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco informó de un error de lectura o escritura</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: %2.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: it holds a number that can&apos;t be written as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: contiene un número que no se puede escribir como JSON.</translation>
     </message>
 </context>
 <context>
     <name>JSONStore</name>
     <message>
         <source>Couldn&apos;t save %1: the unreadable file already there couldn&apos;t be set aside (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: no se pudo apartar el archivo ilegible que ya había allí (%2).</translation>
     </message>
 </context>
 <context>
     <name>JobNotificationController</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga completada</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t finish this download. Try again from the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora no pudo completar esta descarga. Vuelve a intentarlo desde la cola.</translation>
     </message>
 </context>
 <context>
     <name>JobText</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor calidad</translation>
     </message>
     <message>
         <source>Finishing up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando…</translation>
     </message>
     <message>
         <source>Looking up the link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando el enlace…</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando…</translation>
     </message>
     <message numerus="yes">
         <source>List of %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista de %n elemento</numerusform>
+            <numerusform>Lista de %n elementos</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En directo</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completada</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenida</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpida</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallida</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitida</translation>
     </message>
     <message>
         <source>%L1s left</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 s restantes</translation>
     </message>
     <message>
         <source>%L1 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 min restantes</translation>
     </message>
     <message>
         <source>%L1 h %L2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 h %L2 min restantes</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>This is not a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un enlace web.</translation>
     </message>
     <message>
         <source>Only web links (http or https) can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden descargar enlaces web (http o https).</translation>
     </message>
     <message>
         <source>This link does not name a website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este enlace no indica ningún sitio web.</translation>
     </message>
 </context>
 <context>
     <name>MediaFileName</name>
     <message>
         <source>Couldn&apos;t move the finished download into %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover la descarga completada a %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -367,168 +368,168 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsContent</name>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Choose where downloads are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige dónde se guardan las descargas.</translation>
     </message>
     <message>
         <source>Choose the executable to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el ejecutable que quieres usar.</translation>
     </message>
     <message>
         <source>Open the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de descargas</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de descargas</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar historial…</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en</translation>
     </message>
     <message>
         <source>Default format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato predeterminado</translation>
     </message>
     <message>
         <source>Video downloads are merged into MP4. Audio keeps its original format unless you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las descargas de vídeo se combinan en MP4. El audio conserva su formato original, salvo que elijas otro.</translation>
     </message>
     <message>
         <source>Simultaneous downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas simultáneas</translation>
     </message>
     <message>
         <source>Organize into a folder per site</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar en una carpeta por sitio</translation>
     </message>
     <message>
         <source>Sites that need you to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios en los que hay que iniciar sesión</translation>
     </message>
     <message>
         <source>Use cookies from</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar cookies de</translation>
     </message>
     <message>
         <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos sitios solo ofrecen vídeo a quien ha iniciado sesión. yt-dlp lee las cookies del navegador que elijas cada vez que descarga; Quillora nunca las guarda. Los navegadores basados en Chrome pueden pedirte que desbloquees tu llavero (GNOME Keyring o KWallet).</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento</translation>
     </message>
     <message>
         <source>Suggest links from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir enlaces del portapapeles</translation>
     </message>
     <message>
         <source>Only while the app is open. Quillora never downloads from the clipboard on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo mientras la aplicación está abierta. Quillora nunca descarga nada del portapapeles por su cuenta.</translation>
     </message>
     <message>
         <source>Keep the computer awake while downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el equipo activo durante las descargas</translation>
     </message>
     <message>
         <source>Download tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de descarga</translation>
     </message>
     <message>
         <source>yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp</translation>
     </message>
     <message>
         <source>Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to date by checking GitHub for a new yt-dlp release once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtiene el contenido. En Automático, Quillora usa su copia integrada y la mantiene al día buscando en GitHub una nueva versión de yt-dlp una vez al día.</translation>
     </message>
     <message>
         <source>Choose yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir yt-dlp</translation>
     </message>
     <message>
         <source>FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg</translation>
     </message>
     <message>
         <source>Merges and converts streams. On Automatic, Quillora uses its built-in copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina y convierte los flujos. En Automático, Quillora usa su copia integrada.</translation>
     </message>
     <message>
         <source>Choose FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir FFmpeg</translation>
     </message>
     <message>
         <source>ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe</translation>
     </message>
     <message>
         <source>Choose ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ffprobe</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de descargas</translation>
     </message>
     <message>
         <source>Clearing history doesn&apos;t delete any downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el historial no elimina ningún archivo descargado.</translation>
     </message>
     <message>
         <source>No browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún navegador</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Clear download history?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el historial de descargas?</translation>
     </message>
     <message>
         <source>This removes the list of finished downloads. Your downloaded files are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto elimina la lista de descargas completadas. Tus archivos descargados no se borran.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar historial</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
         <source>%n at a time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n a la vez</numerusform>
+            <numerusform>%n a la vez</numerusform>
         </translation>
     </message>
 </context>
@@ -536,70 +537,70 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora no entendió la solicitud.</translation>
     </message>
 </context>
 <context>
     <name>YtDlpUpdater</name>
     <message>
         <source>Couldn&apos;t save the download from %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la descarga de %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer ejecutable %1 (%2).</translation>
     </message>
     <message>
         <source>Unexpected response from GitHub (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta inesperada de GitHub (%1).</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t run correctly (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El yt-dlp descargado no se ejecutó correctamente (%1).</translation>
     </message>
     <message>
         <source>The downloaded yt-dlp didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>El yt-dlp descargado no coincide con su suma de comprobación publicada.</translation>
     </message>
     <message>
         <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora solo descarga actualizaciones de yt-dlp por https y rechazó %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t set the time of %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar la fecha de modificación de %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the installed yt-dlp version.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la versión instalada de yt-dlp.</translation>
     </message>
     <message>
         <source>The release description from GitHub isn&apos;t valid JSON (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La descripción de la versión en GitHub no es un JSON válido (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t create a temporary file for the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un archivo temporal para la descarga (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the download (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la descarga (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo colocar el nuevo yt-dlp en %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -607,20 +608,21 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Quillora is already running but did not answer. Close it, or end it if it hangs, and try again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora ya está en ejecución, pero no responde. Ciérralo (o fuerza su cierre si se ha quedado colgado) y vuelve a intentarlo.
+</translation>
     </message>
     <message numerus="yes">
         <source>Added %n link(s) to Quillora.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n enlace a Quillora.</numerusform>
+            <numerusform>Se han añadido %n enlaces a Quillora.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n link(s) already in the queue or not usable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha omitido %n enlace que ya estaba en la cola o no se podía usar.</numerusform>
+            <numerusform>Se han omitido %n enlaces que ya estaban en la cola o no se podían usar.</numerusform>
         </translation>
     </message>
 </context>
@@ -628,127 +630,128 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>quillora::AboutDialog</name>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega. Descarga. Guarda.</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Quillora developers.
 Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 los desarrolladores de Quillora.
+Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later), sin ninguna garantía.</translation>
     </message>
     <message>
         <source>Version %1 (build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 (compilación %2)</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppDelegate</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración…</translation>
     </message>
     <message>
         <source>Quit Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Quillora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ventana</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Quillora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quillora</translation>
     </message>
     <message>
         <source>About Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega. Descarga. Guarda.</translation>
     </message>
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega uno o más enlaces en el campo de enlaces y pulsa Descargar. Abre Configuración para elegir dónde se guardan las descargas, el formato y las herramientas.</translation>
     </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
     <message>
         <source>No valid URLs found in the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún enlace válido en el texto.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración.</translation>
     </message>
     <message>
         <source>Couldn&apos;t clear history.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el historial.</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial borrado.</translation>
     </message>
     <message numerus="yes">
         <source>Adding %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Añadiendo %n elemento.</numerusform>
+            <numerusform>Añadiendo %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n unsupported or invalid link(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha omitido %n enlace no compatible o no válido.</numerusform>
+            <numerusform>Se han omitido %n enlaces no compatibles o no válidos.</numerusform>
         </translation>
     </message>
 </context>
@@ -756,204 +759,204 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::BrandLogo</name>
     <message>
         <source>Quillora logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Quillora</translation>
     </message>
 </context>
 <context>
     <name>quillora::ClipboardSuggestions</name>
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces del portapapeles: pulsa Descargar para añadirlos.</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryPane</name>
     <message>
         <source>No downloads yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay descargas</translation>
     </message>
     <message>
         <source>Finished downloads appear here. History stays on this computer and can be cleared in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las descargas completadas aparecen aquí. El historial se queda en este equipo y puedes borrarlo en Configuración.</translation>
     </message>
     <message>
         <source>Finished downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas completadas</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
 </context>
 <context>
     <name>quillora::HistoryRowOverlay</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
 </context>
 <context>
     <name>quillora::JobCardDelegate</name>
     <message numerus="yes">
         <source>Download all %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Descargar %n elemento</numerusform>
+            <numerusform>Descargar los %n elementos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the first %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Descargar solo el primero (%n)</numerusform>
+            <numerusform>Descargar los primeros %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista</translation>
     </message>
     <message numerus="yes">
         <source>Download All %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Descargar %n elemento</numerusform>
+            <numerusform>Descargar los %n elementos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Download the First %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Descargar solo el primero (%n)</numerusform>
+            <numerusform>Descargar los primeros %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose How Many…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir cuántos…</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
     <message>
         <source>Copy Error Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar detalles del error</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
     <name>quillora::MainContent</name>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
     <message>
         <source>Paste. Download. Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega. Descarga. Guarda.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Paste a video or stream link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega un enlace de vídeo o de emisión…</translation>
     </message>
     <message>
         <source>Paste one or more links, separated by spaces or commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega uno o más enlaces, separados por espacios o comas</translation>
     </message>
     <message>
         <source>Link to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace que descargar</translation>
     </message>
     <message>
         <source>Download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de descarga</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Add to the queue (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la cola (Intro)</translation>
     </message>
     <message>
         <source>Paste a link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega un enlace para descargarlo.</translation>
     </message>
     <message>
         <source>The clipboard holds no link to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ningún enlace que descargar.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta «%1» no existe.</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n descarga activa</numerusform>
+            <numerusform>%n descargas activas</numerusform>
         </translation>
     </message>
 </context>
@@ -961,60 +964,60 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::MainWindow</name>
     <message>
         <source>Quillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora</translation>
     </message>
 </context>
 <context>
     <name>quillora::PillTabs</name>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionada</translation>
     </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo cuando quieras</translation>
     </message>
     <message>
         <source>Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega un enlace de YouTube, de Vimeo, de una emisión en directo o de casi cualquier sitio de vídeos y después pulsa Descargar.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>Download Part of the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar parte de la lista</translation>
     </message>
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos elementos de «%1» quieres descargar, empezando por el primero?</translation>
     </message>
 </context>
 <context>
     <name>quillora::SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 </TS>
