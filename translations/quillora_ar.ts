@@ -1017,10 +1017,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Lists</source>
         <translation>القوائم</translation>
     </message>
-    <message>
-        <source>selected</source>
-        <translation>محدّد</translation>
-    </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>

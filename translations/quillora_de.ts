@@ -330,15 +330,15 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
     <message>
         <source>%L1s left</source>
-        <translation>noch %L1 s</translation>
+        <translation>noch %L1&#xa0;s</translation>
     </message>
     <message>
         <source>%L1 min left</source>
-        <translation>noch %L1 min</translation>
+        <translation>noch %L1&#xa0;min</translation>
     </message>
     <message>
         <source>%L1 h %L2 min left</source>
-        <translation>noch %L1 h %L2 min</translation>
+        <translation>noch %L1&#xa0;h %L2&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -972,10 +972,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     <message>
         <source>Lists</source>
         <translation>Listen</translation>
-    </message>
-    <message>
-        <source>selected</source>
-        <translation>ausgewählt</translation>
     </message>
 </context>
 <context>

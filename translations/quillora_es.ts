@@ -973,10 +973,6 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
         <source>Lists</source>
         <translation>Listas</translation>
     </message>
-    <message>
-        <source>selected</source>
-        <translation>seleccionada</translation>
-    </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>

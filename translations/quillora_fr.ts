@@ -5,17 +5,17 @@
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
-        <translation>Lancez « quillora --help » pour voir les options.</translation>
+        <translation>Lancez «&#xa0;quillora --help&#xa0;» pour voir les options.</translation>
     </message>
     <message>
         <source>Usage: quillora [options] [links…]</source>
-        <translation>Utilisation : quillora [options] [liens…]</translation>
+        <translation>Utilisation&#xa0;: quillora [options] [liens…]</translation>
     </message>
     <message>
         <source>Downloads video and audio from web links with yt-dlp.
 Links given here are added to the queue of the Quillora window; when Quillora is already running, they are handed to it.</source>
         <translation>Télécharge la vidéo et l’audio de liens web avec yt-dlp.
-Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Quillora ; si Quillora est déjà lancé, ils lui sont transmis.</translation>
+Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Quillora&#x202f;; si Quillora est déjà lancé, ils lui sont transmis.</translation>
     </message>
     <message>
         <source>Show these options and exit.</source>
@@ -27,7 +27,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Download the links as NAME: %1. Without it, the format last chosen in the window.</source>
-        <translation>Télécharger les liens au format NOM : %1. Sans cette option, le dernier format choisi dans la fenêtre est utilisé.</translation>
+        <translation>Télécharger les liens au format NOM&#xa0;: %1. Sans cette option, le dernier format choisi dans la fenêtre est utilisé.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -55,31 +55,31 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>--format and --folder apply to links; name at least one link.</source>
-        <translation>--format et --folder s’appliquent à des liens ; indiquez au moins un lien.</translation>
+        <translation>--format et --folder s’appliquent à des liens&#x202f;; indiquez au moins un lien.</translation>
     </message>
     <message>
         <source>“%1” is not a format. Choose one of: %2.</source>
-        <translation>« %1 » n’est pas un format. Choisissez parmi : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un format. Choisissez parmi&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation>Le dossier « %1 » n’existe pas.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>“%1” is not a folder.</source>
-        <translation>« %1 » n’est pas un dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation>Impossible d’écrire dans le dossier « %1 ».</translation>
+        <translation>Impossible d’écrire dans le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation>« %1 » : %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>None of the links can be downloaded; nothing was added.</source>
-        <translation>Aucun des liens ne peut être téléchargé ; rien n’a été ajouté.</translation>
+        <translation>Aucun des liens ne peut être téléchargé&#x202f;; rien n’a été ajouté.</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
-        <translation>Impossible de lire les cookies de %1 ; Quillora a donc essayé sans eux.</translation>
+        <translation>Impossible de lire les cookies de %1&#x202f;; Quillora a donc essayé sans eux.</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>FFmpeg is needed to finish this download. Install it with your package manager (for example: sudo apt install ffmpeg) or set its location in Settings.</source>
-        <translation>FFmpeg est nécessaire pour terminer ce téléchargement. Installez-le avec votre gestionnaire de paquets (par exemple : sudo apt install ffmpeg) ou indiquez son emplacement dans les Paramètres.</translation>
+        <translation>FFmpeg est nécessaire pour terminer ce téléchargement. Installez-le avec votre gestionnaire de paquets (par exemple&#xa0;: sudo apt install ffmpeg) ou indiquez son emplacement dans les Paramètres.</translation>
     </message>
     <message>
         <source>This video is protected by DRM, so it can&apos;t be downloaded.</source>
@@ -116,15 +116,15 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in %1, then press Retry.</source>
-        <translation>Cette vidéo est réservée aux membres payants de la chaîne. Si vous en faites partie, connectez-vous au site dans %1, puis cliquez sur « Réessayer ».</translation>
+        <translation>Cette vidéo est réservée aux membres payants de la chaîne. Si vous en faites partie, connectez-vous au site dans %1, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation>Cette vidéo est réservée aux membres payants de la chaîne. Si vous en faites partie, connectez-vous au site dans votre navigateur, choisissez ce navigateur dans Paramètres › Utiliser les cookies de, puis cliquez sur « Réessayer ».</translation>
+        <translation>Cette vidéo est réservée aux membres payants de la chaîne. Si vous en faites partie, connectez-vous au site dans votre navigateur, choisissez ce navigateur dans Paramètres › Utiliser les cookies de, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>This live stream hasn&apos;t started yet. Press Retry once it&apos;s live.</source>
-        <translation>Ce direct n’a pas encore commencé. Cliquez sur « Réessayer » dès qu’il est lancé.</translation>
+        <translation>Ce direct n’a pas encore commencé. Cliquez sur «&#xa0;Réessayer&#xa0;» dès qu’il est lancé.</translation>
     </message>
     <message>
         <source>This list has no videos to download.</source>
@@ -132,11 +132,11 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press Retry.</source>
-        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés. Connectez-vous au site dans %1, puis cliquez sur « Réessayer ».</translation>
+        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés. Connectez-vous au site dans %1, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
-        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés. Connectez-vous-y dans votre navigateur, choisissez ce navigateur dans Paramètres › Utiliser les cookies de, puis cliquez sur « Réessayer ».</translation>
+        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés. Connectez-vous-y dans votre navigateur, choisissez ce navigateur dans Paramètres › Utiliser les cookies de, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>This video isn&apos;t available in your region.</source>
@@ -144,7 +144,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>The stream isn&apos;t live right now. Press Retry once it has started.</source>
-        <translation>Le direct n’est pas diffusé en ce moment. Cliquez sur « Réessayer » dès qu’il a commencé.</translation>
+        <translation>Le direct n’est pas diffusé en ce moment. Cliquez sur «&#xa0;Réessayer&#xa0;» dès qu’il a commencé.</translation>
     </message>
     <message>
         <source>Quillora couldn&apos;t find a video at this link. Try the link of the video&apos;s own page.</source>
@@ -160,7 +160,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
-        <translation>Impossible de joindre le site. Vérifiez votre connexion Internet, puis cliquez sur « Réessayer ».</translation>
+        <translation>Impossible de joindre le site. Vérifiez votre connexion Internet, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Audio: %1</source>
-        <translation>Audio : %1</translation>
+        <translation>Audio&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -206,18 +206,18 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2.</source>
-        <translation>Impossible d’enregistrer %1 : %2.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: it holds a number that can&apos;t be written as JSON.</source>
-        <translation>Impossible d’enregistrer %1 : le fichier contient un nombre qui ne peut pas être écrit en JSON.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier contient un nombre qui ne peut pas être écrit en JSON.</translation>
     </message>
 </context>
 <context>
     <name>JSONStore</name>
     <message>
         <source>Couldn&apos;t save %1: the unreadable file already there couldn&apos;t be set aside (%2).</source>
-        <translation>Impossible d’enregistrer %1 : le fichier illisible déjà présent n’a pas pu être mis de côté (%2).</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier illisible déjà présent n’a pas pu être mis de côté (%2).</translation>
     </message>
 </context>
 <context>
@@ -330,15 +330,15 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>%L1s left</source>
-        <translation>reste %L1 s</translation>
+        <translation>reste %L1&#xa0;s</translation>
     </message>
     <message>
         <source>%L1 min left</source>
-        <translation>reste %L1 min</translation>
+        <translation>reste %L1&#xa0;min</translation>
     </message>
     <message>
         <source>%L1 h %L2 min left</source>
-        <translation>reste %L1 h %L2 min</translation>
+        <translation>reste %L1&#xa0;h %L2&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <name>MediaFileName</name>
     <message>
         <source>Couldn&apos;t move the finished download into %1: %2.</source>
-        <translation>Impossible de déplacer le téléchargement terminé dans %1 : %2.</translation>
+        <translation>Impossible de déplacer le téléchargement terminé dans %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -435,7 +435,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Certains sites ne montrent les vidéos qu’aux visiteurs connectés. yt-dlp lit les cookies du navigateur choisi à chaque téléchargement ; Quillora ne les conserve jamais. Les navigateurs basés sur Chrome peuvent vous demander de déverrouiller votre trousseau (trousseau de clés GNOME ou KWallet).</translation>
+        <translation>Certains sites ne montrent les vidéos qu’aux visiteurs connectés. yt-dlp lit les cookies du navigateur choisi à chaque téléchargement&#x202f;; Quillora ne les conserve jamais. Les navigateurs basés sur Chrome peuvent vous demander de déverrouiller votre trousseau (trousseau de clés GNOME ou KWallet).</translation>
     </message>
     <message>
         <source>Behavior</source>
@@ -463,7 +463,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to date by checking GitHub for a new yt-dlp release once a day.</source>
-        <translation>Récupère les médias. En mode « Automatique », Quillora utilise sa copie intégrée et la tient à jour en cherchant une fois par jour sur GitHub une nouvelle version de yt-dlp.</translation>
+        <translation>Récupère les médias. En mode «&#xa0;Automatique&#xa0;», Quillora utilise sa copie intégrée et la tient à jour en cherchant une fois par jour sur GitHub une nouvelle version de yt-dlp.</translation>
     </message>
     <message>
         <source>Choose yt-dlp</source>
@@ -475,7 +475,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Merges and converts streams. On Automatic, Quillora uses its built-in copy.</source>
-        <translation>Fusionne et convertit les flux. En mode « Automatique », Quillora utilise sa copie intégrée.</translation>
+        <translation>Fusionne et convertit les flux. En mode «&#xa0;Automatique&#xa0;», Quillora utilise sa copie intégrée.</translation>
     </message>
     <message>
         <source>Choose FFmpeg</source>
@@ -511,7 +511,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Clear download history?</source>
-        <translation>Effacer l’historique des téléchargements ?</translation>
+        <translation>Effacer l’historique des téléchargements&#x202f;?</translation>
     </message>
     <message>
         <source>This removes the list of finished downloads. Your downloaded files are not deleted.</source>
@@ -719,7 +719,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation>Collez un ou plusieurs liens dans le champ de lien et cliquez sur « Télécharger ». Ouvrez les Paramètres pour choisir l’emplacement d’enregistrement, le format et les outils.</translation>
+        <translation>Collez un ou plusieurs liens dans le champ de lien et cliquez sur «&#xa0;Télécharger&#xa0;». Ouvrez les Paramètres pour choisir l’emplacement d’enregistrement, le format et les outils.</translation>
     </message>
 </context>
 <context>
@@ -766,7 +766,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <name>quillora::ClipboardSuggestions</name>
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
-        <translation>Liens du presse-papiers : cliquez sur « Télécharger » pour les ajouter.</translation>
+        <translation>Liens du presse-papiers&#xa0;: cliquez sur «&#xa0;Télécharger&#xa0;» pour les ajouter.</translation>
     </message>
 </context>
 <context>
@@ -950,7 +950,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation>Le dossier « %1 » n’existe pas.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message numerus="yes">
         <source>%n active download(s)</source>
@@ -973,10 +973,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Lists</source>
         <translation>Listes</translation>
     </message>
-    <message>
-        <source>selected</source>
-        <translation>sélectionné</translation>
-    </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>
@@ -986,7 +982,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>Paste a link from YouTube, Vimeo, a live stream, or almost any video site, then press Download.</source>
-        <translation>Collez un lien de YouTube, de Vimeo, d’un direct ou de presque n’importe quel site vidéo, puis cliquez sur « Télécharger ».</translation>
+        <translation>Collez un lien de YouTube, de Vimeo, d’un direct ou de presque n’importe quel site vidéo, puis cliquez sur «&#xa0;Télécharger&#xa0;».</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -1010,7 +1006,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
-        <translation>Combien d’éléments de « %1 » faut-il télécharger, en commençant par le premier ?</translation>
+        <translation>Combien d’éléments de «&#xa0;%1&#xa0;» faut-il télécharger, en commençant par le premier&#x202f;?</translation>
     </message>
 </context>
 <context>

@@ -973,10 +973,6 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
         <source>Lists</source>
         <translation>Liste</translation>
     </message>
-    <message>
-        <source>selected</source>
-        <translation>selezionata</translation>
-    </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>

@@ -962,10 +962,6 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
         <source>Lists</source>
         <translation>一覧</translation>
     </message>
-    <message>
-        <source>selected</source>
-        <translation>選択中</translation>
-    </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>

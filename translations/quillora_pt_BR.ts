@@ -973,10 +973,6 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
         <source>Lists</source>
         <translation>Listas</translation>
     </message>
-    <message>
-        <source>selected</source>
-        <translation>selecionada</translation>
-    </message>
 </context>
 <context>
     <name>quillora::QueuePane</name>
