@@ -90,6 +90,13 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
 </context>
 <context>
+    <name>DownloadProgress</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
@@ -343,6 +350,10 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>%L1 h %L2 min left</source>
         <translation>بقي %L1 س %L2 د</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/ث</translation>
     </message>
 </context>
 <context>

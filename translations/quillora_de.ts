@@ -90,6 +90,13 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
 </context>
 <context>
+    <name>DownloadProgress</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
@@ -339,6 +346,10 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     <message>
         <source>%L1 h %L2 min left</source>
         <translation>noch %L1&#xa0;h %L2&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,13 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     </message>
 </context>
 <context>
+    <name>DownloadProgress</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
@@ -339,6 +346,10 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     <message>
         <source>%L1 h %L2 min left</source>
         <translation>%L1 h %L2 min rimanenti</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>

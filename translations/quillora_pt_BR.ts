@@ -90,6 +90,13 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
 </context>
 <context>
+    <name>DownloadProgress</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
@@ -339,6 +346,10 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <message>
         <source>%L1 h %L2 min left</source>
         <translation>%L1 h %L2 min restantes</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 
 #include "ByteCountFormatter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -40,7 +42,8 @@ QString DownloadProgress::displayedValue() const
         return received;
     }
     if (totalBytes && *totalBytes >= 1)
-        return received + u" of " + ByteCountFormatter::format(*totalBytes);
+        return QCoreApplication::translate("DownloadProgress", "%1 of %2")
+            .arg(received, ByteCountFormatter::format(*totalBytes));
     return received;
 }
 

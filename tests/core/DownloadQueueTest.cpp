@@ -765,7 +765,8 @@ TEST_F(DownloadQueueRealTest, PauseKeepsThePartialDataResumeAsksForTheRestAndCan
     FormatSelection plain = FormatSelection::bestVideo();
     plain.embedMetadata = false;
     plain.embedThumbnail = false;
-    const QString slow = server.slowVideoUrl(2048, 100);
+    // Slow enough that a slow build (the sanitizers) still pauses it halfway.
+    const QString slow = server.slowVideoUrl(1024, 200);
     const QString next = server.url(u"/hls/seg0.ts"_s);
     await([&](auto done) { queue->enqueue({ slow, next }, plain, done); });
     // The downloader writes through an 8 KiB buffer: past 16 KiB the partial file surely holds bytes.

@@ -2,6 +2,7 @@
 // Renders named scenes of the interface to PNG files, in the light and the dark appearance, without a display
 // (QT_QPA_PLATFORM=offscreen). Usage: quillora_gallery --out DIR [--appearance light|dark|both] [--list] [SCENE…]
 #include "GalleryScene.h"
+#include "shell/Translations.h"
 #include "support/TestPalettes.h"
 
 #include <QAbstractAnimation>
@@ -53,6 +54,9 @@ void pauseAnimations(QWidget* root)
     }
 }
 
+// "-de" in the file names of pictures in German; nothing for English.
+QString languageSuffix;
+
 bool render(const Scene& scene, bool dark, const QString& folder)
 {
     QApplication::setPalette(quillora::test::desktopPalette(dark));
@@ -69,8 +73,8 @@ bool render(const Scene& scene, bool dark, const QString& folder)
         scene.settle(widget.get());
     }
     QCoreApplication::processEvents();
-    const QString path
-        = QDir(folder).filePath(scene.name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png")));
+    const QString path = QDir(folder).filePath(
+        scene.name + languageSuffix + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png")));
     if (!widget->grab().save(path)) {
         std::fprintf(stderr, "Could not write %s.\n", qPrintable(path));
         return false;
@@ -94,7 +98,10 @@ int main(int argc, char** argv)
     const QCommandLineOption appearance(QStringLiteral("appearance"), QStringLiteral("light, dark or both."),
         QStringLiteral("appearance"), QStringLiteral("both"));
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the scene names and stop."));
-    parser.addOptions({ out, appearance, list });
+    const QCommandLineOption language(QStringLiteral("language"),
+        QStringLiteral("Render in this language (de, ar, …); the file names end in it."), QStringLiteral("language"),
+        QStringLiteral("en"));
+    parser.addOptions({ out, appearance, list, language });
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("Scenes to render (default: all)."));
     parser.process(app);
 
@@ -119,6 +126,9 @@ int main(int argc, char** argv)
     if (names.isEmpty()) {
         chosen = all;
     }
+
+    quillora::Translations::install(app, QLocale(parser.value(language)));
+    languageSuffix = parser.value(language) == QStringLiteral("en") ? QString() : u'-' + parser.value(language);
 
     const QString folder = parser.value(out);
     if (!QDir().mkpath(folder)) {

@@ -42,6 +42,13 @@ void paint(
     fraction = clamped(fraction);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // Right to left, the bar fills from the right.
+    if (painter.layoutDirection() == Qt::RightToLeft) {
+        const qreal middle = track.center().x();
+        painter.translate(middle, 0);
+        painter.scale(-1, 1);
+        painter.translate(-middle, 0);
+    }
     const qreal radius = track.height() / 2.0;
     QPainterPath trackShape;
     trackShape.addRoundedRect(track, radius, radius);

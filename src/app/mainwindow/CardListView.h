@@ -34,6 +34,13 @@ public:
 
     // The card inside an item's rectangle: the insets at the sides and the spacing below are the list's.
     [[nodiscard]] static QRect cardRect(const QRect& itemRect);
+    // `part` of `card` seen in a mirror: where it goes when the interface reads right to left.
+    [[nodiscard]] static QRectF mirrored(const QRectF& part, const QRectF& card)
+    {
+        if (part.isNull())
+            return part;
+        return { card.left() + card.right() - part.right(), part.top(), part.width(), part.height() };
+    }
     // What every card delegate paints first: the card itself, in its hover fill while the pointer is over its row.
     static void paintCard(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
         const QRectF& card, qreal radius);

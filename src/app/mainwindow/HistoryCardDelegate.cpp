@@ -10,6 +10,7 @@
 #include "theme/Theme.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -39,6 +40,10 @@ HistoryCardDelegate::Layout HistoryCardDelegate::layoutFor(const QRect& itemRect
     const qreal centre = layout.tile.center().y();
     layout.title = QRectF(left, layout.tile.top(), right - left, centre - 1 - layout.tile.top());
     layout.meta = QRectF(left, centre + 2, right - left, layout.tile.bottom() - centre - 2);
+    if (QGuiApplication::isRightToLeft()) {
+        for (QRectF* part : { &layout.tile, &layout.title, &layout.meta, &layout.buttons })
+            *part = CardListView::mirrored(*part, card);
+    }
     return layout;
 }
 

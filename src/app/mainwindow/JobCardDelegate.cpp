@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -358,6 +359,12 @@ JobCardDelegate::Layout JobCardDelegate::layoutFor(
         const qreal iconSide = SymbolIcon::sideForPointSize(11);
         layout.errorIcon = QRectF(layout.errorBox.left() + 10, layout.errorBox.top() + 9, 14, iconSide);
         layout.errorText = QRectF(layout.errorIcon.right() + 7, layout.errorBox.top() + 7, textWidth, textHeight);
+    }
+    if (QGuiApplication::isRightToLeft()) {
+        for (QRectF* part :
+            { &layout.tile, &layout.title, &layout.subtitle, &layout.badge, &layout.buttons, &layout.progressRow,
+                &layout.bar, &layout.detail, &layout.errorBox, &layout.errorIcon, &layout.errorText })
+            *part = CardListView::mirrored(*part, card);
     }
     return layout;
 }

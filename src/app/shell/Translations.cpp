@@ -2,6 +2,7 @@
 #include "shell/Translations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -13,7 +14,7 @@ namespace {
 
 // Qt lays the interface out right to left when the installed translations translate this text to "RTL". Qt's own
 // Arabic file says so too, but Quillora's must not depend on the system having it.
-[[maybe_unused]] constexpr struct {
+constexpr struct {
     const char* source;
     const char* comment;
 } layoutDirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
@@ -70,6 +71,13 @@ QString install(QCoreApplication& application, const QLocale& system)
             QCoreApplication::installTranslator(qt);
     }
     QLocale::setDefault(formattingLocale(language, system));
+    // Qt reads the direction from the translations when the language changes; set here, it holds from the first
+    // window on.
+    if (qobject_cast<QGuiApplication*>(&application) != nullptr) {
+        const QString direction
+            = QCoreApplication::translate("QGuiApplication", layoutDirection.source, layoutDirection.comment);
+        QGuiApplication::setLayoutDirection(direction == u"RTL" ? Qt::RightToLeft : Qt::LeftToRight);
+    }
     return language;
 }
 

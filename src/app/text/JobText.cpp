@@ -105,7 +105,7 @@ QString detail(const DownloadJob& job)
         }
         parts.append(ByteCountFormatter::format(progress.downloadedBytes));
         if (speed) {
-            parts.append(ByteCountFormatter::format(*speed) + u"/s");
+            parts.append(QCoreApplication::translate("JobText", "%1/s").arg(ByteCountFormatter::format(*speed)));
         }
         return parts.join(QStringView(partSeparator));
     }
@@ -120,7 +120,7 @@ QString detail(const DownloadJob& job)
     }
     parts.append(progress.displayedValue());
     if (speed) {
-        parts.append(ByteCountFormatter::format(*speed) + u"/s");
+        parts.append(QCoreApplication::translate("JobText", "%1/s").arg(ByteCountFormatter::format(*speed)));
     }
     if (progress.estimatedSecondsRemaining && *progress.estimatedSecondsRemaining > 0) {
         parts.append(remaining(*progress.estimatedSecondsRemaining));
