@@ -132,6 +132,12 @@ TEST_F(SettingsWindowTest, WindowIsFixedInSizeTitledAndKeptWhenClosed)
 
     const QWidget* focused = QApplication::focusWidget();
     EXPECT_TRUE(focused == nullptr || focused == &view()) << "no control starts focused";
+
+    // Escape closes it, like a dialog, wherever the focus is in it.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_FALSE(window().isVisible());
 }
 
 TEST_F(SettingsWindowTest, ShowsFiveSectionsWithTheirRowsInOrder)

@@ -258,6 +258,22 @@ TEST_F(AppDelegateTest, theEditMenuOpenedFromTheKeyboardActsOnTheFieldTheUserWas
     QTest::keyClick(edit, Qt::Key_Escape);
 }
 
+TEST_F(AppDelegateTest, escapeClosesHelpAndAbout)
+{
+    launch();
+    delegate->showHelp();
+    ASSERT_NE(delegate->helpBox(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(delegate->helpBox()));
+    QTest::keyClick(delegate->helpBox(), Qt::Key_Escape);
+    QTRY_VERIFY(delegate->helpBox() == nullptr || !delegate->helpBox()->isVisible());
+
+    delegate->showAbout();
+    ASSERT_NE(delegate->aboutDialog(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(delegate->aboutDialog()));
+    QTest::keyClick(delegate->aboutDialog(), Qt::Key_Escape);
+    QTRY_VERIFY(!delegate->aboutDialog()->isVisible());
+}
+
 TEST_F(AppDelegateTest, settingsWindowIsBuiltOnceAndBroughtBack)
 {
     launch();
