@@ -569,6 +569,9 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
         }
         changed.state = JobState::completed;
         changed.completedAt = QDateTime::currentDateTimeUtc();
+        // A download that succeeded carries no error, not even that of a first attempt without cookies.
+        changed.errorMessage.reset();
+        changed.errorDetail.reset();
         changed.outputFiles = std::get<EngineEvent::Finished>(event.value).files;
         // Done means the files are where the user looks for them.
         placeOutputFiles(changed, run);
@@ -678,6 +681,7 @@ void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
         job.state = JobState::queued;
         job.progress = DownloadProgress {};
         job.errorDetail = text;
+        job.retryCount += 1; // a retry the queue made for the user
         return;
     }
     job.state = JobState::failed;

@@ -484,11 +484,13 @@ TEST_F(DownloadQueueScriptedTest, ACookieFailureRetriesOnceWithoutCookiesAndAMan
     EXPECT_EQ(
         failed.errorMessage, u"Couldn't read Firefox's cookies, so Quillora tried without them. "_s + plainMessage);
     EXPECT_EQ(failed.errorDetail, u"ERROR: Unsupported URL: https://example.com/page"_s);
+    EXPECT_EQ(failed.retryCount, 1) << "the run without cookies counts as a retry";
 
+    // The user's retry counts, and so does its own run without cookies.
     await([&](auto done) { queue->retry(failed.id, done); });
     ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
         const DownloadJob* job = findJob(jobs, url);
-        return job && job->state == JobState::failed && job->retryCount == 1;
+        return job && job->state == JobState::failed && job->retryCount == 3;
     }));
     QFile file(argumentsFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -682,6 +684,8 @@ TEST_F(DownloadQueueRealTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndCom
     const DownloadJob* job = findJob(jobs, url);
     ASSERT_EQ(job->state, JobState::completed) << job->errorDetail.value_or(u""_s).toStdString();
     EXPECT_FALSE(job->errorMessage);
+    EXPECT_FALSE(job->errorDetail) << "a finished download carries no error of its first attempt";
+    EXPECT_EQ(job->retryCount, 1) << "the run without cookies was a retry";
     // Between the two runs the job waited in the queue with the downloader's text as its detail.
     int starts = 0;
     bool requeuedWithDetail = false;
