@@ -64,6 +64,18 @@ LinkIntake LinkIntake::check(const QStringList& pieces)
     return intake;
 }
 
+QStringList LinkIntake::linksIn(const QString& prose)
+{
+    QStringList links;
+    for (const QString& piece : split(prose)) {
+        const bool written
+            = piece.startsWith(u"http://", Qt::CaseInsensitive) || piece.startsWith(u"https://", Qt::CaseInsensitive);
+        if (written && !problemWith(piece) && !links.contains(piece))
+            links.append(piece);
+    }
+    return links;
+}
+
 LinkIntake LinkIntake::read(const QString& text)
 {
     return check(split(text));

@@ -27,6 +27,10 @@ struct LinkIntake {
     // Checks pieces that are already split.
     [[nodiscard]] static LinkIntake check(const QStringList& pieces);
 
+    // The usable links written out in full (with their http or https scheme) in free text such as a copied message,
+    // in their order, each once. The words around them, and host names that only look like links, are passed over.
+    [[nodiscard]] static QStringList linksIn(const QString& prose);
+
     // The pieces of `text` that may be links, unchecked.
     [[nodiscard]] static QStringList split(const QString& text);
     // Why `link` cannot be downloaded, or nothing when it can: it must be, once normalised, an http or https link

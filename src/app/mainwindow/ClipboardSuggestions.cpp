@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/ClipboardSuggestions.h"
 
+#include "LinkIntake.h"
+
 #include "controls/ThemedLabel.h"
 #include "mainwindow/MainContent.h"
 #include "model/AppModel.h"
@@ -9,7 +11,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -47,12 +48,7 @@ void ClipboardSuggestions::windowActivated()
 QStringList ClipboardSuggestions::suggestableLinks(const QString& text, const std::vector<DownloadJob>& jobs)
 {
     QStringList links;
-    for (const QString& link : MainContent::splitLinks(text)) {
-        // The same test the model applies when links are added.
-        const QUrl url(link, QUrl::StrictMode);
-        const QString scheme = url.scheme().toLower();
-        if (!url.isValid() || (scheme != u"http" && scheme != u"https") || links.contains(link))
-            continue;
+    for (const QString& link : LinkIntake::linksIn(text)) {
         const bool unfinished = std::any_of(jobs.begin(), jobs.end(),
             [&](const DownloadJob& job) { return job.url == link && !isTerminal(job.state); });
         if (!unfinished)

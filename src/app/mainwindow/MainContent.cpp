@@ -281,11 +281,6 @@ void MainContent::addClicked()
     m_urlField->clear();
 }
 
-QStringList MainContent::splitLinks(const QString& text)
-{
-    return LinkIntake::split(text);
-}
-
 bool MainContent::showJob(const QUuid& id, const QStringList& files)
 {
     const auto reveal = [](CardListView* list, const QModelIndex& index) {
@@ -315,8 +310,8 @@ void MainContent::takeLaunchRequest(const LaunchRequest& request, const SingleIn
     QStringList links = request.links;
     if (request.paste) {
         const QClipboard* clipboard = QGuiApplication::clipboard();
-        // Only the links: copied text often holds words around them.
-        links.append(LinkIntake::read(clipboard != nullptr ? clipboard->text() : QString()).links);
+        // Only the links, as the clipboard's suggestions take them: copied text often holds words around them.
+        links.append(LinkIntake::linksIn(clipboard != nullptr ? clipboard->text() : QString()));
     }
     if (links.isEmpty()) {
         if (request.paste) {
@@ -348,7 +343,7 @@ void MainContent::takeLaunchRequest(const LaunchRequest& request, const SingleIn
 
 bool MainContent::addLinks(const QString& text)
 {
-    const QStringList links = splitLinks(text);
+    const QStringList links = LinkIntake::split(text);
     if (links.isEmpty())
         return false;
 

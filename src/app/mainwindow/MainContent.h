@@ -40,8 +40,6 @@ public:
     // What addClicked() does with the field's text, for links that arrive another way (dropped on the window).
     // False when `text` holds nothing to add.
     bool addLinks(const QString& text);
-    // The pieces of `text` between white space, commas and NUL characters.
-    [[nodiscard]] static QStringList splitLinks(const QString& text);
     // Carries out what a launch asked for (links from its command line, or the clipboard's) and answers it once the
     // queue has taken the links. The queue comes into view.
     void takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply);

@@ -44,6 +44,8 @@ TEST(ClipboardSuggestionsRuleTest, OffersNewHttpLinksOnly)
         { "prose and other schemes are not links",
             u"see ftp://files.test/x or mailto:me@a.test and www.a.test/1 for https://a.test/1"_s,
             { u"https://a.test/1"_s } },
+        { "the model's own check: a link must name a site", u"http:--exec=x https://a.test/1"_s,
+            { u"https://a.test/1"_s } },
         { "a link copied twice is offered once", u"https://a.test/1 https://a.test/1"_s, { u"https://a.test/1"_s } },
         { "unfinished jobs are not offered again",
             u"https://queued.test/1 https://running.test/1 https://interrupted.test/1 https://a.test/1"_s,
