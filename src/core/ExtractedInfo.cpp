@@ -33,6 +33,13 @@ std::optional<QString> text(const QJsonObject& object, QLatin1StringView key)
     return std::nullopt;
 }
 
+// The first of two fields the downloader may fill for the same thing, depending on the site.
+std::optional<QString> text(const QJsonObject& object, QLatin1StringView key, QLatin1StringView fallback)
+{
+    std::optional<QString> found = text(object, key);
+    return found ? found : text(object, fallback);
+}
+
 // Whole numbers from what may be a fraction ("duration": 2.0, "tbr": 1234.567).
 std::optional<std::int64_t> whole(const QJsonObject& object, QLatin1StringView key)
 {
@@ -145,13 +152,9 @@ std::optional<ExtractedItem> parseItem(QStringView json)
     MediaMetadata& metadata = item.metadata;
     metadata.id = text(object, "id"_L1).value_or(QString());
     metadata.title = text(object, "title"_L1);
-    metadata.uploader = text(object, "uploader"_L1);
-    if (!metadata.uploader)
-        metadata.uploader = text(object, "channel"_L1);
+    metadata.uploader = text(object, "uploader"_L1, "channel"_L1);
     metadata.webpageURL = text(object, "webpage_url"_L1);
-    metadata.extractor = text(object, "extractor_key"_L1);
-    if (!metadata.extractor)
-        metadata.extractor = text(object, "extractor"_L1);
+    metadata.extractor = text(object, "extractor_key"_L1, "extractor"_L1);
     if (metadata.extractor) {
         const QString page = metadata.webpageURL.value_or(text(object, "url"_L1).value_or(QString()));
         metadata.service = serviceName(*metadata.extractor, page);
@@ -163,9 +166,7 @@ std::optional<ExtractedItem> parseItem(QStringView json)
     metadata.wasLive
         = flag(object, "was_live"_L1).value_or(false) || liveStatus == u"was_live"_s || liveStatus == u"post_live"_s;
     metadata.viewCount = whole(object, "view_count"_L1);
-    metadata.releaseDate = text(object, "release_date"_L1);
-    if (!metadata.releaseDate)
-        metadata.releaseDate = text(object, "upload_date"_L1);
+    metadata.releaseDate = text(object, "release_date"_L1, "upload_date"_L1);
     metadata.thumbnail = text(object, "thumbnail"_L1);
     metadata.channelURL = text(object, "channel_url"_L1);
     metadata.uploaderURL = text(object, "uploader_url"_L1);
