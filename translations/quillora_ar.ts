@@ -1014,6 +1014,25 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
             <numerusform>%n تنزيل نشط</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more part(s) of the text could not be used either.</source>
+        <translation>
+            <numerusform>ولم يمكن استخدام %n جزء آخر من النص أيضًا.</numerusform>
+            <numerusform>ولم يمكن استخدام جزء آخر من النص أيضًا.</numerusform>
+            <numerusform>ولم يمكن استخدام جزأين آخرين من النص أيضًا.</numerusform>
+            <numerusform>ولم يمكن استخدام %n أجزاء أخرى من النص أيضًا.</numerusform>
+            <numerusform>ولم يمكن استخدام %n جزءًا آخر من النص أيضًا.</numerusform>
+            <numerusform>ولم يمكن استخدام %n جزء آخر من النص أيضًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text is too long for the link field and holds no link to download.</source>
+        <translation>النص الملصوق أطول من أن يتسع له حقل الرابط، ولا يحتوي على أي رابط للتنزيل.</translation>
+    </message>
+    <message>
+        <source>The pasted list is too long for the link field, so its links went straight to the queue.</source>
+        <translation>القائمة الملصوقة أطول من أن يتسع لها حقل الرابط، لذا أُضيفت روابطها مباشرةً إلى قائمة الانتظار.</translation>
+    </message>
 </context>
 <context>
     <name>quillora::MainWindow</name>

@@ -970,6 +970,21 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
             <numerusform>%n aktive Downloads</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more part(s) of the text could not be used either.</source>
+        <translation>
+            <numerusform>%n weiterer Teil des Textes war ebenfalls nicht verwendbar.</numerusform>
+            <numerusform>%n weitere Teile des Textes waren ebenfalls nicht verwendbar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text is too long for the link field and holds no link to download.</source>
+        <translation>Der eingefügte Text ist zu lang für das Linkfeld und enthält keinen Link zum Herunterladen.</translation>
+    </message>
+    <message>
+        <source>The pasted list is too long for the link field, so its links went straight to the queue.</source>
+        <translation>Die eingefügte Liste ist zu lang für das Linkfeld, daher wurden ihre Links direkt zur Warteschlange hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>quillora::MainWindow</name>

@@ -95,5 +95,12 @@
             <numerusform>%n active downloads</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more part(s) of the text could not be used either.</source>
+        <translation>
+            <numerusform>%n more part of the text could not be used either.</numerusform>
+            <numerusform>%n more parts of the text could not be used either.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -970,6 +970,21 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
             <numerusform>%n descargas activas</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more part(s) of the text could not be used either.</source>
+        <translation>
+            <numerusform>Tampoco se ha podido usar %n parte más del texto.</numerusform>
+            <numerusform>Tampoco se han podido usar %n partes más del texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text is too long for the link field and holds no link to download.</source>
+        <translation>El texto pegado es demasiado largo para el campo de enlaces y no contiene ningún enlace que descargar.</translation>
+    </message>
+    <message>
+        <source>The pasted list is too long for the link field, so its links went straight to the queue.</source>
+        <translation>La lista pegada es demasiado larga para el campo de enlaces, así que sus enlaces han pasado directamente a la cola.</translation>
+    </message>
 </context>
 <context>
     <name>quillora::MainWindow</name>

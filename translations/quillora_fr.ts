@@ -970,6 +970,21 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
             <numerusform>%n téléchargements actifs</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more part(s) of the text could not be used either.</source>
+        <translation>
+            <numerusform>%n autre partie du texte n’a pas pu être utilisée non plus.</numerusform>
+            <numerusform>%n autres parties du texte n’ont pas pu être utilisées non plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text is too long for the link field and holds no link to download.</source>
+        <translation>Le texte collé est trop long pour le champ de lien et ne contient aucun lien à télécharger.</translation>
+    </message>
+    <message>
+        <source>The pasted list is too long for the link field, so its links went straight to the queue.</source>
+        <translation>La liste collée est trop longue pour le champ de lien&#xa0;: ses liens ont donc été ajoutés directement à la file d’attente.</translation>
+    </message>
 </context>
 <context>
     <name>quillora::MainWindow</name>

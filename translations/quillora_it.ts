@@ -970,6 +970,21 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
             <numerusform>%n download attivi</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more part(s) of the text could not be used either.</source>
+        <translation>
+            <numerusform>Anche un’altra parte del testo non è utilizzabile.</numerusform>
+            <numerusform>Anche altre %n parti del testo non sono utilizzabili.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text is too long for the link field and holds no link to download.</source>
+        <translation>Il testo incollato è troppo lungo per il campo dei link e non contiene alcun link da scaricare.</translation>
+    </message>
+    <message>
+        <source>The pasted list is too long for the link field, so its links went straight to the queue.</source>
+        <translation>L’elenco incollato è troppo lungo per il campo dei link, quindi i suoi link sono stati aggiunti direttamente alla coda.</translation>
+    </message>
 </context>
 <context>
     <name>quillora::MainWindow</name>

@@ -959,6 +959,20 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
             <numerusform>%n件をダウンロード中</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more part(s) of the text could not be used either.</source>
+        <translation>
+            <numerusform>テキストのほかの%n箇所も使用できませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text is too long for the link field and holds no link to download.</source>
+        <translation>貼り付けたテキストはリンク欄には長すぎ、ダウンロードできるリンクも含まれていません。</translation>
+    </message>
+    <message>
+        <source>The pasted list is too long for the link field, so its links went straight to the queue.</source>
+        <translation>貼り付けたリストはリンク欄には長すぎるため、リンクを直接キューに追加しました。</translation>
+    </message>
 </context>
 <context>
     <name>quillora::MainWindow</name>

@@ -970,6 +970,21 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
             <numerusform>%n downloads ativos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n more part(s) of the text could not be used either.</source>
+        <translation>
+            <numerusform>Também não foi possível usar mais %n parte do texto.</numerusform>
+            <numerusform>Também não foi possível usar mais %n partes do texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text is too long for the link field and holds no link to download.</source>
+        <translation>O texto colado é longo demais para o campo de link e não contém nenhum link para baixar.</translation>
+    </message>
+    <message>
+        <source>The pasted list is too long for the link field, so its links went straight to the queue.</source>
+        <translation>A lista colada é longa demais para o campo de link, então os links foram direto para a fila.</translation>
+    </message>
 </context>
 <context>
     <name>quillora::MainWindow</name>

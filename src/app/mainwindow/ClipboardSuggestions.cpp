@@ -4,6 +4,7 @@
 #include "LinkIntake.h"
 
 #include "controls/ThemedLabel.h"
+#include "mainwindow/LinkField.h"
 #include "mainwindow/MainContent.h"
 #include "model/AppModel.h"
 
@@ -42,7 +43,7 @@ void ClipboardSuggestions::windowActivated()
     field->setText(m_lastSuggestionText);
     field->selectAll();
     field->setFocus();
-    m_view.statusLabel()->setText(tr("Links from the clipboard: press Download to add them."));
+    m_view.showStatus(tr("Links from the clipboard: press Download to add them."));
 }
 
 QStringList ClipboardSuggestions::suggestableLinks(const QString& text, const std::vector<DownloadJob>& jobs)

@@ -21,6 +21,7 @@
 #include "mainwindow/ClipboardSuggestions.h"
 #include "mainwindow/HistoryPane.h"
 #include "mainwindow/LinkDropHandler.h"
+#include "mainwindow/LinkField.h"
 #include "mainwindow/QueuePane.h"
 #include "model/AppModel.h"
 #include "model/FormatMenu.h"
@@ -143,6 +144,9 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
     new LinkDropHandler(
         *this, [this](const QString& text) { addLinks(text); }, this);
 
+    m_statusExpiry.setSingleShot(true);
+    connect(&m_statusExpiry, &QTimer::timeout, m_statusLabel, &QLabel::clear);
+
     FormatMenu::select(m_model.settings().defaultFormat, m_formatPopUp);
     updateStatusBar();
     m_tabs->setCount(int(m_model.jobs().size()), 0);
@@ -201,7 +205,7 @@ QWidget* MainContent::buildCommandBar()
     layout->addWidget(new SymbolImage(u"link"_s, SymbolIcon::sideForPointSize(14), Theme::hint(), bar));
     layout->addSpacing(10);
 
-    m_urlField = new QLineEdit;
+    m_urlField = new LinkField;
     m_urlField->setObjectName(u"urlField"_s);
     m_urlField->setFrame(false);
     m_urlField->setFont(Theme::font(14));
@@ -213,6 +217,7 @@ QWidget* MainContent::buildCommandBar()
     m_urlField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_urlField->setMinimumWidth(120);
     connect(m_urlField, &QLineEdit::returnPressed, this, &MainContent::addClicked);
+    connect(m_urlField, &LinkField::tooLong, this, &MainContent::addTooLongText);
     layout->addWidget(m_urlField, 1);
     layout->addSpacing(12);
 
@@ -273,12 +278,62 @@ QWidget* MainContent::buildStatusBar()
 
 void MainContent::addClicked()
 {
-    if (!addLinks(m_urlField->text())) {
-        m_statusLabel->setText(tr("Paste a link to download."));
+    const QString text = m_urlField->text();
+    const LinkIntake intake = LinkIntake::read(text);
+    if (intake.links.isEmpty() && intake.refused.empty()) {
+        showStatus(tr("Paste a link to download."));
         m_urlField->setFocus();
         return;
     }
-    m_urlField->clear();
+    if (!intake.links.isEmpty())
+        addPieces(LinkIntake::split(text)); // the model says what it skipped
+    if (intake.refused.empty()) {
+        m_urlField->clear();
+        return;
+    }
+
+    // What could not be used stays in the field, the first of it selected, so nothing typed is lost and the status
+    // line can say what is wrong with it.
+    QStringList kept;
+    for (const LinkIntake::Refusal& refusal : intake.refused)
+        kept.append(refusal.text);
+    const QString remaining = intake.links.isEmpty() ? text : kept.join(u' ');
+    m_urlField->setText(remaining);
+    const qsizetype at = remaining.indexOf(intake.refused.front().text);
+    if (at >= 0)
+        m_urlField->setSelection(int(at), int(intake.refused.front().text.size()));
+    m_urlField->setFocus();
+    if (intake.links.isEmpty()) {
+        QString message = intake.refused.front().reason;
+        if (intake.refused.size() > 1)
+            message += u' '
+                + tr("%n more part(s) of the text could not be used either.", nullptr, int(intake.refused.size()) - 1);
+        showStatus(message);
+    }
+}
+
+void MainContent::addTooLongText(const QString& text)
+{
+    if (!addLinks(text)) {
+        showStatus(tr("The pasted text is too long for the link field and holds no link to download."));
+        return;
+    }
+    showStatus(tr("The pasted list is too long for the link field, so its links went straight to the queue.") + u' '
+        + m_statusLabel->text());
+}
+
+void MainContent::showStatus(const QString& message)
+{
+    m_statusLabel->setText(message);
+    if (message.isEmpty())
+        m_statusExpiry.stop();
+    else
+        m_statusExpiry.start(m_statusLifetime);
+}
+
+void MainContent::setStatusLifetime(std::chrono::milliseconds lifetime)
+{
+    m_statusLifetime = lifetime;
 }
 
 bool MainContent::showJob(const QUuid& id, const QStringList& files)
@@ -316,7 +371,7 @@ void MainContent::takeLaunchRequest(const LaunchRequest& request, const SingleIn
     if (links.isEmpty()) {
         if (request.paste) {
             const QString message = tr("The clipboard holds no link to download.");
-            m_statusLabel->setText(message);
+            showStatus(message);
             reply({ 0, 0, message });
         } else {
             reply({}); // only to come to the front
@@ -329,13 +384,12 @@ void MainContent::takeLaunchRequest(const LaunchRequest& request, const SingleIn
     const FormatSelection format = named.value_or(m_model.settings().defaultFormat);
     if (request.folder && !QFileInfo(*request.folder).isDir()) {
         const QString message = tr("The folder “%1” does not exist.").arg(*request.folder);
-        m_statusLabel->setText(message);
+        showStatus(message);
         reply({ 0, int(links.size()), message });
         return;
     }
     m_model.add(links, format, request.folder, [reply](int added, int skipped) { reply({ added, skipped, {} }); });
-    if (m_model.statusMessage())
-        m_statusLabel->setText(*m_model.statusMessage());
+    showModelStatus();
     if (!m_showingQueue)
         m_tabs->select(0);
     updateStatusBar();
@@ -346,19 +400,30 @@ bool MainContent::addLinks(const QString& text)
     const QStringList links = LinkIntake::split(text);
     if (links.isEmpty())
         return false;
+    addPieces(links);
+    return true;
+}
 
+void MainContent::addPieces(const QStringList& pieces)
+{
     const FormatSelection selection = FormatMenu::selection(m_formatPopUp);
     // The format used for a download always becomes the default for the next one.
     AppSettings settings = m_model.settings();
     settings.defaultFormat = selection;
     m_model.saveSettings(settings);
-    m_model.add(links, selection);
-    if (m_model.statusMessage())
-        m_statusLabel->setText(*m_model.statusMessage());
+    m_model.add(pieces, selection);
+    showModelStatus();
     if (!m_showingQueue)
         m_tabs->select(0);
     updateStatusBar();
-    return true;
+}
+
+void MainContent::showModelStatus()
+{
+    if (m_model.statusMessage() && m_model.statusSerial() != m_shownStatusSerial) {
+        m_shownStatusSerial = m_model.statusSerial();
+        showStatus(*m_model.statusMessage());
+    }
 }
 
 void MainContent::formatPicked(int index)
@@ -389,8 +454,7 @@ void MainContent::updateStatusBar()
         m_activityLabel->setText(tr("%n active download(s)", nullptr, active));
         m_statusDot->show();
     }
-    if (m_statusLabel->text().isEmpty() && m_model.statusMessage())
-        m_statusLabel->setText(*m_model.statusMessage());
+    showModelStatus();
 }
 
 void MainContent::paneChanged(int index)

@@ -4,9 +4,13 @@
 #include "LaunchRequest.h"
 #include "SingleInstance.h"
 #include "controls/BrandBackdrop.h"
+#include "mainwindow/LinkField.h"
+
+#include <QTimer>
+
+#include <chrono>
 
 class QComboBox;
-class QLineEdit;
 class QStackedWidget;
 
 namespace quillora {
@@ -40,6 +44,11 @@ public:
     // What addClicked() does with the field's text, for links that arrive another way (dropped on the window).
     // False when `text` holds nothing to add.
     bool addLinks(const QString& text);
+    // Adds the links of text pasted or dropped into the link field that would not fit into it.
+    void addTooLongText(const QString& text);
+    // Shows `message` in the status line until the next one, or until it has been there for the status lifetime.
+    void showStatus(const QString& message);
+    void setStatusLifetime(std::chrono::milliseconds lifetime);
     // Carries out what a launch asked for (links from its command line, or the clipboard's) and answers it once the
     // queue has taken the links. The queue comes into view.
     void takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply);
@@ -54,7 +63,7 @@ public:
     void paneChanged(int index);
 
     [[nodiscard]] bool showingQueue() const { return m_showingQueue; }
-    [[nodiscard]] QLineEdit* urlField() const { return m_urlField; }
+    [[nodiscard]] LinkField* urlField() const { return m_urlField; }
     [[nodiscard]] QComboBox* formatPopUp() const { return m_formatPopUp; }
     [[nodiscard]] GradientButton* downloadButton() const { return m_downloadButton; }
     [[nodiscard]] IconButton* settingsButton() const { return m_settingsButton; }
@@ -78,12 +87,16 @@ protected:
 
 private:
     void updatePlaceholderColor();
+    // Hands the pieces of text that may be links to the model with the chosen format, which becomes the default.
+    void addPieces(const QStringList& pieces);
+    // The model's latest status message, unless it has been shown already.
+    void showModelStatus();
     QWidget* buildHeader();
     QWidget* buildCommandBar();
     QWidget* buildStatusBar();
 
     AppModel& m_model;
-    QLineEdit* m_urlField = nullptr;
+    LinkField* m_urlField = nullptr;
     QComboBox* m_formatPopUp = nullptr;
     GradientButton* m_downloadButton = nullptr;
     IconButton* m_settingsButton = nullptr;
@@ -98,6 +111,9 @@ private:
     ClipboardSuggestions* m_clipboardSuggestions = nullptr;
     bool m_showingQueue = true;
     bool m_focusedOnce = false;
+    QTimer m_statusExpiry;
+    std::chrono::milliseconds m_statusLifetime { 10'000 };
+    quint64 m_shownStatusSerial = 0;
 };
 
 } // namespace quillora

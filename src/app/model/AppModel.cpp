@@ -145,7 +145,7 @@ void AppModel::add(const QStringList& urls, const FormatSelection& format, const
     const LinkIntake intake = LinkIntake::check(urls);
     const int refused = int(intake.refused.size());
     if (intake.links.isEmpty()) {
-        m_statusMessage = tr("No valid URLs found in the input.");
+        postStatus(tr("No valid URLs found in the input."));
         if (done)
             done(0, refused);
         return;
@@ -153,7 +153,7 @@ void AppModel::add(const QStringList& urls, const FormatSelection& format, const
     QString message = tr("Adding %n item(s).", nullptr, int(intake.links.size()));
     if (refused > 0)
         message += u' ' + tr("Skipped %n unsupported or invalid link(s).", nullptr, refused);
-    m_statusMessage = message;
+    postStatus(message);
     std::weak_ptr<Relay> relay = m_relay;
     const int offered = int(intake.links.size());
     m_deps.queue->enqueue(intake.links, format, folder, [relay, done = std::move(done), offered, refused](int added) {
@@ -162,6 +162,12 @@ void AppModel::add(const QStringList& urls, const FormatSelection& format, const
         if (auto alive = relay.lock())
             alive->postCall([done, added, skipped = offered - added + refused](AppModel&) { done(added, skipped); });
     });
+}
+
+void AppModel::postStatus(const QString& message)
+{
+    m_statusMessage = message;
+    ++m_statusSerial;
 }
 
 void AppModel::cancel(const QUuid& id)
@@ -197,7 +203,7 @@ void AppModel::remove(const QUuid& id)
 void AppModel::saveSettings(const AppSettings& settings)
 {
     if (!m_deps.settings->save(settings)) {
-        m_statusMessage = tr("Couldn't save settings.");
+        postStatus(tr("Couldn't save settings."));
         return;
     }
     m_settings = settings;
@@ -208,11 +214,11 @@ void AppModel::saveSettings(const AppSettings& settings)
 void AppModel::clearHistory()
 {
     if (!m_deps.history->clear()) {
-        m_statusMessage = tr("Couldn't clear history.");
+        postStatus(tr("Couldn't clear history."));
         return;
     }
     m_historyList.clear();
-    m_statusMessage = tr("History cleared.");
+    postStatus(tr("History cleared."));
     Q_EMIT didChange();
 }
 

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] JobListModel& jobList() { return m_jobList; }
     [[nodiscard]] HistoryListModel& historyList() { return m_historyList; }
     [[nodiscard]] const std::optional<QString>& statusMessage() const { return m_statusMessage; }
+    // Counts the status messages posted, so a view can tell a new message from one it has shown (the text of two
+    // messages may be the same).
+    [[nodiscard]] quint64 statusSerial() const { return m_statusSerial; }
 
     // Jobs holding or about to hold a downloader process (inspecting ones too); queued ones do not count.
     [[nodiscard]] int activeJobCount() const;
@@ -100,7 +103,10 @@ private:
     JobListModel m_jobList;
     HistoryListModel m_historyList;
     AppSettings m_settings;
+    void postStatus(const QString& message);
+
     std::optional<QString> m_statusMessage;
+    quint64 m_statusSerial = 0;
 };
 
 } // namespace quillora

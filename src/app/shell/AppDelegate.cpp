@@ -3,6 +3,7 @@
 
 #include "desktop/DesktopIntegration.h"
 #include "desktop/FileActions.h"
+#include "mainwindow/LinkField.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
 #include "model/AppModel.h"
@@ -98,6 +99,8 @@ void applyToFocusedField(QWidget* focus, EditCommand command)
         case EditCommand::copy:
             return line->copy();
         case EditCommand::paste:
+            if (auto* field = qobject_cast<LinkField*>(line))
+                return field->pasteWhole();
             return line->paste();
         case EditCommand::remove:
             // Deletes the selection only: with none, del() would take the character after the cursor.

@@ -11,10 +11,18 @@
 #include "support/AppTestFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSettings>
 #include <QTest>
+
+#include <chrono>
+#include <functional>
 
 using namespace quillora;
 using namespace Qt::StringLiterals;
@@ -113,7 +121,7 @@ TEST_F(MainWindowTest, TheFrameIsSavedOnCloseAndRestoredNextTime)
     EXPECT_EQ(again.size(), QSize(930, 701));
 }
 
-TEST_F(MainWindowTest, AddClickedSplitsTheFieldIntoLinksAndShowsWhatTheModelDid)
+TEST_F(MainWindowTest, AddClickedSplitsTheFieldIntoLinksAndKeepsWhatItCannotUse)
 {
     writeSettingsWithLimit(0); // jobs stay queued
     openWindow();
@@ -123,21 +131,29 @@ TEST_F(MainWindowTest, AddClickedSplitsTheFieldIntoLinksAndShowsWhatTheModelDid)
         QString typed;
         QString status;
         QStringList added;
+        QString left; // in the field afterwards
+        QString selected;
     };
     const Case cases[] = {
         { "comma and space, then a tab", u"http://a.test/1, http://a.test/2\thttp://a.test/3"_s, u"Adding 3 items."_s,
-            { u"http://a.test/1"_s, u"http://a.test/2"_s, u"http://a.test/3"_s } },
+            { u"http://a.test/1"_s, u"http://a.test/2"_s, u"http://a.test/3"_s }, {}, {} },
         { "commas without spaces and a trailing blank", u"https://b.test/1,,https://b.test/2,   "_s,
-            u"Adding 2 items."_s, { u"https://b.test/1"_s, u"https://b.test/2"_s } },
-        { "a link the model refuses", u"ftp://c.test/1 https://c.test/2"_s,
-            u"Adding 1 item. Skipped 1 unsupported or invalid link."_s, { u"https://c.test/2"_s } },
-        { "only refused texts", u"hello world"_s, u"No valid URLs found in the input."_s, {} },
+            u"Adding 2 items."_s, { u"https://b.test/1"_s, u"https://b.test/2"_s }, {}, {} },
+        { "a link the model refuses stays, selected", u"ftp://c.test/1 https://c.test/2"_s,
+            u"Adding 1 item. Skipped 1 unsupported or invalid link."_s, { u"https://c.test/2"_s }, u"ftp://c.test/1"_s,
+            u"ftp://c.test/1"_s },
+        { "only refused texts: all of it stays, the first bad part selected", u"hello  world"_s,
+            u"This is not a web link. 1 more part of the text could not be used either."_s, {}, u"hello  world"_s,
+            u"hello"_s },
+        { "a link naming no site", u"http:--exec=x"_s, u"This link does not name a website."_s, {}, u"http:--exec=x"_s,
+            u"http:--exec=x"_s },
     };
     QStringList expected;
     for (const Case& c : cases) {
         pasteAndPressReturn(c.typed);
         EXPECT_EQ(view().statusLabel()->text(), c.status) << c.name;
-        EXPECT_TRUE(view().urlField()->text().isEmpty()) << c.name;
+        EXPECT_EQ(view().urlField()->text(), c.left) << c.name;
+        EXPECT_EQ(view().urlField()->selectedText(), c.selected) << c.name;
         expected += c.added;
         ASSERT_TRUE(waitForModel([&] { return urlsOf(model().jobs()) == expected; })) << c.name;
     }
@@ -147,6 +163,79 @@ TEST_F(MainWindowTest, AddClickedSplitsTheFieldIntoLinksAndShowsWhatTheModelDid)
     view().urlField()->setText(u"https://d.test/1\nhttps://d.test/2"_s);
     QTest::mouseClick(view().downloadButton(), Qt::LeftButton);
     EXPECT_EQ(view().statusLabel()->text(), u"Adding 2 items."_s);
+}
+
+TEST_F(MainWindowTest, TextTooLongForTheFieldBecomesAllItsLinksWhicheverWayItArrives)
+{
+    writeSettingsWithLimit(0);
+    openWindow();
+    LinkField* field = view().urlField();
+
+    // Longer than the field holds: a line edit would cut it and turn the last link into another address.
+    QString list;
+    QStringList links;
+    const auto makeList = [&](int round) {
+        list.clear();
+        links.clear();
+        for (int i = 0; list.size() <= field->maxLength(); ++i) {
+            links.append(u"http://127.0.0.1:41483/%1/%2"_s.arg(round).arg(i));
+            list += links.back() + u'\n';
+        }
+    };
+    const auto throughPasteKey = [&] {
+        QGuiApplication::clipboard()->setText(list);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto throughContextMenu = [&] {
+        QGuiApplication::clipboard()->setText(list);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(field, &event);
+        QMenu* menu = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QMenu*>(widget); candidate != nullptr && candidate->isVisible())
+                menu = candidate;
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = menu->findChild<QAction*>(u"edit-paste"_s);
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+    };
+    const auto throughDrop = [&] {
+        QMimeData data;
+        data.setText(list);
+        const QPointF at(field->rect().center());
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &drop);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> arrive;
+    };
+    const Case cases[] = { { "paste key", throughPasteKey }, { "context menu", throughContextMenu },
+        { "dropped on the field", throughDrop } };
+    QStringList expected;
+    int round = 0;
+    for (const Case& c : cases) {
+        makeList(round++);
+        field->setFocus();
+        field->setText(u"typed"_s);
+        c.arrive();
+        expected += links;
+        ASSERT_TRUE(waitForModel([&] { return urlsOf(model().jobs()).size() == expected.size(); }, 20'000)) << c.name;
+        EXPECT_EQ(urlsOf(model().jobs()), expected) << c.name;
+        EXPECT_EQ(field->text(), u"typed"_s) << c.name << ": the field is left as it was";
+        EXPECT_TRUE(view().statusLabel()->text().startsWith(
+            u"The pasted list is too long for the link field, so its links went straight to the queue."_s))
+            << c.name;
+    }
+
+    // What fits is pasted as usual, into the field.
+    QGuiApplication::clipboard()->setText(u"http://a.test/1"_s);
+    field->clear();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), u"http://a.test/1"_s);
 }
 
 TEST_F(MainWindowTest, ABlankFieldAsksForALinkAndCallsNothing)
@@ -271,7 +360,7 @@ TEST_F(MainWindowTest, TabsCountJobsAndHistoryAndTheStatusBarCountsActiveDownloa
     }
 }
 
-TEST_F(MainWindowTest, TheStatusLabelPicksUpAModelMessageOnlyWhileItIsEmpty)
+TEST_F(MainWindowTest, TheStatusLineShowsEachNewMessageUntilItExpires)
 {
     writeSettingsWithLimit(0);
     writeHistory(1);
@@ -282,10 +371,19 @@ TEST_F(MainWindowTest, TheStatusLabelPicksUpAModelMessageOnlyWhileItIsEmpty)
     EXPECT_EQ(view().statusLabel()->text(), u"History cleared."_s);
     EXPECT_EQ(view().tabs()->count(1), 0);
 
-    // A later message does not replace a shown one; only the next add does.
+    // A newer message takes the line.
     blockStoreFile(u"settings.json"_s);
     model().saveSettings(model().settings());
     model().refresh();
     ASSERT_TRUE(waitForChange());
-    EXPECT_EQ(view().statusLabel()->text(), u"History cleared."_s);
+    EXPECT_EQ(view().statusLabel()->text(), u"Couldn't save settings."_s);
+
+    // Messages leave after a while, and a shown one does not come back with the next change of the model.
+    view().setStatusLifetime(std::chrono::milliseconds(50));
+    pasteAndPressReturn(u"https://a.test/1"_s);
+    EXPECT_EQ(view().statusLabel()->text(), u"Adding 1 item."_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().statusLabel()->text().isEmpty(); }));
+    model().refresh();
+    ASSERT_TRUE(waitForChange());
+    EXPECT_TRUE(view().statusLabel()->text().isEmpty());
 }

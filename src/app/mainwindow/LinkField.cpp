@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LinkField.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace quillora {
+
+LinkField::LinkField(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void LinkField::insertWhole(const QString& text)
+{
+    if (isReadOnly() || text.isEmpty())
+        return;
+    const qsizetype kept = this->text().size() - selectedText().size();
+    if (kept + text.size() > maxLength()) {
+        Q_EMIT tooLong(text);
+        return;
+    }
+    insert(text);
+}
+
+void LinkField::pasteWhole(bool fromSelection)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return;
+    const QClipboard::Mode mode
+        = fromSelection && clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+    insertWhole(clipboard->text(mode));
+}
+
+// QWidget
+
+void LinkField::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Paste) {
+        pasteWhole();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void LinkField::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard != nullptr && clipboard->supportsSelection()
+        && !isReadOnly()) {
+        // What the line edit would do, placing the caret under the pointer first.
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteWhole(true);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void LinkField::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (data != nullptr && data->hasText() && !isReadOnly()) {
+        const QString text = data->text();
+        const qsizetype kept = this->text().size() - (event->source() == this ? selectedText().size() : 0);
+        if (kept + text.size() > maxLength()) {
+            event->acceptProposedAction();
+            Q_EMIT tooLong(text);
+            return;
+        }
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void LinkField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPointer<QMenu> menu = createStandardContextMenu();
+    if (menu == nullptr)
+        return;
+    // The line edit's own Paste item, found by its text as Qt words it (the shortcut follows a tab).
+    static const char pasteText[] = "&Paste";
+    const QString paste = QCoreApplication::translate("QLineEdit", pasteText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == paste) {
+            action->setObjectName(u"edit-paste"_s);
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { pasteWhole(); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+} // namespace quillora
