@@ -4,6 +4,7 @@
 #include "GalleryScene.h"
 #include "shell/Translations.h"
 #include "support/TestPalettes.h"
+#include "theme/FocusRing.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    quillora::FocusRingStyle::install(); // as the application does
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders pictures of Quillora's interface."));

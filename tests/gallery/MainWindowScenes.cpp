@@ -16,14 +16,17 @@
 #include "mainwindow/CardListView.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/QueuePane.h"
 #include "model/AppModel.h"
 #include "model/FormatMenu.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cstdio>
@@ -179,7 +182,27 @@ void showHistory(QWidget* root)
     settleTabs(root);
 }
 
+// The keyboard on the first row of the queue, arrived at with Tab: its card and the row's buttons are on show.
+void focusFirstRow(QWidget* root)
+{
+    settleTabs(root);
+    auto* window = static_cast<MainWindow*>(root);
+    CardListView* list = window->content()->queuePane()->list();
+    window->content()->urlField()->setFocus();
+    while (QApplication::focusWidget() != list && QApplication::focusWidget() != nullptr) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (QApplication::focusWidget() == focus)
+            break;
+    }
+}
+
 const bool registered = registerScenes({
+    { QStringLiteral("main-window-keyboard"),
+        [] {
+            return mainWindow(true, { 860, 620 });
+        },
+        focusFirstRow },
     { QStringLiteral("main-window-pieces"), headerPiecesScene, settleTabs },
     { QStringLiteral("main-window-queue"),
         [] {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/Card.h"
 
+#include "theme/FocusRing.h"
+
 #include "controls/CardShadowEffect.h"
 #include <QEvent>
 #include <QPainter>
@@ -144,6 +146,16 @@ void Card::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintShape(painter, QRectF(rect()), m_radius, currentFill(), Theme::hairline().resolved(this), devicePixelRatioF());
+    if (m_showsFocusRing)
+        FocusRing::paint(painter, QRectF(rect()), m_radius, palette());
+}
+
+void Card::setShowsFocusRing(bool shows)
+{
+    if (m_showsFocusRing != shows) {
+        m_showsFocusRing = shows;
+        update();
+    }
 }
 
 namespace {

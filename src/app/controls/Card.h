@@ -35,6 +35,11 @@ public:
     [[nodiscard]] bool showsShadow() const { return m_showsShadow; }
     void setShowsShadow(bool shows);
 
+    // The keyboard focus ring around the card, for a card that stands for the control inside it (the command bar
+    // for its link field).
+    [[nodiscard]] bool showsFocusRing() const { return m_showsFocusRing; }
+    void setShowsFocusRing(bool shows);
+
     [[nodiscard]] bool isHovering() const { return m_hovering; }
     // Hover normally follows the pointer; this is for owners that mirror it (and for pictures of the states).
     void setHovering(bool hovering);
@@ -61,6 +66,7 @@ private:
     std::optional<ThemeColor> m_hoverFill;
     bool m_showsShadow = false;
     bool m_hovering = false;
+    bool m_showsFocusRing = false;
     CardShadowEffect* m_shadow = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/GradientButton.h"
 
+#include "theme/FocusRing.h"
 #include "theme/SymbolIcon.h"
 #include "theme/Theme.h"
 
@@ -72,7 +73,9 @@ void GradientButton::paintEvent(QPaintEvent*)
 
     // Keyboard users need to see where they are; the pointer does not.
     if (hasKeyboardFocus()) {
-        painter.setPen(QPen(Theme::withAlpha(Qt::white, 0.9), 1.5));
+        // Inside the accent capsule the accent cannot show; white does on the light accent's deep pink, the window's
+        // near-black on the dark appearance's pale one.
+        painter.setPen(QPen(Theme::isDark(palette()) ? QColor(24, 24, 28) : QColor(Qt::white), FocusRing::width));
         const QRectF ring = r.adjusted(2.5, 2.5, -2.5, -2.5);
         painter.drawRoundedRect(ring, ring.height() / 2.0, ring.height() / 2.0);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/IconButton.h"
 
+#include "theme/FocusRing.h"
 #include "theme/SymbolIcon.h"
 
 #include <QPainter>
@@ -60,9 +61,9 @@ void IconButton::paintEvent(QPaintEvent*)
         painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     if (hasKeyboardFocus()) {
-        painter.setPen(QPen(Theme::accent().resolved(this), 1.5));
+        painter.setPen(QPen(Theme::focusRing().resolved(this), FocusRing::width));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(rect()).adjusted(1.25, 1.25, -1.25, -1.25));
+        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     paintFace(painter, QRectF(rect()), m_symbol, currentSymbolColor());
 }

@@ -2,6 +2,7 @@
 #include "controls/PillTabs.h"
 
 #include "controls/ControlAccessibility.h"
+#include "theme/FocusRing.h"
 
 #include <QLocale>
 
@@ -70,14 +71,8 @@ protected:
             painter.drawText(QRect(x, 0, QFontMetrics(countFont()).horizontalAdvance(number) + 1, height()),
                 Qt::AlignLeft | Qt::AlignVCenter, number);
         }
-        if (hasFocus()) {
-            QColor ring = Theme::accent().resolved(this);
-            ring.setAlphaF(0.6f);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(ring, 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
-        }
+        if (hasFocus())
+            FocusRing::paint(painter, QRectF(rect()), 8, palette());
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "controls/ControlAccessibility.h"
 
+#include "theme/FocusRing.h"
 #include "theme/Theme.h"
 
 #include <QPainter>
@@ -59,13 +60,8 @@ void PopUpButton::paintEvent(QPaintEvent*)
     chevrons.lineTo(x + chevronWidth, mid + 1.5);
     painter.drawPath(chevrons);
 
-    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
-        QColor ring = Theme::accent().resolved(this);
-        ring.setAlphaF(0.6f);
-        painter.setPen(QPen(ring, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
-    }
+    if (hasKeyboardFocus() && focusPolicy() != Qt::NoFocus)
+        FocusRing::paint(painter, QRectF(rect()), 6, palette());
 }
 
 } // namespace quillora

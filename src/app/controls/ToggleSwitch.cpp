@@ -2,6 +2,7 @@
 #include "controls/ToggleSwitch.h"
 
 #include "controls/ControlAccessibility.h"
+#include "theme/FocusRing.h"
 #include "theme/Theme.h"
 
 #include <QLinearGradient>
@@ -108,9 +109,9 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     painter.drawEllipse(knob);
 
     if (hasKeyboardFocus()) {
-        painter.setPen(QPen(Theme::accent().resolved(this), 1.5));
+        painter.setPen(QPen(Theme::focusRing().resolved(this), FocusRing::width));
         painter.setBrush(Qt::NoBrush);
-        const QRectF ring = track.adjusted(-1.25, -1.25, 1.25, 1.25);
+        const QRectF ring = track.adjusted(-1.5, -1.5, 1.5, 1.5);
         painter.drawRoundedRect(ring, ring.height() / 2.0, ring.height() / 2.0);
     }
 }

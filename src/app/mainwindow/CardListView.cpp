@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/CardListView.h"
 
+#include "theme/FocusRing.h"
+
 #include "mainwindow/RowOverlay.h"
 
 #include "controls/Card.h"
@@ -64,6 +66,9 @@ void CardListView::paintCard(
     const bool hovered = list != nullptr ? list->hoveredIndex() == index : bool(option.state & QStyle::State_MouseOver);
     Card::paintShape(painter, card, radius, (hovered ? Theme::cardFillHover() : Theme::cardFill()).resolved(widget),
         Theme::hairline().resolved(widget), widget != nullptr ? widget->devicePixelRatioF() : 1.0);
+    // The keyboard's row, while the list itself has the focus (on the row's buttons, the button shows it).
+    if (option.state.testFlag(QStyle::State_HasFocus) && (list == nullptr || list->hasFocus()))
+        FocusRing::paint(painter, card, radius, option.palette);
 }
 
 void CardListView::paintButtonFaces(

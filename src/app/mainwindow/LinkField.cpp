@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -19,8 +20,7 @@ namespace quillora {
 
 LinkField::LinkField(QWidget* parent)
     : QLineEdit(parent)
-{
-}
+{ }
 
 void LinkField::insertWhole(const QString& text)
 {
@@ -84,6 +84,22 @@ void LinkField::dropEvent(QDropEvent* event)
         }
     }
     QLineEdit::dropEvent(event);
+}
+
+void LinkField::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    Q_EMIT keyboardFocusChanged(
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason);
+    QLineEdit::focusInEvent(event);
+}
+
+void LinkField::focusOutEvent(QFocusEvent* event)
+{
+    // A menu or a pop-up taking the focus for a moment leaves it with the field.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason)
+        Q_EMIT keyboardFocusChanged(false);
+    QLineEdit::focusOutEvent(event);
 }
 
 void LinkField::contextMenuEvent(QContextMenuEvent* event)

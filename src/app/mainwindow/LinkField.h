@@ -23,6 +23,9 @@ public:
 Q_SIGNALS:
     // Text that would not fit into the field, untouched; the field itself is left as it was.
     void tooLong(const QString& text);
+    // The field got the focus from the keyboard (Tab, Backtab, a shortcut), or lost it: when its surroundings
+    // show the focus ring.
+    void keyboardFocusChanged(bool keyboardFocus);
 
 protected:
     // QWidget
@@ -30,6 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 } // namespace quillora

@@ -218,6 +218,7 @@ QWidget* MainContent::buildCommandBar()
     m_urlField->setMinimumWidth(120);
     connect(m_urlField, &QLineEdit::returnPressed, this, &MainContent::addClicked);
     connect(m_urlField, &LinkField::tooLong, this, &MainContent::addTooLongText);
+    connect(m_urlField, &LinkField::keyboardFocusChanged, bar, &Card::setShowsFocusRing);
     layout->addWidget(m_urlField, 1);
     layout->addSpacing(12);
 

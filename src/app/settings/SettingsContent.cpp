@@ -156,6 +156,8 @@ void SettingsContent::buildView()
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("settingsScrollArea"));
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the controls inside, which the area scrolls into view; the area itself is no stop.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->setAutoFillBackground(false);
     m_scrollArea->viewport()->setAutoFillBackground(false);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

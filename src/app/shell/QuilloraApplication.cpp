@@ -4,6 +4,7 @@
 #include "ExceptionLog.h"
 #include "controls/ControlAccessibility.h"
 #include "shell/AppAssets.h"
+#include "theme/FocusRing.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -28,6 +29,7 @@ QuilloraApplication::QuilloraApplication(int& argc, char** argv)
     setWindowIcon(QIcon::fromTheme(u"quillora"_s, QIcon(QPixmap::fromImage(AppAssets::logo()))));
     ExceptionLog::installTerminateHandler();
     ControlAccessibility::install();
+    FocusRingStyle::install();
 }
 
 bool QuilloraApplication::notify(QObject* receiver, QEvent* event)

@@ -55,6 +55,11 @@ const ThemeColor& accentDeep()
     return color;
 }
 
+const ThemeColor& focusRing()
+{
+    return accent();
+}
+
 const ThemeColor& cardFill()
 {
     static const ThemeColor color = dynamic(white(0.72), white(0.055));

@@ -46,6 +46,8 @@ namespace Theme {
 
 [[nodiscard]] const ThemeColor& accent();
 [[nodiscard]] const ThemeColor& accentDeep();
+// Keyboard focus (FocusRing): the accent, opaque, so it stands out 3:1 from the window and the cards.
+[[nodiscard]] const ThemeColor& focusRing();
 [[nodiscard]] const ThemeColor& cardFill();
 [[nodiscard]] const ThemeColor& cardFillHover();
 [[nodiscard]] const ThemeColor& hairline();
