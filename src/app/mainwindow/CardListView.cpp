@@ -360,6 +360,17 @@ void CardListView::contextMenuEvent(QContextMenuEvent* event)
     }
 }
 
+void CardListView::keyPressEvent(QKeyEvent* event)
+{
+    // Shift+F10 opens the row's menu as the menu key does, for keyboards without one.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos(), Qt::NoModifier);
+        contextMenuEvent(&fromKeyboard);
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
 void CardListView::focusInEvent(QFocusEvent* event)
 {
     QListView::focusInEvent(event);

@@ -322,6 +322,32 @@ void AppDelegate::showAbout()
     m_about->present();
 }
 
+QString AppDelegate::keyboardHelp()
+{
+    const auto key = [](const QKeySequence& sequence) { return sequence.toString(QKeySequence::NativeText); };
+    const QStringList lines {
+        tr("Everything works from the keyboard:"),
+        tr("%1 pastes links into the link field and %2 adds them to the queue.")
+            .arg(key(QKeySequence::Paste), key(Qt::Key_Return)),
+        tr("%1 and %2 move through the link field, the format, Download, Settings, the Queue and History tabs and "
+           "the list; %3 presses what has the ring.")
+            .arg(key(Qt::Key_Tab), key(Qt::SHIFT | Qt::Key_Tab), key(Qt::Key_Space)),
+        tr("In the list, %1 and %2 go from row to row, %3 reaches the row's buttons, and %4 or %5 opens its menu "
+           "with every action of the row.")
+            .arg(key(Qt::Key_Up), key(Qt::Key_Down), key(Qt::Key_Tab), key(Qt::Key_Menu), key(Qt::SHIFT | Qt::Key_F10)),
+        tr("%1 opens Settings, %2 closes Settings, this help and About, %3 shows this help, %4 minimizes the window "
+           "and %5 quits.")
+            .arg(key(Qt::CTRL | Qt::Key_Comma), key(Qt::Key_Escape), key(Qt::Key_F1), key(Qt::CTRL | Qt::Key_M),
+                key(Qt::CTRL | Qt::Key_Q)),
+        tr("%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 "
+           "paste, %7 select all.")
+            .arg(key(Qt::Key_Alt), key(Qt::CTRL | Qt::Key_Z), key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                key(Qt::CTRL | Qt::Key_X), key(Qt::CTRL | Qt::Key_C), key(Qt::CTRL | Qt::Key_V),
+                key(Qt::CTRL | Qt::Key_A)),
+    };
+    return lines.join(u"\n• "_s);
+}
+
 QMessageBox* AppDelegate::buildHelpBox(QWidget* parent)
 {
     auto* box = new QMessageBox(parent);
@@ -330,7 +356,8 @@ QMessageBox* AppDelegate::buildHelpBox(QWidget* parent)
     box->setText(u"Quillora"_s);
     box->setInformativeText(tr("Paste. Download. Keep.") + u"\n\n"_s
         + tr("Paste one or more links into the link field and press Download. Open Settings to choose the save "
-             "location, format, and tools."));
+             "location, format, and tools.")
+        + u"\n\n"_s + keyboardHelp());
     // The headline stands out as an alert's does; the label is the box's own, found by its long-standing name.
     if (auto* headline = box->findChild<QLabel*>(u"qt_msgbox_label"_s)) {
         QFont font = headline->font();

@@ -88,6 +88,8 @@ public:
 
     // A new Help message box owned by `parent`.
     [[nodiscard]] static QMessageBox* buildHelpBox(QWidget* parent = nullptr);
+    // The Help's list of keys, written with the desktop's names for them.
+    [[nodiscard]] static QString keyboardHelp();
 
 protected:
     // QObject

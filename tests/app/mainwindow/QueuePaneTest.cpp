@@ -383,4 +383,14 @@ TEST(QueuePaneTest, TheKeyboardsRowGetsTheButtonsAndTheMenuKeyItsMenu)
     QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QCoreApplication::sendEvent(&list, &fromKeyboard);
     EXPECT_EQ(asked.row(), 1);
+
+    // Shift+F10 does what the menu key does, for keyboards without one.
+    asked = {};
+    QTest::keyClick(&list, Qt::Key_Up);
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(asked.row(), 0);
 }

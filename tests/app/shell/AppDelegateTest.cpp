@@ -314,9 +314,19 @@ TEST_F(AppDelegateTest, helpShowsOneMessage)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->text(), u"Quillora"_s);
-    EXPECT_EQ(box->informativeText(),
+    EXPECT_TRUE(box->informativeText().startsWith(
         u"Paste. Download. Keep.\n\nPaste one or more links into the link field and press Download. Open Settings "
-        u"to choose the save location, format, and tools."_s);
+        u"to choose the save location, format, and tools.\n\nEverything works from the keyboard:\n• Ctrl+V pastes"_s))
+        << box->informativeText().toStdString();
+    // Every shortcut of the menus is in it, and so are the keys that have no menu item.
+    QStringList keys { u"Tab"_s, u"Shift+Tab"_s, u"Space"_s, u"Return"_s, u"Up"_s, u"Down"_s, u"Menu"_s, u"Shift+F10"_s,
+        u"Esc"_s, u"Alt"_s };
+    for (QAction* each : delegate->mainWindow()->menuBar()->findChildren<QAction*>()) {
+        if (!each->shortcut().isEmpty() && each->isVisible())
+            keys.append(each->shortcut().toString(QKeySequence::NativeText));
+    }
+    for (const QString& key : keys)
+        EXPECT_TRUE(box->informativeText().contains(key)) << key.toStdString() << " is not in the help";
     EXPECT_TRUE(box->isModal());
 
     delegate->showHelp();

@@ -166,9 +166,9 @@ TEST_F(KeyboardFocusTest, TabVisitsEveryControlAndEachShowsAClearFocusRingInBoth
             content.settingsButton() };
         for (QWidget* expected : mainControls)
             EXPECT_TRUE(mainStops.contains(expected)) << describe(expected).toStdString() << " is not reached by Tab";
-        EXPECT_TRUE(std::any_of(mainStops.begin(), mainStops.end(),
-            [&](QWidget* stop) { return content.tabs()->isAncestorOf(stop); }))
-            << "the Queue and History tabs are not reached by Tab";
+        EXPECT_TRUE(std::any_of(mainStops.begin(), mainStops.end(), [&](QWidget* stop) {
+            return content.tabs()->isAncestorOf(stop);
+        })) << "the Queue and History tabs are not reached by Tab";
 
         SettingsWindow settings(model());
         settings.show();
@@ -180,8 +180,8 @@ TEST_F(KeyboardFocusTest, TabVisitsEveryControlAndEachShowsAClearFocusRingInBoth
         const QList<QWidget*> settingsStops = checkStops(settings, first, appearance);
         const QList<QWidget*> controls = settings.findChildren<QWidget*>();
         for (QWidget* control : controls) {
-            const bool operable = qobject_cast<QAbstractButton*>(control) != nullptr
-                || qobject_cast<QComboBox*>(control) != nullptr;
+            const bool operable
+                = qobject_cast<QAbstractButton*>(control) != nullptr || qobject_cast<QComboBox*>(control) != nullptr;
             if (operable && control->isVisibleTo(&settings) && control->isEnabled()) {
                 EXPECT_TRUE(settingsStops.contains(control))
                     << describe(control).toStdString() << " is not reached by Tab (" << appearance << ")";
