@@ -27,10 +27,12 @@ struct PatternGroup {
 // The Linux additions: Chrome-based browsers keep their cookie key in GNOME Keyring or KWallet, and the
 // Linux resolver and socket errors stand where macOS prints "nodename nor servname".
 const std::array<PatternGroup, 13> groups { {
+    // "unsupported platform": the downloader's own traceback for a browser that does not exist on this system
+    // (Safari, named by a settings file from a Mac); "unsupported browser": one it does not know.
     { Kind::cookiesUnreadable, true,
         { u"cookies database", u"could not find firefox", u"could not find chrome", u"failed to decrypt",
             u"cannot extract cookies", u"failed to load cookies", u"keychain", u"operation not permitted", u"keyring",
-            u"secretstorage", u"kwallet" } },
+            u"secretstorage", u"kwallet", u"unsupported platform", u"unsupported browser" } },
     { Kind::ffmpegMissing, false,
         { u"ffmpeg is not installed", u"ffmpeg not found", u"ffprobe and ffmpeg not found",
             u"ffmpeg could not be found" } },

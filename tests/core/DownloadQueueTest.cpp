@@ -704,6 +704,29 @@ TEST_F(DownloadQueueRealTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndCom
     EXPECT_TRUE(requeuedWithDetail);
 }
 
+// Safari exists only on macOS: asked for its cookies here, the downloader stops with a traceback of its own. That too
+// is a cookie failure, retried without them, never shown raw.
+TEST_F(DownloadQueueRealTest, ABrowserThisSystemLacksIsRetriedWithoutCookiesToo)
+{
+    settings.cookiesFromBrowser = CookieBrowser::safari;
+    startQueue();
+    const QString url = server.videoUrl();
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, url);
+        return job && isTerminal(job->state);
+    }));
+    const DownloadJob job = *findJob(snapshot(), url);
+    ASSERT_EQ(job.state, JobState::completed) << job.errorMessage.value_or(u""_s).toStdString();
+    EXPECT_EQ(job.retryCount, 1);
+    const std::vector<std::vector<DownloadJob>> versions = savedSoFar();
+    const bool sawTraceback = std::any_of(versions.begin(), versions.end(), [&](const auto& saved) {
+        const DownloadJob* seen = findJob(saved, url);
+        return seen->errorDetail && seen->errorDetail->contains(u"unsupported platform"_s);
+    });
+    EXPECT_TRUE(sawTraceback) << "the first run did ask for Safari's cookies";
+}
+
 TEST_F(DownloadQueueRealTest, AMissingPageFailsWithTheAdvisorsMessageAndTheNextJobStarts)
 {
     settings.maxConcurrentDownloads = 1;

@@ -150,6 +150,7 @@ const char* const captures[] = {
     "chrome-no-profile.txt",
     "chrome-kwallet-missing.txt",
     "chrome-secretstorage-missing.txt",
+    "safari-unsupported-platform.txt",
 };
 
 std::vector<CaptureCase> captureCases()
