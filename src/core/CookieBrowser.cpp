@@ -31,4 +31,14 @@ QString ytdlpValue(CookieBrowser browser)
     return rawValue(browser);
 }
 
+bool readableOnThisSystem(CookieBrowser browser)
+{
+#if defined(Q_OS_MACOS)
+    Q_UNUSED(browser)
+    return true;
+#else
+    return browser != CookieBrowser::safari;
+#endif
+}
+
 } // namespace quillora

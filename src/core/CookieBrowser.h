@@ -21,5 +21,8 @@ template <> struct RawValues<CookieBrowser> {
 [[nodiscard]] QString displayName(CookieBrowser browser);
 // The name the downloader's cookies-from-browser option takes ("chrome").
 [[nodiscard]] QString ytdlpValue(CookieBrowser browser);
+// Whether the downloader can read the browser's cookies on the system Quillora runs on: Safari keeps its cookies
+// only on macOS, so a settings file copied from a Mac may name a browser that exists nowhere here.
+[[nodiscard]] bool readableOnThisSystem(CookieBrowser browser);
 
 } // namespace quillora

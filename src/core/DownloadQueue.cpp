@@ -674,7 +674,8 @@ void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
 {
     const bool cookieless = m_cookielessRetries.contains(job.id);
     const std::optional<CookieBrowser> cookies = cookieless ? std::nullopt : m_settings.cookiesFromBrowser;
-    const FailureAdvisor::Diagnosis diagnosis = FailureAdvisor::diagnose(text, cookies);
+    const FailureAdvisor::Diagnosis diagnosis
+        = FailureAdvisor::diagnose(text, cookies, LinkNormalizer::normalize(job.url));
     if (diagnosis.kind == FailureAdvisor::Kind::cookiesUnreadable && cookies) {
         // Unreadable browser cookies: try once more without them. The run that ends now schedules the next one.
         m_cookielessRetries.insert(job.id);

@@ -2,7 +2,9 @@
 #include "FailureAdvisor.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 #include <initializer_list>
@@ -25,10 +27,12 @@ struct PatternGroup {
 // The Linux additions: Chrome-based browsers keep their cookie key in GNOME Keyring or KWallet, and the
 // Linux resolver and socket errors stand where macOS prints "nodename nor servname".
 const std::array<PatternGroup, 13> groups { {
+    // "unsupported platform": the downloader's own traceback for a browser that does not exist on this system
+    // (Safari, named by a settings file from a Mac); "unsupported browser": one it does not know.
     { Kind::cookiesUnreadable, true,
         { u"cookies database", u"could not find firefox", u"could not find chrome", u"failed to decrypt",
             u"cannot extract cookies", u"failed to load cookies", u"keychain", u"operation not permitted", u"keyring",
-            u"secretstorage", u"kwallet" } },
+            u"secretstorage", u"kwallet", u"unsupported platform", u"unsupported browser" } },
     { Kind::ffmpegMissing, false,
         { u"ffmpeg is not installed", u"ffmpeg not found", u"ffprobe and ffmpeg not found",
             u"ffmpeg could not be found" } },
@@ -148,15 +152,69 @@ constexpr qsizetype maxPrefixLength = 39;
 
 } // namespace
 
-Diagnosis diagnose(const QString& text, std::optional<CookieBrowser> cookies)
+namespace {
+
+bool isLocalAddress(const QHostAddress& address)
+{
+    bool mapped = false;
+    if (const quint32 ipv4 = address.toIPv4Address(&mapped);
+        mapped && address.protocol() != QAbstractSocket::IPv4Protocol)
+        return isLocalAddress(QHostAddress(ipv4)); // ::ffff:192.168.1.2
+    if (address.isLoopback() || address.isLinkLocal() || address.isUniqueLocalUnicast() || address.isSiteLocal())
+        return true;
+    for (const QStringView subnet : { u"10.0.0.0/8", u"172.16.0.0/12", u"192.168.0.0/16" }) {
+        if (address.isInSubnet(QHostAddress::parseSubnet(subnet.toString())))
+            return true;
+    }
+    return false;
+}
+
+// The server's address as the link writes it ("192.168.1.20:8080", "[::1]:3000", "localhost"), when the link
+// points at this computer or the local network; nothing for anywhere else.
+std::optional<QString> localServer(const QString& link)
+{
+    const QUrl url(link);
+    const QString host = url.host();
+    if (host.isEmpty())
+        return std::nullopt;
+    const QHostAddress address(host);
+    const bool local = address.isNull()
+        ? host == u"localhost" || host.endsWith(u".localhost") || host.endsWith(u".local")
+        : isLocalAddress(address);
+    if (!local)
+        return std::nullopt;
+    return url.adjusted(QUrl::RemoveUserInfo).authority();
+}
+
+// A network failure on a link to the local network: a server that is not running, or a device that is off.
+QString localNetworkMessage(const QString& lowered, const QString& server)
+{
+    if (lowered.contains(u"connection refused"))
+        return QCoreApplication::translate(
+            "FailureAdvisor", "The server at %1 refused the connection. Check that it is running, then press Retry.")
+            .arg(server);
+    return QCoreApplication::translate("FailureAdvisor",
+        "Couldn't reach the server at %1. Check that it is running and connected to your network, then press "
+        "Retry.")
+        .arg(server);
+}
+
+} // namespace
+
+Diagnosis diagnose(const QString& text, std::optional<CookieBrowser> cookies, const QString& link)
 {
     const QString lowered = text.toLower();
     for (const PatternGroup& group : groups) {
         if (group.onlyWithCookies && !cookies)
             continue;
         for (QStringView pattern : group.patterns) {
-            if (lowered.contains(pattern))
-                return { group.kind, message(group.kind, cookies) };
+            if (!lowered.contains(pattern))
+                continue;
+            if (group.kind == Kind::network) {
+                if (const std::optional<QString> server = localServer(link))
+                    return { group.kind, localNetworkMessage(lowered, *server) };
+            }
+            return { group.kind, message(group.kind, cookies) };
         }
     }
     return { Kind::other, cleaned(text) };

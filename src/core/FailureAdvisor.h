@@ -40,10 +40,13 @@ struct Diagnosis {
 };
 
 // `text` is the run's failure text; `cookies` is the browser the run read cookies from, or nothing when it
-// read none (including the cookie-less retry). Total: every text, the empty one included, gives a diagnosis.
-[[nodiscard]] Diagnosis diagnose(const QString& text, std::optional<CookieBrowser> cookies);
+// read none (including the cookie-less retry); `link` is the job's link. A network failure on a link to this
+// computer or the local network (localhost, a private or link-local address, a ".local" name) speaks of the server
+// there, not of the internet connection. Total: every text, the empty one included, gives a diagnosis.
+[[nodiscard]] Diagnosis diagnose(
+    const QString& text, std::optional<CookieBrowser> cookies, const QString& link = QString());
 
-// The sentence for `kind`; for `other`, which has no sentence of its own, an empty text.
+// The sentence for `kind` on a link to anywhere; for `other`, which has no sentence of its own, an empty text.
 [[nodiscard]] QString message(Kind kind, const std::optional<CookieBrowser>& cookies);
 
 // The one-line summary of a raw failure text that the kind `other` shows: the downloader's last "ERROR:" line

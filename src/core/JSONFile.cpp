@@ -60,17 +60,55 @@ QString encodingErrorMessage(const QString& path)
         .arg(QFileInfo(path).fileName());
 }
 
-QString temporaryPath(const QString& target, const QUuid& id)
+namespace {
+
+// The name of every temporary file of `target` up to the id: "jobs.tmp-" for jobs.json.
+QString temporaryPrefix(const QString& target)
 {
-    const QFileInfo info(target);
-    QString base = info.fileName();
+    QString base = QFileInfo(target).fileName();
     // Drop the last extension only; a name that is nothing but an extension (".json") keeps its name.
     const qsizetype dot = base.lastIndexOf(u'.');
     if (dot > 0)
         base.truncate(dot);
-    const QString suffix = u".tmp-" + id.toString(QUuid::WithoutBraces).toUpper();
-    const QString folder = target.left(target.size() - info.fileName().size());
-    return folder + base + suffix;
+    return base + u".tmp-";
+}
+
+QString folderOf(const QString& target)
+{
+    return target.left(target.size() - QFileInfo(target).fileName().size());
+}
+
+QString idText(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace
+
+QString temporaryPath(const QString& target, const QUuid& id)
+{
+    return folderOf(target) + temporaryPrefix(target) + idText(id);
+}
+
+QString reusePath(const QString& target)
+{
+    return folderOf(target) + temporaryPrefix(target) + u"reuse";
+}
+
+void removeLeftovers(const QString& target, FileSystem& files)
+{
+    const QString prefix = temporaryPrefix(target);
+    const QString folder = QFileInfo(target).absolutePath();
+    // Only the names this file's writes give: "jobs.tmp-reuse" and "jobs.tmp-" with an id exactly as
+    // temporaryPath writes it, so no file of anyone else's, nor the target itself, can match.
+    const QStringList names = QDir(folder).entryList(
+        { prefix + u'*' }, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::NoSort);
+    for (const QString& name : names) {
+        const QString rest = name.mid(prefix.size());
+        const QUuid id = QUuid::fromString(rest);
+        if (rest == u"reuse" || (!id.isNull() && rest == idText(id)))
+            (void)files.remove(folder + u'/' + name);
+    }
 }
 
 Expected<void, QString> write(const QByteArray& data, const QString& path, FileSystem& files)

@@ -56,6 +56,14 @@ template <typename T>
 // The temporary file a write to `target` uses: the target without its last extension, then ".tmp-" and the
 // id in upper case (settings.json -> settings.tmp-<ID>, jobs -> jobs.tmp-<ID>), in the same folder.
 [[nodiscard]] QString temporaryPath(const QString& target, const QUuid& id);
+// Where a writer that reuses the disk space of the version it replaced keeps that version between writes:
+// named like the temporary files, with "reuse" for the id (jobs.json -> jobs.tmp-reuse).
+[[nodiscard]] QString reusePath(const QString& target);
+
+// Removes what writes to `target` that never finished left next to it (a process killed mid-write leaves its
+// temporary file), and the version kept at reusePath: files named exactly so, nothing else. For a moment when
+// no write to `target` is under way, such as the start of the process, before any store writes.
+void removeLeftovers(const QString& target, FileSystem& files = FileSystem::real());
 
 // "Couldn't save <file name>: <what went wrong>." for an errno value.
 [[nodiscard]] QString saveErrorMessage(const QString& path, int error);

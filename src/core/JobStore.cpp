@@ -62,11 +62,17 @@ Expected<void, QString> JobStore::save(const std::vector<DownloadJob>& jobs)
     return saved;
 }
 
+JobStore::~JobStore()
+{
+    // The kept version is only of use to this store's next write; a folder left by a store that is gone holds
+    // jobs.json alone. (One left by a process that never got here goes at the next start.)
+    if (m_keptVersion)
+        (void)FileSystem::real().remove(reusePath());
+}
+
 QString JobStore::reusePath() const
 {
-    // Named like the temporary files of a write ("jobs.tmp-reuse"), so whatever ignores those ignores it too.
-    const QString temporary = JSONFile::temporaryPath(m_store.path(), QUuid());
-    return temporary.left(temporary.lastIndexOf(u".tmp-") + 5) + u"reuse";
+    return JSONFile::reusePath(m_store.path());
 }
 
 Expected<QByteArray, QString> JobStore::encodedText(const DownloadJob& job)
@@ -204,9 +210,7 @@ bool JobStore::writeReusingPrevious(const QByteArray& bytes)
     // A second name for the version about to be replaced keeps its disk space for the next write. Without it (no
     // earlier version, or a file system without hard links) the next write simply allocates anew.
     ::unlink(reuse.constData());
-    if (::link(targetPath.constData(), reuse.constData()) != 0) {
-        // Nothing to keep; the write below does not depend on it.
-    }
+    m_keptVersion = ::link(targetPath.constData(), reuse.constData()) == 0;
     if (::rename(temporary.constData(), targetPath.constData()) != 0) {
         ::unlink(temporary.constData());
         return false;

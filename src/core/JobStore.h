@@ -28,6 +28,8 @@ public:
     static constexpr const char16_t* fileName = u"jobs.json";
 
     explicit JobStore(const QString& folder, FileSystem& files = FileSystem::real());
+    // Removes the version saveChanged kept for reuse, if it kept one.
+    ~JobStore();
     JobStore(const JobStore&) = delete;
     JobStore& operator=(const JobStore&) = delete;
 
@@ -43,7 +45,7 @@ public:
     [[nodiscard]] Expected<void, QString> saveChanged(const std::vector<DownloadJob>& jobs, const QSet<QUuid>& changed);
 
     [[nodiscard]] const QString& path() const { return m_store.path(); }
-    // Where saveChanged keeps the replaced version's file for the next write to reuse.
+    // Where saveChanged keeps the replaced version's file for the next write to reuse, while the store exists.
     [[nodiscard]] QString reusePath() const;
 
 private:
@@ -68,6 +70,7 @@ private:
     std::optional<std::vector<DownloadJob>> m_cache;
     QHash<QUuid, EncodedJob> m_encoded;
     std::optional<Layout> m_layout; // absent until saveChanged has saved, and after any other save
+    bool m_keptVersion = false; // the file at reusePath() is this store's
 };
 
 } // namespace quillora

@@ -137,6 +137,38 @@ QString moveError(const QString& destination, int error)
         .arg(QDir::toNativeSeparators(destination), QString::fromLocal8Bit(std::strerror(error)));
 }
 
+// How many UTF-16 units of `text`, whole user-perceived characters, take at most `budget` bytes of UTF-8.
+qsizetype graphemesFitting(const QString& text, qsizetype budget)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype keep = 0;
+    qsizetype bytes = 0;
+    for (qsizetype position = finder.toNextBoundary(); position > 0; position = finder.toNextBoundary()) {
+        const qsizetype pieceBytes = QStringView(text).sliced(keep, position - keep).toUtf8().size();
+        if (bytes + pieceBytes > budget)
+            break;
+        bytes += pieceBytes;
+        keep = position;
+    }
+    return keep;
+}
+
+// As graphemesFitting, cutting between code points (never inside a surrogate pair).
+qsizetype codePointsFitting(const QString& text, qsizetype budget)
+{
+    qsizetype keep = 0;
+    qsizetype bytes = 0;
+    while (keep < text.size()) {
+        const qsizetype length = text[keep].isHighSurrogate() && keep + 1 < text.size() ? 2 : 1;
+        const qsizetype pieceBytes = QStringView(text).sliced(keep, length).toUtf8().size();
+        if (bytes + pieceBytes > budget)
+            break;
+        bytes += pieceBytes;
+        keep += length;
+    }
+    return keep;
+}
+
 } // namespace
 
 QString stemFor(const QString& title)
@@ -173,19 +205,13 @@ QString fitted(const QString& stem, const QString& suffix)
     const qsizetype suffixBytes = suffix.toUtf8().size();
     if (stem.toUtf8().size() + suffixBytes <= maximumNameBytes)
         return stem + suffix;
-    // Walk the user-perceived characters and keep as many as fit.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, stem);
-    qsizetype keep = 0;
-    qsizetype bytes = 0;
-    qsizetype previous = 0;
-    for (qsizetype position = finder.toNextBoundary(); position > 0; position = finder.toNextBoundary()) {
-        const qsizetype characterBytes = QStringView(stem).sliced(previous, position - previous).toUtf8().size();
-        if (bytes + characterBytes + suffixBytes > maximumNameBytes)
-            break;
-        bytes += characterBytes;
-        keep = position;
-        previous = position;
-    }
+    const qsizetype budget = maximumNameBytes - suffixBytes;
+    // As many user-perceived characters as fit.
+    qsizetype keep = graphemesFitting(stem, budget);
+    // A first character longer than a whole name (a letter under hundreds of combining marks) is cut between its code
+    // points instead: without any of the stem the name would be the suffix alone, a hidden file (".mp4").
+    if (keep == 0 && budget > 0)
+        keep = codePointsFitting(stem, budget);
     QString shortened = stem.left(keep);
     while (shortened.endsWith(u' '))
         shortened.chop(1);

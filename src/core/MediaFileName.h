@@ -24,7 +24,8 @@ inline constexpr int maximumNameBytes = 255;
 [[nodiscard]] QString stemFor(const QString& title);
 
 // `stem` + `suffix`, the stem shortened at a character boundary (never inside a user-perceived character) until the
-// name fits maximumNameBytes.
+// name fits maximumNameBytes. A first character that alone is too long is cut between its code points, so a non-empty
+// stem never leaves the suffix alone, which would be a hidden file (".mp4").
 [[nodiscard]] QString fitted(const QString& stem, const QString& suffix);
 
 // Moves every finished file in `workFolder` (not the partial data a download leaves behind) into `destination`,

@@ -2,6 +2,10 @@
 #include "StorePaths.h"
 
 #include "FileSystem.h"
+#include "HistoryStore.h"
+#include "JSONFile.h"
+#include "JobStore.h"
+#include "SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,10 +87,18 @@ void copyLegacyItems(const QString& legacyDirectory, const QString& supportDirec
     }
 }
 
+void removeUnfinishedSaves(const QString& supportDirectory)
+{
+    for (const char16_t* store : { SettingsStore::fileName, HistoryStore::fileName, JobStore::fileName })
+        JSONFile::removeLeftovers(supportDirectory + u'/' + QString::fromUtf16(store));
+}
+
 void prepare(const QString& supportDirectory, const QString& legacyDirectory)
 {
     QDir().mkpath(supportDirectory);
     copyLegacyItems(legacyDirectory, supportDirectory);
+    // After the copy, which brings along whatever the legacy folder held.
+    removeUnfinishedSaves(supportDirectory);
 }
 
 QString supportDirectory()

@@ -10,7 +10,8 @@ namespace quillora {
 namespace StorePaths {
 
 // The support folder, computed once per process on first use (other threads asking meanwhile wait): it is
-// created with its parents and the legacy copy runs, before any store reads or writes a file. Neither a
+// created with its parents, the legacy copy runs and leftovers of unfinished saves go, before any store reads or
+// writes a file. Neither a
 // failed creation nor a failed copy is reported; a later save into the folder reports its own error.
 [[nodiscard]] QString supportDirectory();
 
@@ -25,8 +26,14 @@ namespace StorePaths {
 [[nodiscard]] QString supportDirectoryPath();
 [[nodiscard]] QString legacyDirectoryPath();
 
-// Creates `supportDirectory` and copies the legacy items into it: what supportDirectory() does once.
+// Creates `supportDirectory`, copies the legacy items into it and removes what unfinished saves left there: what
+// supportDirectory() does once.
 void prepare(const QString& supportDirectory, const QString& legacyDirectory);
+
+// Removes the temporary files that saves of the stores' files left in `supportDirectory` when the process writing
+// them was killed, and the version the job store keeps for reuse while it runs (JSONFile::removeLeftovers). Only
+// before any store of this process writes there; the one instance that runs per user makes that the start.
+void removeUnfinishedSaves(const QString& supportDirectory);
 
 // Copies every item directly inside `legacyDirectory` (hidden ones too; folders with all their content)
 // to the same name in `supportDirectory`, skipping names the support folder already holds. The legacy

@@ -704,6 +704,29 @@ TEST_F(DownloadQueueRealTest, UnreadableBrowserCookiesRetryOnceWithoutThemAndCom
     EXPECT_TRUE(requeuedWithDetail);
 }
 
+// Safari exists only on macOS: asked for its cookies here, the downloader stops with a traceback of its own. That too
+// is a cookie failure, retried without them, never shown raw.
+TEST_F(DownloadQueueRealTest, ABrowserThisSystemLacksIsRetriedWithoutCookiesToo)
+{
+    settings.cookiesFromBrowser = CookieBrowser::safari;
+    startQueue();
+    const QString url = server.videoUrl();
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, url);
+        return job && isTerminal(job->state);
+    }));
+    const DownloadJob job = *findJob(snapshot(), url);
+    ASSERT_EQ(job.state, JobState::completed) << job.errorMessage.value_or(u""_s).toStdString();
+    EXPECT_EQ(job.retryCount, 1);
+    const std::vector<std::vector<DownloadJob>> versions = savedSoFar();
+    const bool sawTraceback = std::any_of(versions.begin(), versions.end(), [&](const auto& saved) {
+        const DownloadJob* seen = findJob(saved, url);
+        return seen->errorDetail && seen->errorDetail->contains(u"unsupported platform"_s);
+    });
+    EXPECT_TRUE(sawTraceback) << "the first run did ask for Safari's cookies";
+}
+
 TEST_F(DownloadQueueRealTest, AMissingPageFailsWithTheAdvisorsMessageAndTheNextJobStarts)
 {
     settings.maxConcurrentDownloads = 1;
@@ -943,6 +966,41 @@ TEST_F(DownloadQueueRealTest, SameTitlesGetNumberedNamesAndALongTitleIsCutToFit)
     EXPECT_LE(files[2].toUtf8().size(), 255);
     EXPECT_TRUE(files[2].endsWith(u".mp4"_s));
     EXPECT_EQ(test::folderEntries(output.path()).size(), 3);
+}
+
+// Titles that read like paths or hidden names, or whose first character alone is longer than a file name may be: the
+// real downloader reports them as they are, and no file lands outside the download folder or starts with a dot.
+TEST_F(DownloadQueueRealTest, NoTitleGivesAHiddenFileOrAPathOutOfTheDownloadFolder)
+{
+    settings.maxConcurrentDownloads = 3;
+    startQueue();
+    const QString zalgo = u"Z"_s + QString(300, QChar(0x0301));
+    const QStringList titles { u"../../evil"_s, u".hidden"_s, zalgo };
+    QStringList links;
+    for (const QString& title : titles)
+        links.append(server.titledPageUrl(title));
+    await([&](auto done) { queue->enqueue(links, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return jobs.size() == 3
+            && std::all_of(jobs.begin(), jobs.end(), [](const DownloadJob& job) { return isTerminal(job.state); });
+    }));
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const DownloadJob job = *findJob(snapshot(), links[i]);
+        ASSERT_EQ(job.state, JobState::completed) << job.errorDetail.value_or(u""_s).toStdString();
+        EXPECT_EQ(job.displayTitle(), titles[i]);
+        ASSERT_EQ(job.outputFiles.size(), 1);
+        EXPECT_EQ(QFileInfo(job.outputFiles[0]).absolutePath(), QDir(output.path()).absolutePath());
+    }
+    EXPECT_EQ(findJob(snapshot(), links[0])->outputFiles[0], QDir(output.path()).filePath(u"⧸..⧸evil.mp4"_s));
+    EXPECT_EQ(findJob(snapshot(), links[1])->outputFiles[0], QDir(output.path()).filePath(u"hidden.mp4"_s));
+    const QStringList names = test::folderEntries(output.path());
+    EXPECT_EQ(names.size(), 3) << names.join(u", "_s).toStdString();
+    for (const QString& name : names) {
+        EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+        EXPECT_LE(name.toUtf8().size(), 255);
+    }
+    for (const QString& outside : { u"../evil.mp4"_s, u"../../evil.mp4"_s })
+        EXPECT_FALSE(QFileInfo::exists(QDir(output.path()).filePath(outside))) << outside.toStdString();
 }
 
 // A feed becomes one job per item, each carrying the feed's title; a dead item fails alone. A page with several

@@ -53,10 +53,11 @@ QString cookiesUnreadableFor(const QString& browser)
 
 // ---- Real output of the downloader -------------------------------------------------------------------------
 
-// A captured run: header lines ("cookies:", "kind:", "message:", "#" comments), a blank line, then the
-// downloader's standard error exactly as it printed it.
+// A captured run: header lines ("cookies:", "link:" when the job's link matters, "kind:", "message:", "#"
+// comments), a blank line, then the downloader's standard error exactly as it printed it.
 struct Capture {
     std::optional<CookieBrowser> cookies;
+    QString link;
     Kind kind = Kind::other;
     QString message;
     QString standardError;
@@ -80,6 +81,8 @@ Capture loadCapture(const QString& name)
         if (key == u"cookies") {
             capture.cookies = fromRawValue<CookieBrowser>(value);
             EXPECT_TRUE(value == u"none" || capture.cookies) << name.toStdString() << ": " << value.toStdString();
+        } else if (key == u"link") {
+            capture.link = value;
         } else if (key == u"kind") {
             const auto kind = fromRawValue<Kind>(value);
             EXPECT_TRUE(kind) << name.toStdString() << ": " << value.toStdString();
@@ -130,7 +133,8 @@ TEST_P(RealOutputTest, GivesTheRecordedDiagnosis)
     ASSERT_FALSE(capture.standardError.trimmed().isEmpty());
     const QString text
         = GetParam().form == Form::asPrinted ? capture.standardError : engineFailureText(capture.standardError);
-    EXPECT_EQ(FailureAdvisor::diagnose(text, capture.cookies), (Diagnosis { capture.kind, capture.message }));
+    EXPECT_EQ(
+        FailureAdvisor::diagnose(text, capture.cookies, capture.link), (Diagnosis { capture.kind, capture.message }));
 }
 
 const char* const captures[] = {
@@ -146,6 +150,7 @@ const char* const captures[] = {
     "chrome-no-profile.txt",
     "chrome-kwallet-missing.txt",
     "chrome-secretstorage-missing.txt",
+    "safari-unsupported-platform.txt",
 };
 
 std::vector<CaptureCase> captureCases()
@@ -288,6 +293,56 @@ const DiagnoseCase diagnoseCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Patterns, DiagnoseTest, testing::ValuesIn(diagnoseCases));
+
+// A network failure on a link to this computer or the local network is about the server there, never about the
+// internet connection; every other link keeps the internet sentence.
+TEST(DiagnoseTest, NetworkFailuresOnLocalLinksSpeakOfTheServerThere)
+{
+    const QString refused = u"ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno 111] Connection "
+                            u"refused>"_s;
+    const QString timedOut = u"ERROR: [generic] None: Unable to download webpage: The read operation timed out"_s;
+    const auto refusedBy = [](const QString& server) -> QString {
+        return u"The server at "_s + server + u" refused the connection. Check that it is running, then press Retry."_s;
+    };
+    const auto unreachable = [](const QString& server) -> QString {
+        return u"Couldn't reach the server at "_s + server
+            + u". Check that it is running and connected to your network, then press Retry."_s;
+    };
+    const struct {
+        QString link;
+        QString text;
+        QString message;
+    } cases[] = {
+        { u"http://127.0.0.1:8080/clip.mp4"_s, refused, refusedBy(u"127.0.0.1:8080"_s) },
+        { u"http://localhost/page.html"_s, refused, refusedBy(u"localhost"_s) },
+        { u"http://app.localhost:3000/v"_s, refused, refusedBy(u"app.localhost:3000"_s) },
+        { u"http://[::1]:8000/v.mp4"_s, refused, refusedBy(u"[::1]:8000"_s) },
+        { u"https://10.1.2.3/v"_s, refused, refusedBy(u"10.1.2.3"_s) },
+        { u"http://172.16.0.9/v"_s, refused, refusedBy(u"172.16.0.9"_s) },
+        { u"http://172.31.255.1/v"_s, refused, refusedBy(u"172.31.255.1"_s) },
+        { u"http://user:secret@192.168.1.20:8096/v"_s, refused, refusedBy(u"192.168.1.20:8096"_s) },
+        { u"http://169.254.10.1/v"_s, refused, refusedBy(u"169.254.10.1"_s) },
+        { u"http://[fd12:3456::1]/v"_s, refused, refusedBy(u"[fd12:3456::1]"_s) },
+        { u"http://[fe80::1]/v"_s, refused, refusedBy(u"[fe80::1]"_s) },
+        { u"http://[::ffff:192.168.0.5]/v"_s, refused, refusedBy(u"[::ffff:192.168.0.5]"_s) },
+        { u"http://nas.local:8080/v"_s, refused, refusedBy(u"nas.local:8080"_s) },
+        { u"http://192.168.1.20/v"_s, timedOut, unreachable(u"192.168.1.20"_s) },
+        { u"http://127.0.0.1:9/v"_s, u"[Errno 113] No route to host"_s, unreachable(u"127.0.0.1:9"_s) },
+        // Anywhere else, and without a link, the internet connection is the likely cause.
+        { u"https://example.com/v"_s, refused, networkMessage },
+        { u"http://172.32.0.1/v"_s, refused, networkMessage },
+        { u"http://8.8.8.8/v"_s, timedOut, networkMessage },
+        { u"http://localhost.example.com/v"_s, refused, networkMessage },
+        { u""_s, refused, networkMessage },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
+        EXPECT_EQ(FailureAdvisor::diagnose(c.text, std::nullopt, c.link), (Diagnosis { Kind::network, c.message }));
+    }
+    // Other kinds do not depend on the link.
+    EXPECT_EQ(FailureAdvisor::diagnose(u"HTTP Error 404: Not Found"_s, std::nullopt, u"http://127.0.0.1/x"_s),
+        (Diagnosis { Kind::notFound, notFoundMessage }));
+}
 
 // ---- The one-line summary ----------------------------------------------------------------------------------
 

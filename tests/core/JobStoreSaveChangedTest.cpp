@@ -92,6 +92,30 @@ TEST(JobStoreSaveChangedTest, WritesExactlyWhatAFullEncodeWritesThroughEveryKind
     EXPECT_EQ(store.reusePath(), QDir(folder.path()).filePath(u"jobs.tmp-reuse"_s));
 }
 
+// The version kept for reuse serves only the store that kept it: it goes with that store, and a store that kept
+// none (one that only read the list) leaves another's alone.
+TEST(JobStoreSaveChangedTest, TheKeptVersionGoesWithTheStoreThatKeptIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::vector<DownloadJob> jobs { test::fullJob(1), test::fullJob(2) };
+    {
+        JobStore store(folder.path());
+        ASSERT_TRUE(store.saveChanged(jobs, { jobs[0].id, jobs[1].id }));
+        jobs[1].retryCount += 1;
+        ASSERT_TRUE(store.saveChanged(jobs, { jobs[1].id })); // the reusing write
+        {
+            JobStore reader(folder.path());
+            EXPECT_EQ(reader.load(), jobs);
+        }
+        EXPECT_EQ(test::folderEntries(folder.path()), (QStringList { u"jobs.json"_s, u"jobs.tmp-reuse"_s }));
+        jobs[0].retryCount += 1;
+        ASSERT_TRUE(store.saveChanged(jobs, { jobs[0].id }));
+    }
+    EXPECT_EQ(test::folderEntries(folder.path()), QStringList { u"jobs.json"_s });
+    EXPECT_EQ(test::readFile(QDir(folder.path()).filePath(u"jobs.json"_s)), fullEncoding(jobs));
+}
+
 // A job that cannot be written (a speed JSON cannot hold) fails the save like save() does, and leaves the file and
 // load() at the last good list; the next good save patches from there correctly.
 TEST(JobStoreSaveChangedTest, AnUnencodableJobFailsTheSaveAndLeavesTheLastGoodVersion)

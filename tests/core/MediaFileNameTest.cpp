@@ -169,6 +169,32 @@ const LongStemCase longStems[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stems, FittedLongTest, testing::ValuesIn(longStems));
 
+// A stem whose first user-perceived character is longer than any name (a letter under hundreds of combining marks, as
+// in "Zalgo" titles) is cut inside that character, between code points: the name starts with the stem, never with the
+// suffix's dot, which would make it a hidden file.
+TEST(MediaFileNameTest, AFirstCharacterTooLongForANameIsCutBetweenCodePoints)
+{
+    const QString stems[] = {
+        u"Z"_s + QString(300, QChar(0x0301)) + u" more"_s, u"👍🏽"_s + QString(200, QChar(0x0323)),
+        u"👨"_s + repeated(u"\u200D👨"_s, 40), // joined emoji: four-byte code points in one cluster
+    };
+    for (const QString& stem : stems) {
+        for (const QString& suffix : { u".mp4"_s, u".en.srt"_s, u" (2).mp4"_s }) {
+            SCOPED_TRACE(stem.left(2).toStdString() + suffix.toStdString());
+            const QString name = MediaFileName::fitted(stem, suffix);
+            EXPECT_LE(utf8Size(name), MediaFileName::maximumNameBytes);
+            ASSERT_TRUE(name.endsWith(suffix));
+            const QString kept = name.chopped(suffix.size());
+            ASSERT_FALSE(kept.isEmpty());
+            EXPECT_TRUE(stem.startsWith(kept));
+            EXPECT_FALSE(kept.back().isHighSurrogate()) << "cut inside a code point";
+            // As much as fits is kept: the next code point would not have.
+            const qsizetype next = kept.size() + (stem[kept.size()].isHighSurrogate() ? 2 : 1);
+            EXPECT_GT(utf8Size(stem.left(next) + suffix), MediaFileName::maximumNameBytes);
+        }
+    }
+}
+
 // ---- isPartialData ----
 
 TEST(MediaFileNameTest, TellsPartialDataFromFinishedFiles)

@@ -4,11 +4,13 @@
 #include "RecordSamples.h"
 #include "TempHome.h"
 
+#include <QJsonObject>
 #include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace quillora;
 using namespace quillora::test;
+using namespace Qt::StringLiterals;
 
 TEST(SettingsStoreTest, WithoutAFileTheDefaultsAreUsedAndNothingIsWritten)
 {
@@ -69,4 +71,40 @@ TEST(SettingsStoreTest, LoadReadsTheFileOnce)
     EXPECT_EQ(store.load(), AppSettings {});
     writeFile(folder + u"/settings.json", JsonCodec::encodeFile(toJson(fullSettings())).value());
     EXPECT_EQ(store.load(), AppSettings {});
+}
+
+// A cookie browser the downloader cannot use here (Safari, from a Mac's settings) or that Quillora does not know
+// reads as no browser, the rest of the file as it is, and the store says so in a sentence for the user.
+TEST(SettingsStoreTest, ABrowserThatCannotBeUsedHereReadsAsNoneWithANotice)
+{
+    const TempHome home;
+    const QString folder = home.createSupportDirectory();
+    const QString safari = u"Safari's cookies can't be read on Linux, so Quillora downloads without cookies. If a "
+                           u"site needs you signed in, pick another browser under Settings › Use cookies from."_s;
+    const QString unknown = u"Quillora doesn't know the browser your settings name for cookies, so it downloads "
+                            u"without cookies. If a site needs you signed in, pick a browser under Settings › Use "
+                            u"cookies from."_s;
+    const struct {
+        QJsonValue stored;
+        std::optional<CookieBrowser> read;
+        std::optional<QString> notice;
+    } cases[] = {
+        { u"safari"_s, std::nullopt, safari },
+        { u"arc"_s, std::nullopt, unknown },
+        { u"Firefox"_s, std::nullopt, unknown },
+        { 3, std::nullopt, unknown },
+        { u"edge"_s, CookieBrowser::edge, std::nullopt },
+        { QJsonValue(), std::nullopt, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toVariant().toString().toStdString());
+        QJsonObject object = toJson(fullSettings());
+        object.insert(u"cookiesFromBrowser", c.stored);
+        writeFile(folder + u"/settings.json", JsonCodec::encodeFile(object).value());
+        SettingsStore store(folder);
+        AppSettings expected = fullSettings();
+        expected.cookiesFromBrowser = c.read;
+        EXPECT_EQ(store.load(), expected);
+        EXPECT_EQ(store.notice(), c.notice);
+    }
 }

@@ -3,6 +3,7 @@
 // program rewrites jobs.json in a tight loop and is killed with SIGKILL at random moments, again and again.
 #include "JSONFile.h"
 #include "JobStore.h"
+#include "StorePaths.h"
 #include "TempHome.h"
 #include "TestPaths.h"
 
@@ -105,9 +106,14 @@ TEST(StoreCrashSafetyTest, AKilledWriterLeavesTheOldOrTheNewListNeverAMixture)
         changes += current != previous;
         previous = current;
     }
-    // Half-written temporary files may be left behind; the store only ever reads jobs.json.
+    // Half-written temporary files may be left behind; the store only ever reads jobs.json, and the next start
+    // removes them.
     std::cout << "jobs.json changed between " << changes << " of " << kills << " kills; "
               << folderEntries(folder).filter(u".tmp-").size() << " temporary files were left behind\n";
     // Every rewriter replaced the file at least once before it was killed, so every kill hit a live writer.
     EXPECT_EQ(changes, kills);
+
+    StorePaths::removeUnfinishedSaves(folder);
+    EXPECT_EQ(folderEntries(folder), QStringList { QString::fromUtf16(JobStore::fileName) });
+    EXPECT_EQ(readFile(path), previous) << "the start removes leftovers, never the list";
 }

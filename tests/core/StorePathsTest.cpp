@@ -7,6 +7,7 @@
 
 using namespace quillora;
 using namespace quillora::test;
+using namespace Qt::StringLiterals;
 
 TEST(StorePathsTest, FollowsXdgDataHome)
 {
@@ -82,4 +83,36 @@ TEST(StorePathsTest, WithoutALegacyFolderOnlyTheSupportFolderIsMade)
     EXPECT_TRUE(QFileInfo(support).isDir());
     EXPECT_TRUE(folderEntries(support).isEmpty());
     EXPECT_EQ(folderEntries(home.dataHome()), QStringList { QStringLiteral("Quillora") });
+}
+
+// Saves write a temporary file and rename it over the store's file; a process killed in between leaves the temporary
+// file behind, and the job store keeps the replaced version for reuse while it runs. The start removes exactly those
+// names, next to each store's file and in what the legacy copy brought, and nothing that merely resembles them.
+TEST(StorePathsTest, TheStartRemovesWhatUnfinishedSavesLeftAndNothingElse)
+{
+    const TempHome home;
+    const QString legacy = StorePaths::legacyDirectoryPath();
+    const QString support = StorePaths::supportDirectoryPath();
+    const QString id = u"1F0E3C5A-8B2D-4C6E-9A7B-2D4E6F8A0B1C"_s;
+    const QStringList leftovers { u"jobs.tmp-"_s + id, u"jobs.tmp-9C2B4D6F-1A3E-4B5C-8D7E-0F1A2B3C4D5E"_s,
+        u"jobs.tmp-reuse"_s, u"settings.tmp-"_s + id, u"history.tmp-"_s + id };
+    const QStringList kept { u"jobs.json"_s, u"settings.json"_s, u"history.json"_s,
+        u"jobs.unreadable-20261217T183000Z.json"_s, u"jobs.tmp-"_s + id.toLower(), u"jobs.tmp-{"_s + id + u'}',
+        u"jobs.tmp-reused"_s, u"jobs.tmp-"_s, u"jobs.json.tmp-"_s + id, u"notes.tmp-"_s + id, u"Jobs.tmp-"_s + id };
+    for (const QString& name : leftovers + kept)
+        writeFile(support + u'/' + name, name.toUtf8());
+    writeFile(legacy + u"/history.tmp-ABCDEF01-2345-4678-9ABC-DEF012345678"_s, "from the old folder");
+    QDir(support).mkdir(u"jobs.tmp-AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE"_s); // not a file: left alone
+
+    StorePaths::prepare(support, legacy);
+
+    QStringList expected = kept;
+    expected.append(u"jobs.tmp-AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE"_s);
+    expected.sort();
+    QStringList entries = folderEntries(support);
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+    for (const QString& name : kept)
+        EXPECT_EQ(readFile(support + u'/' + name), name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(folderEntries(legacy).size(), 1) << "the legacy folder is only read";
 }

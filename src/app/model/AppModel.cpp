@@ -116,6 +116,9 @@ AppModel::AppModel(Dependencies deps, QObject* parent)
     , m_relay(std::make_shared<Relay>(this))
 {
     m_settings = m_deps.settings->load();
+    // What the settings file said that could not be taken as it is (a cookie browser of another system) is the first
+    // thing the window's status line tells.
+    m_statusMessage = m_deps.settings->notice();
 
     // The handler runs on the queue's thread after every change of its jobs; all it does is hand the change to the
     // relay. It holds only the relay, never the model.

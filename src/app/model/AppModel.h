@@ -39,8 +39,9 @@ public:
         HistoryStore* history;
     };
 
-    // Loads the settings at once, installs the queue's update handler and has the queue re-read its settings; jobs
-    // and history are read on the queue's thread and come with the first refresh (and the first didChange).
+    // Loads the settings at once (the settings store's notice about them, if any, becomes the status message), installs
+    // the queue's update handler and has the queue re-read its settings; jobs and history are read on the queue's
+    // thread and come with the first refresh (and the first didChange).
     explicit AppModel(Dependencies deps, QObject* parent = nullptr);
     ~AppModel() override;
 

@@ -47,16 +47,12 @@ QString expandingHome(const QString& path)
     return path;
 }
 
-// Safari keeps its cookies only on macOS; elsewhere the pop-up does not offer it. A settings file that names it
-// (one copied from a Mac) is still shown as it is, until the user picks something else.
+// The pop-up offers only browsers whose cookies can be read here. The settings store reads a file that names another
+// (Safari, from a Mac) as no browser; settings that hold one anyway are shown as they are, until the user picks
+// something else.
 bool offeredOnThisDesktop(CookieBrowser browser)
 {
-#if defined(Q_OS_MACOS)
-    Q_UNUSED(browser)
-    return true;
-#else
-    return browser != CookieBrowser::safari;
-#endif
+    return readableOnThisSystem(browser);
 }
 
 bool isSeparator(const QComboBox* popup, int index)

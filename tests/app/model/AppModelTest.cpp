@@ -48,6 +48,27 @@ TEST_F(AppModelTest, CreationLoadsSettingsAtOnceAndJobsAndHistoryOffTheGuiThread
     EXPECT_EQ(model().jobs().at(1).state, JobState::interrupted) << "the queue interrupts what was running";
 }
 
+// A settings file from a Mac names Safari, whose cookies Linux does not have: the model holds no browser, and the
+// status line says why from the start.
+TEST_F(AppModelTest, ABrowserOfAnotherSystemInTheSettingsFileIsDroppedAndTheStatusSaysSo)
+{
+    AppSettings mac;
+    mac.outputDirectory = downloadsDirectory();
+    mac.maxConcurrentDownloads = 0;
+    mac.cookiesFromBrowser = CookieBrowser::safari;
+    QFile file(QDir(supportDirectory()).filePath(u"settings.json"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(JsonCodec::encodeFile(toJson(mac)).value());
+    file.close();
+
+    createQueueAndModel();
+    EXPECT_EQ(model().settings().cookiesFromBrowser, std::nullopt);
+    EXPECT_EQ(model().settings().maxConcurrentDownloads, 0) << "the rest of the file is taken as it is";
+    EXPECT_EQ(model().statusMessage().value_or(QString()),
+        u"Safari's cookies can't be read on Linux, so Quillora downloads without cookies. If a site needs you signed "
+        u"in, pick another browser under Settings › Use cookies from."_s);
+}
+
 TEST_F(AppModelTest, AddKeepsHttpAndHttpsLinksAndSaysWhatItDid)
 {
     struct Case {

@@ -312,7 +312,7 @@ TEST_F(SettingsWindowTest, CookiesPopUpShowsTheStoredBrowserByName)
         { std::nullopt, u"No browser"_s },
         { CookieBrowser::chrome, u"Google Chrome"_s },
         { CookieBrowser::vivaldi, u"Vivaldi"_s },
-        { CookieBrowser::safari, u"Safari"_s }, // from a settings file written on a Mac
+        { CookieBrowser::safari, u"Safari"_s }, // held anyway (a file naming it reads as no browser here)
         { std::nullopt, u"No browser"_s },
     };
     for (const Case& c : cases) {
@@ -329,7 +329,7 @@ TEST_F(SettingsWindowTest, CookiesPopUpShowsTheStoredBrowserByName)
     model().saveSettings(settings);
     view().reload();
     pick(popup, u"Safari"_s);
-    EXPECT_EQ(settingsOnDisk().cookiesFromBrowser, CookieBrowser::safari) << "picking it again keeps it";
+    EXPECT_EQ(model().settings().cookiesFromBrowser, CookieBrowser::safari) << "picking it again keeps it";
     pick(popup, u"Chromium"_s);
     EXPECT_EQ(settingsOnDisk().cookiesFromBrowser, CookieBrowser::chromium);
     EXPECT_EQ(itemTexts(popup), offered);
