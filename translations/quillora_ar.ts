@@ -169,6 +169,14 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
         <translation>تعذّر الوصول إلى الموقع. تحقّق من اتصالك بالإنترنت، ثم اضغط «أعد المحاولة».</translation>
     </message>
+    <message>
+        <source>The server at %1 refused the connection. Check that it is running, then press Retry.</source>
+        <translation>رفض الخادم على %1 الاتصال. تحقّق من أنه يعمل، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
+        <translation>تعذّر الوصول إلى الخادم على %1. تحقّق من أنه يعمل ومتصل بشبكتك، ثم اضغط «أعد المحاولة».</translation>
+    </message>
 </context>
 <context>
     <name>FormatMenu</name>
@@ -553,6 +561,17 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1&apos;s cookies can&apos;t be read on Linux, so Quillora downloads without cookies. If a site needs you signed in, pick another browser under Settings › Use cookies from.</source>
+        <translation>لا يمكن قراءة ملفات تعريف الارتباط الخاصة بـ %1 على Linux، لذا ينزّل Quillora دون ملفات تعريف الارتباط. إذا تطلّب موقع ما تسجيل دخولك، فاختر متصفحًا آخر من الإعدادات › استخدم ملفات تعريف الارتباط من.</translation>
+    </message>
+    <message>
+        <source>Quillora doesn&apos;t know the browser your settings name for cookies, so it downloads without cookies. If a site needs you signed in, pick a browser under Settings › Use cookies from.</source>
+        <translation>لا يعرف Quillora المتصفح الذي تحدده إعداداتك لملفات تعريف الارتباط، لذا ينزّل دونها. إذا تطلّب موقع ما تسجيل دخولك، فاختر متصفحًا من الإعدادات › استخدم ملفات تعريف الارتباط من.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
@@ -747,6 +766,30 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
         <translation>الصق رابطًا أو أكثر في حقل الرابط واضغط «نزّل». افتح الإعدادات لاختيار مكان الحفظ والصيغة والأدوات.</translation>
+    </message>
+    <message>
+        <source>Everything works from the keyboard:</source>
+        <translation>كل شيء يعمل من لوحة المفاتيح:</translation>
+    </message>
+    <message>
+        <source>%1 pastes links into the link field and %2 adds them to the queue.</source>
+        <translation>يلصق %1 الروابط في حقل الرابط، ويضيفها %2 إلى قائمة الانتظار.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 move through the link field, the format, Download, Settings, the Queue and History tabs and the list; %3 presses what has the ring.</source>
+        <translation>ينتقل %1 و%2 بين حقل الرابط والصيغة و«نزّل» والإعدادات وتبويبَي «قائمة الانتظار» و«السجل» والقائمة؛ ويضغط %3 العنصر المحاط بالإطار.</translation>
+    </message>
+    <message>
+        <source>In the list, %1 and %2 go from row to row, %3 reaches the row&apos;s buttons, and %4 or %5 opens its menu with every action of the row.</source>
+        <translation>في القائمة، ينتقل %1 و%2 من صف إلى آخر، ويصل %3 إلى أزرار الصف، ويفتح %4 أو %5 قائمته التي تضم كل إجراءات الصف.</translation>
+    </message>
+    <message>
+        <source>%1 opens Settings, %2 closes Settings, this help and About, %3 shows this help, %4 minimizes the window and %5 quits.</source>
+        <translation>يفتح %1 الإعدادات، ويغلق %2 الإعدادات وهذه المساعدة و«عن Quillora»، ويعرض %3 هذه المساعدة، ويصغّر %4 النافذة، ويُنهي %5 البرنامج.</translation>
+    </message>
+    <message>
+        <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
+        <translation>يفتح %1 القوائم. تعمل قائمة «تحرير» على الحقل الذي كنت فيه: %2 تراجع، %3 إعادة، %4 قص، %5 نسخ، %6 لصق، %7 تحديد الكل.</translation>
     </message>
 </context>
 <context>

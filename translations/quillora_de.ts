@@ -169,6 +169,14 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
         <translation>Die Website ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
+    <message>
+        <source>The server at %1 refused the connection. Check that it is running, then press Retry.</source>
+        <translation>Der Server unter %1 hat die Verbindung abgelehnt. Prüfen Sie, ob er läuft, und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
+        <translation>Der Server unter %1 ist nicht erreichbar. Prüfen Sie, ob er läuft und mit Ihrem Netzwerk verbunden ist, und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
 </context>
 <context>
     <name>FormatMenu</name>
@@ -545,6 +553,17 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1&apos;s cookies can&apos;t be read on Linux, so Quillora downloads without cookies. If a site needs you signed in, pick another browser under Settings › Use cookies from.</source>
+        <translation>Die Cookies von %1 lassen sich unter Linux nicht lesen, daher lädt Quillora ohne Cookies herunter. Wenn eine Website eine Anmeldung verlangt, wählen Sie unter Einstellungen › Cookies verwenden von einen anderen Browser.</translation>
+    </message>
+    <message>
+        <source>Quillora doesn&apos;t know the browser your settings name for cookies, so it downloads without cookies. If a site needs you signed in, pick a browser under Settings › Use cookies from.</source>
+        <translation>Quillora kennt den Browser nicht, den Ihre Einstellungen für Cookies nennen, und lädt daher ohne Cookies herunter. Wenn eine Website eine Anmeldung verlangt, wählen Sie unter Einstellungen › Cookies verwenden von einen Browser.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
@@ -731,6 +750,30 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
         <translation>Fügen Sie einen oder mehrere Links in das Linkfeld ein und klicken Sie auf „Herunterladen“. In den Einstellungen wählen Sie Speicherort, Format und Werkzeuge.</translation>
+    </message>
+    <message>
+        <source>Everything works from the keyboard:</source>
+        <translation>Alles lässt sich mit der Tastatur bedienen:</translation>
+    </message>
+    <message>
+        <source>%1 pastes links into the link field and %2 adds them to the queue.</source>
+        <translation>%1 fügt Links in das Linkfeld ein, %2 fügt sie der Warteschlange hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 move through the link field, the format, Download, Settings, the Queue and History tabs and the list; %3 presses what has the ring.</source>
+        <translation>%1 und %2 wechseln zwischen Linkfeld, Format, „Herunterladen“, Einstellungen, den Reitern „Warteschlange“ und „Verlauf“ und der Liste; %3 betätigt, was den Fokusrahmen trägt.</translation>
+    </message>
+    <message>
+        <source>In the list, %1 and %2 go from row to row, %3 reaches the row&apos;s buttons, and %4 or %5 opens its menu with every action of the row.</source>
+        <translation>In der Liste wechseln %1 und %2 von Zeile zu Zeile, %3 erreicht die Schaltflächen der Zeile, und %4 oder %5 öffnet ihr Menü mit allen Aktionen der Zeile.</translation>
+    </message>
+    <message>
+        <source>%1 opens Settings, %2 closes Settings, this help and About, %3 shows this help, %4 minimizes the window and %5 quits.</source>
+        <translation>%1 öffnet die Einstellungen, %2 schließt die Einstellungen, diese Hilfe und „Über Quillora“, %3 zeigt diese Hilfe, %4 minimiert das Fenster und %5 beendet Quillora.</translation>
+    </message>
+    <message>
+        <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
+        <translation>%1 öffnet die Menüs. Das Menü „Bearbeiten“ wirkt auf das Feld, in dem Sie zuletzt waren: %2 rückgängig, %3 wiederholen, %4 ausschneiden, %5 kopieren, %6 einfügen, %7 alles auswählen.</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
         <translation>No se pudo conectar con el sitio. Comprueba tu conexión a internet y después pulsa Reintentar.</translation>
     </message>
+    <message>
+        <source>The server at %1 refused the connection. Check that it is running, then press Retry.</source>
+        <translation>El servidor de %1 ha rechazado la conexión. Comprueba que está en marcha y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
+        <translation>No se pudo conectar con el servidor de %1. Comprueba que está en marcha y conectado a tu red, y después pulsa Reintentar.</translation>
+    </message>
 </context>
 <context>
     <name>FormatMenu</name>
@@ -545,6 +553,17 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1&apos;s cookies can&apos;t be read on Linux, so Quillora downloads without cookies. If a site needs you signed in, pick another browser under Settings › Use cookies from.</source>
+        <translation>Las cookies de %1 no se pueden leer en Linux, así que Quillora descarga sin cookies. Si un sitio exige que hayas iniciado sesión, elige otro navegador en Configuración › Usar cookies de.</translation>
+    </message>
+    <message>
+        <source>Quillora doesn&apos;t know the browser your settings name for cookies, so it downloads without cookies. If a site needs you signed in, pick a browser under Settings › Use cookies from.</source>
+        <translation>Quillora no conoce el navegador que indica tu configuración para las cookies, así que descarga sin cookies. Si un sitio exige que hayas iniciado sesión, elige un navegador en Configuración › Usar cookies de.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
@@ -731,6 +750,30 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
         <translation>Pega uno o más enlaces en el campo de enlaces y pulsa Descargar. Abre Configuración para elegir dónde se guardan las descargas, el formato y las herramientas.</translation>
+    </message>
+    <message>
+        <source>Everything works from the keyboard:</source>
+        <translation>Todo funciona con el teclado:</translation>
+    </message>
+    <message>
+        <source>%1 pastes links into the link field and %2 adds them to the queue.</source>
+        <translation>%1 pega enlaces en el campo de enlaces y %2 los añade a la cola.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 move through the link field, the format, Download, Settings, the Queue and History tabs and the list; %3 presses what has the ring.</source>
+        <translation>%1 y %2 recorren el campo de enlaces, el formato, Descargar, Configuración, las pestañas Cola e Historial y la lista; %3 pulsa lo que está resaltado con el contorno.</translation>
+    </message>
+    <message>
+        <source>In the list, %1 and %2 go from row to row, %3 reaches the row&apos;s buttons, and %4 or %5 opens its menu with every action of the row.</source>
+        <translation>En la lista, %1 y %2 pasan de una fila a otra, %3 llega a los botones de la fila y %4 o %5 abre su menú con todas sus acciones.</translation>
+    </message>
+    <message>
+        <source>%1 opens Settings, %2 closes Settings, this help and About, %3 shows this help, %4 minimizes the window and %5 quits.</source>
+        <translation>%1 abre Configuración, %2 cierra Configuración, esta ayuda y Acerca de, %3 muestra esta ayuda, %4 minimiza la ventana y %5 cierra Quillora.</translation>
+    </message>
+    <message>
+        <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
+        <translation>%1 abre los menús. El menú Editar actúa sobre el campo en el que estabas: %2 deshacer, %3 rehacer, %4 cortar, %5 copiar, %6 pegar, %7 seleccionar todo.</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
         <translation>Impossible de joindre le site. Vérifiez votre connexion Internet, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
+    <message>
+        <source>The server at %1 refused the connection. Check that it is running, then press Retry.</source>
+        <translation>Le serveur à l’adresse %1 a refusé la connexion. Vérifiez qu’il est en marche, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
+        <translation>Impossible de joindre le serveur à l’adresse %1. Vérifiez qu’il est en marche et connecté à votre réseau, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>FormatMenu</name>
@@ -545,6 +553,17 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1&apos;s cookies can&apos;t be read on Linux, so Quillora downloads without cookies. If a site needs you signed in, pick another browser under Settings › Use cookies from.</source>
+        <translation>Les cookies de %1 ne peuvent pas être lus sous Linux&#xa0;: Quillora télécharge donc sans cookies. Si un site exige que vous soyez connecté, choisissez un autre navigateur dans Paramètres › Utiliser les cookies de.</translation>
+    </message>
+    <message>
+        <source>Quillora doesn&apos;t know the browser your settings name for cookies, so it downloads without cookies. If a site needs you signed in, pick a browser under Settings › Use cookies from.</source>
+        <translation>Quillora ne connaît pas le navigateur indiqué pour les cookies dans vos paramètres&#xa0;: il télécharge donc sans cookies. Si un site exige que vous soyez connecté, choisissez un navigateur dans Paramètres › Utiliser les cookies de.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
@@ -731,6 +750,30 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
         <translation>Collez un ou plusieurs liens dans le champ de lien et cliquez sur «&#xa0;Télécharger&#xa0;». Ouvrez les Paramètres pour choisir l’emplacement d’enregistrement, le format et les outils.</translation>
+    </message>
+    <message>
+        <source>Everything works from the keyboard:</source>
+        <translation>Tout se fait aussi au clavier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 pastes links into the link field and %2 adds them to the queue.</source>
+        <translation>%1 colle des liens dans le champ de lien et %2 les ajoute à la file d’attente.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 move through the link field, the format, Download, Settings, the Queue and History tabs and the list; %3 presses what has the ring.</source>
+        <translation>%1 et %2 passent du champ de lien au format, à «&#xa0;Télécharger&#xa0;», aux Paramètres, aux onglets «&#xa0;File d’attente&#xa0;» et «&#xa0;Historique&#xa0;» et à la liste&#xa0;; %3 actionne l’élément entouré.</translation>
+    </message>
+    <message>
+        <source>In the list, %1 and %2 go from row to row, %3 reaches the row&apos;s buttons, and %4 or %5 opens its menu with every action of the row.</source>
+        <translation>Dans la liste, %1 et %2 passent d’une ligne à l’autre, %3 atteint les boutons de la ligne, et %4 ou %5 ouvre son menu avec toutes ses actions.</translation>
+    </message>
+    <message>
+        <source>%1 opens Settings, %2 closes Settings, this help and About, %3 shows this help, %4 minimizes the window and %5 quits.</source>
+        <translation>%1 ouvre les Paramètres, %2 ferme les Paramètres, cette aide et «&#xa0;À propos&#xa0;», %3 affiche cette aide, %4 réduit la fenêtre et %5 quitte Quillora.</translation>
+    </message>
+    <message>
+        <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
+        <translation>%1 ouvre les menus. Le menu Édition agit sur le champ où vous étiez&#xa0;: %2 annuler, %3 rétablir, %4 couper, %5 copier, %6 coller, %7 tout sélectionner.</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
         <translation>Impossibile raggiungere il sito. Controlla la connessione a Internet, poi premi Riprova.</translation>
     </message>
+    <message>
+        <source>The server at %1 refused the connection. Check that it is running, then press Retry.</source>
+        <translation>Il server all’indirizzo %1 ha rifiutato la connessione. Controlla che sia in funzione, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
+        <translation>Impossibile raggiungere il server all’indirizzo %1. Controlla che sia in funzione e collegato alla tua rete, poi premi Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>FormatMenu</name>
@@ -545,6 +553,17 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1&apos;s cookies can&apos;t be read on Linux, so Quillora downloads without cookies. If a site needs you signed in, pick another browser under Settings › Use cookies from.</source>
+        <translation>I cookie di %1 non si possono leggere su Linux, quindi Quillora scarica senza cookie. Se un sito richiede l’accesso, scegli un altro browser in Impostazioni › Usa i cookie di.</translation>
+    </message>
+    <message>
+        <source>Quillora doesn&apos;t know the browser your settings name for cookies, so it downloads without cookies. If a site needs you signed in, pick a browser under Settings › Use cookies from.</source>
+        <translation>Quillora non conosce il browser indicato nelle impostazioni per i cookie, quindi scarica senza cookie. Se un sito richiede l’accesso, scegli un browser in Impostazioni › Usa i cookie di.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
@@ -731,6 +750,30 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
         <translation>Incolla uno o più link nel campo dei link e premi Scarica. Apri le Impostazioni per scegliere dove salvare, il formato e gli strumenti.</translation>
+    </message>
+    <message>
+        <source>Everything works from the keyboard:</source>
+        <translation>Tutto funziona con la tastiera:</translation>
+    </message>
+    <message>
+        <source>%1 pastes links into the link field and %2 adds them to the queue.</source>
+        <translation>%1 incolla i link nel campo dei link e %2 li aggiunge alla coda.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 move through the link field, the format, Download, Settings, the Queue and History tabs and the list; %3 presses what has the ring.</source>
+        <translation>%1 e %2 passano dal campo dei link al formato, a Scarica, alle Impostazioni, alle schede Coda e Cronologia e all’elenco; %3 preme ciò che ha il contorno.</translation>
+    </message>
+    <message>
+        <source>In the list, %1 and %2 go from row to row, %3 reaches the row&apos;s buttons, and %4 or %5 opens its menu with every action of the row.</source>
+        <translation>Nell’elenco, %1 e %2 passano da una riga all’altra, %3 raggiunge i pulsanti della riga e %4 o %5 apre il suo menu con tutte le azioni.</translation>
+    </message>
+    <message>
+        <source>%1 opens Settings, %2 closes Settings, this help and About, %3 shows this help, %4 minimizes the window and %5 quits.</source>
+        <translation>%1 apre le Impostazioni, %2 chiude le Impostazioni, questa guida e Informazioni, %3 mostra questa guida, %4 riduce a icona la finestra e %5 esce da Quillora.</translation>
+    </message>
+    <message>
+        <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
+        <translation>%1 apre i menu. Il menu Modifica agisce sul campo in cui eri: %2 annulla, %3 ripeti, %4 taglia, %5 copia, %6 incolla, %7 seleziona tutto.</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
         <translation>サイトに接続できませんでした。インターネット接続を確認してから「再試行」を押してください。</translation>
     </message>
+    <message>
+        <source>The server at %1 refused the connection. Check that it is running, then press Retry.</source>
+        <translation>%1 のサーバーが接続を拒否しました。サーバーが動作していることを確認してから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
+        <translation>%1 のサーバーに接続できませんでした。サーバーが動作していてネットワークにつながっていることを確認してから「再試行」を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>FormatMenu</name>
@@ -543,6 +551,17 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1&apos;s cookies can&apos;t be read on Linux, so Quillora downloads without cookies. If a site needs you signed in, pick another browser under Settings › Use cookies from.</source>
+        <translation>%1 のCookieはLinuxでは読み込めないため、QuilloraはCookieなしでダウンロードします。サインインが必要なサイトがある場合は、「設定」›「Cookieの読み込み元」でほかのブラウザを選んでください。</translation>
+    </message>
+    <message>
+        <source>Quillora doesn&apos;t know the browser your settings name for cookies, so it downloads without cookies. If a site needs you signed in, pick a browser under Settings › Use cookies from.</source>
+        <translation>設定でCookieの読み込み元に指定されたブラウザをQuilloraは認識できないため、Cookieなしでダウンロードします。サインインが必要なサイトがある場合は、「設定」›「Cookieの読み込み元」でブラウザを選んでください。</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
@@ -727,6 +746,30 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
         <translation>リンク欄に1つ以上のリンクを貼り付けて、「ダウンロード」を押してください。保存先、形式、ツールは「設定」で選べます。</translation>
+    </message>
+    <message>
+        <source>Everything works from the keyboard:</source>
+        <translation>すべてキーボードで操作できます：</translation>
+    </message>
+    <message>
+        <source>%1 pastes links into the link field and %2 adds them to the queue.</source>
+        <translation>%1 でリンク欄にリンクを貼り付け、%2 でキューに追加します。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 move through the link field, the format, Download, Settings, the Queue and History tabs and the list; %3 presses what has the ring.</source>
+        <translation>%1 と %2 で、リンク欄、形式、「ダウンロード」、設定、「キュー」と「履歴」のタブ、リストの間を移動し、%3 で枠の付いた項目を押します。</translation>
+    </message>
+    <message>
+        <source>In the list, %1 and %2 go from row to row, %3 reaches the row&apos;s buttons, and %4 or %5 opens its menu with every action of the row.</source>
+        <translation>リストでは、%1 と %2 で行を移動し、%3 で行のボタンに移り、%4 または %5 でその行のすべての操作があるメニューを開きます。</translation>
+    </message>
+    <message>
+        <source>%1 opens Settings, %2 closes Settings, this help and About, %3 shows this help, %4 minimizes the window and %5 quits.</source>
+        <translation>%1 で設定を開き、%2 で設定、このヘルプ、「Quilloraについて」を閉じます。%3 でこのヘルプを表示し、%4 でウインドウを最小化し、%5 で終了します。</translation>
+    </message>
+    <message>
+        <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
+        <translation>%1 でメニューを開きます。「編集」メニューは直前にいた欄に働きます：%2 取り消す、%3 やり直す、%4 切り取り、%5 コピー、%6 貼り付け、%7 すべて選択。</translation>
     </message>
 </context>
 <context>

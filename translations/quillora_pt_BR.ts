@@ -169,6 +169,14 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <source>Couldn&apos;t reach the site. Check your internet connection, then press Retry.</source>
         <translation>Não foi possível acessar o site. Verifique sua conexão com a internet e clique em Tentar novamente.</translation>
     </message>
+    <message>
+        <source>The server at %1 refused the connection. Check that it is running, then press Retry.</source>
+        <translation>O servidor em %1 recusou a conexão. Verifique se ele está em execução e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
+        <translation>Não foi possível acessar o servidor em %1. Verifique se ele está em execução e conectado à sua rede e clique em Tentar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>FormatMenu</name>
@@ -545,6 +553,17 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1&apos;s cookies can&apos;t be read on Linux, so Quillora downloads without cookies. If a site needs you signed in, pick another browser under Settings › Use cookies from.</source>
+        <translation>Os cookies do %1 não podem ser lidos no Linux, então o Quillora baixa sem cookies. Se um site exigir que você esteja conectado, escolha outro navegador em Configurações › Usar cookies de.</translation>
+    </message>
+    <message>
+        <source>Quillora doesn&apos;t know the browser your settings name for cookies, so it downloads without cookies. If a site needs you signed in, pick a browser under Settings › Use cookies from.</source>
+        <translation>O Quillora não conhece o navegador indicado nas suas configurações para os cookies, então baixa sem cookies. Se um site exigir que você esteja conectado, escolha um navegador em Configurações › Usar cookies de.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Quillora did not understand the request.</source>
@@ -731,6 +750,30 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
         <translation>Cole um ou mais links no campo de link e clique em Baixar. Abra as Configurações para escolher onde salvar, o formato e as ferramentas.</translation>
+    </message>
+    <message>
+        <source>Everything works from the keyboard:</source>
+        <translation>Tudo funciona pelo teclado:</translation>
+    </message>
+    <message>
+        <source>%1 pastes links into the link field and %2 adds them to the queue.</source>
+        <translation>%1 cola links no campo de link e %2 os adiciona à fila.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 move through the link field, the format, Download, Settings, the Queue and History tabs and the list; %3 presses what has the ring.</source>
+        <translation>%1 e %2 percorrem o campo de link, o formato, Baixar, Configurações, as abas Fila e Histórico e a lista; %3 aciona o que está com o contorno.</translation>
+    </message>
+    <message>
+        <source>In the list, %1 and %2 go from row to row, %3 reaches the row&apos;s buttons, and %4 or %5 opens its menu with every action of the row.</source>
+        <translation>Na lista, %1 e %2 passam de uma linha para outra, %3 chega aos botões da linha e %4 ou %5 abre o menu dela com todas as ações.</translation>
+    </message>
+    <message>
+        <source>%1 opens Settings, %2 closes Settings, this help and About, %3 shows this help, %4 minimizes the window and %5 quits.</source>
+        <translation>%1 abre as Configurações, %2 fecha as Configurações, esta ajuda e Sobre, %3 mostra esta ajuda, %4 minimiza a janela e %5 encerra o Quillora.</translation>
+    </message>
+    <message>
+        <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
+        <translation>%1 abre os menus. O menu Editar age sobre o campo em que você estava: %2 desfazer, %3 refazer, %4 recortar, %5 copiar, %6 colar, %7 selecionar tudo.</translation>
     </message>
 </context>
 <context>
