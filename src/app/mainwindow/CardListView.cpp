@@ -72,14 +72,20 @@ void CardListView::paintCard(
 }
 
 void CardListView::paintButtonFaces(
-    QPainter& painter, QPointF topLeft, const QStringList& symbols, const QWidget* palette)
+    QPainter& painter, QPointF topLeft, const QStringList& symbols, const QWidget* widget)
 {
-    const QColor tint = Theme::secondaryLabel().resolved(palette);
-    QRectF button(topLeft, QSizeF(IconButton::side, IconButton::side));
-    for (const QString& symbol : symbols) {
-        IconButton::paintFace(painter, button, symbol, tint);
-        button.translate(IconButton::side + 2.0, 0);
-    }
+    const QColor tint = Theme::secondaryLabel().resolved(widget);
+    const Qt::LayoutDirection direction = widget != nullptr ? widget->layoutDirection() : Qt::LeftToRight;
+    for (qsizetype i = 0; i < symbols.size(); ++i)
+        IconButton::paintFace(painter, buttonFaceRect(topLeft, i, symbols.size(), direction), symbols.at(i), tint);
+}
+
+QRectF CardListView::buttonFaceRect(QPointF topLeft, qsizetype position, qsizetype count, Qt::LayoutDirection direction)
+{
+    // The overlay's row spaces its buttons 2 points apart, and a mirrored row lays them out from the right.
+    const qsizetype slot = direction == Qt::RightToLeft ? count - 1 - position : position;
+    return QRectF(
+        topLeft + QPointF(qreal(slot) * (IconButton::side + 2.0), 0.0), QSizeF(IconButton::side, IconButton::side));
 }
 
 void CardListView::placeInWithEmptyPanel(QWidget& pane, QWidget& emptyPanel)

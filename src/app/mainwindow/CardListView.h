@@ -44,9 +44,12 @@ public:
     // What every card delegate paints first: the card itself, in its hover fill while the pointer is over its row.
     static void paintCard(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
         const QRectF& card, qreal radius);
-    // Buttons of a row at rest, left to right from `topLeft`, as the overlay's real ones stand on the hovered row.
-    static void paintButtonFaces(
-        QPainter& painter, QPointF topLeft, const QStringList& symbols, const QWidget* palette);
+    // Buttons of a row at rest, from `topLeft` of their row, where the overlay's real ones stand on the hovered row:
+    // left to right, or right to left when `widget` (whose palette colours them) is laid out right to left.
+    static void paintButtonFaces(QPainter& painter, QPointF topLeft, const QStringList& symbols, const QWidget* widget);
+    // Where the face of the button at `position` of `count` goes, as above.
+    [[nodiscard]] static QRectF buttonFaceRect(
+        QPointF topLeft, qsizetype position, qsizetype count, Qt::LayoutDirection direction);
 
     // Lays the list and `emptyPanel` over each other in `pane` (filling it) and shows the panel instead of the list
     // whenever the list's model has no rows. The model must be set first.

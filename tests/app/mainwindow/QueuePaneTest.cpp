@@ -361,6 +361,24 @@ TEST(QueuePaneTest, AWaitingListIsDownloadedWholeByItsFirstFiftyOrByAChosenCount
     EXPECT_EQ(chosen.at(2).at(1).value<std::optional<int>>(), std::optional<int>(7));
 }
 
+TEST(QueuePaneTest, TheButtonsPaintedOnARowAtRestStandWhereTheRealOnesComeInBothDirections)
+{
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        ShownPane shown({ jobIn(JobState::downloading, FormatSelection::bestVideo(), 1) });
+        shown.pane.setLayoutDirection(direction);
+        shown.hover(0);
+        const QList<IconButton*> buttons = shown.pane.overlay()->buttons();
+        ASSERT_EQ(buttons.size(), 3) << "pause, cancel, remove";
+        const QPoint row = buttons.front()->parentWidget()->geometry().topLeft();
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const QRect painted
+                = CardListView::buttonFaceRect(QPointF(row), i, buttons.size(), direction).toAlignedRect();
+            EXPECT_EQ(buttons.at(i)->geometry().translated(row), painted)
+                << buttons.at(i)->objectName().toStdString() << (direction == Qt::RightToLeft ? " mirrored" : "");
+        }
+    }
+}
+
 TEST(QueuePaneTest, TheKeyboardsRowGetsTheButtonsAndTheMenuKeyItsMenu)
 {
     ShownPane shown({ jobIn(JobState::failed, FormatSelection::bestVideo(), 1),
