@@ -101,7 +101,9 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
 
     const qreal knobSide = track.height() - 4.0;
     const qreal travel = track.width() - 4.0 - knobSide;
-    const QRectF knob(track.left() + 2.0 + m_position * travel, track.top() + 2.0, knobSide, knobSide);
+    // Right to left, a switch that is on has its knob on the left.
+    const qreal offset = layoutDirection() == Qt::RightToLeft ? travel - m_position * travel : m_position * travel;
+    const QRectF knob(track.left() + 2.0 + offset, track.top() + 2.0, knobSide, knobSide);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::withAlpha(Qt::black, 0.18));
     painter.drawEllipse(knob.translated(0.0, 0.5).adjusted(-0.5, -0.5, 0.5, 0.5));

@@ -5,7 +5,9 @@
 #include "theme/Theme.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLayout>
+#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -71,10 +73,24 @@ public:
     {
         QLayout::setGeometry(rect);
         const Placement placement = place(rect.width());
-        m_title->setGeometry(placement.title.translated(rect.topLeft()));
-        m_control->setGeometry(placement.control.translated(rect.topLeft()));
+        // Placed for left to right; a right-to-left row is its mirror image (title on the right, control on the left).
+        const QRect whole(QPoint(0, 0), rect.size());
+        // A label aligns by the direction of its text; a name such as "yt-dlp" in a right-to-left row still starts
+        // at the row's right edge.
+        const Qt::Alignment leading = Qt::AlignAbsolute
+            | (parentWidget()->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+        for (QWidget* text : { m_title, m_detail }) {
+            if (auto* label = qobject_cast<QLabel*>(text))
+                label->setAlignment(leading | Qt::AlignTop);
+        }
+        const auto put = [&](QWidget* widget, const QRect& at) {
+            widget->setGeometry(
+                QStyle::visualRect(parentWidget()->layoutDirection(), whole, at).translated(rect.topLeft()));
+        };
+        put(m_title, placement.title);
+        put(m_control, placement.control);
         if (m_detail != nullptr) {
-            m_detail->setGeometry(placement.detail.translated(rect.topLeft()));
+            put(m_detail, placement.detail);
         }
     }
 

@@ -87,3 +87,28 @@ TEST_F(ToggleSwitchTest, TheTrackTakesTheAccentWhenOn)
     EXPECT_NEAR(on.blue(), expected.blue(), 6);
     EXPECT_GT(std::abs(off.green() - on.green()), 60);
 }
+
+TEST_F(ToggleSwitchTest, RightToLeftTheKnobOfASwitchThatIsOnIsOnTheLeft)
+{
+    // The knob is white; the track under it is not, on or off.
+    const auto knobOnLeft = [&] {
+        const QImage image = toggle->grab().toImage();
+        const int y = ToggleSwitch::margin + ToggleSwitch::trackHeight / 2;
+        const QColor left = image.pixelColor(ToggleSwitch::margin + 8, y);
+        const QColor right = image.pixelColor(ToggleSwitch::margin + ToggleSwitch::trackWidth - 9, y);
+        return left.lightness() > right.lightness();
+    };
+    struct Case {
+        Qt::LayoutDirection direction;
+        bool checked;
+        bool knobOnLeft;
+    };
+    const Case cases[] = { { Qt::LeftToRight, false, true }, { Qt::LeftToRight, true, false },
+        { Qt::RightToLeft, false, false }, { Qt::RightToLeft, true, true } };
+    for (const Case& c : cases) {
+        toggle->setLayoutDirection(c.direction);
+        toggle->setChecked(c.checked);
+        EXPECT_EQ(knobOnLeft(), c.knobOnLeft)
+            << (c.direction == Qt::RightToLeft ? "right to left, " : "left to right, ") << (c.checked ? "on" : "off");
+    }
+}

@@ -5,6 +5,7 @@
 #include "settings/SettingsGroup.h"
 #include "settings/SettingsRow.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +70,24 @@ TEST(SettingsRowTest, PlacesTitleControlAndDetail)
 
     EXPECT_EQ(plain->detailLabel(), nullptr);
     EXPECT_EQ(plain->height(), std::max(44, plain->titleLabel()->geometry().bottom() + 1 + 13));
+}
+
+TEST(SettingsRowTest, ARightToLeftRowIsTheMirrorImage)
+{
+    auto* row = new SettingsRow(u"Default format"_s, u"An explanation."_s, button(u"Best video"_s));
+    Sheet sheet({ row }, 400);
+    const QRect title = row->titleLabel()->geometry();
+    const QRect control = row->control()->geometry();
+    const QRect detail = row->detailLabel()->geometry();
+
+    sheet.window.setLayoutDirection(Qt::RightToLeft);
+    QApplication::processEvents();
+    const auto mirrored
+        = [&](const QRect& r) { return QRect(row->width() - 1 - r.right(), r.top(), r.width(), r.height()); };
+    EXPECT_EQ(row->titleLabel()->geometry(), mirrored(title));
+    EXPECT_EQ(row->control()->geometry(), mirrored(control));
+    EXPECT_EQ(row->detailLabel()->geometry(), mirrored(detail));
+    EXPECT_LT(row->control()->geometry().right(), row->titleLabel()->geometry().left()) << "the control on the left";
 }
 
 TEST(SettingsRowTest, LongTitleWrapsOntoTwoLinesAtMostAndNeverPushesTheControl)
