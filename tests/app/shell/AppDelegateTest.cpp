@@ -316,7 +316,7 @@ TEST_F(AppDelegateTest, helpShowsOneMessage)
     EXPECT_EQ(box->text(), u"Quillora"_s);
     EXPECT_EQ(box->informativeText(),
         u"Paste. Download. Keep.\n\nPaste one or more links into the link field and press Download. Open Settings "
-        u"to choose the save location, format, and tools."_s);
+        u"to choose the save location, format, tools, and appearance."_s);
     EXPECT_TRUE(box->isModal());
 
     delegate->showHelp();
