@@ -85,8 +85,8 @@ TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
     EXPECT_EQ(line, "yt-dlp update check: notApplicable\n");
 }
 
-// Choosing Dark or Light in the settings turns both windows at once, down to the drawn labels and rows, and Theme's
-// palette goes with the windows.
+// Choosing Dark or Light in the settings turns both windows at once, down to the drawn labels and rows; Theme's
+// palette, standing in for the desktop's, goes with the windows.
 TEST(StandardShell, theAppearanceChosenInTheSettingsTurnsEveryWindowAtOnce)
 {
     QTemporaryDir support;
@@ -104,7 +104,9 @@ TEST(StandardShell, theAppearanceChosenInTheSettingsTurnsEveryWindowAtOnce)
         QComboBox* popup = settings->content()->appearancePopUp();
         const ThemedLabel* path = settings->content()->outputPathLabel();
 
-        for (const bool dark : { !Theme::isDark(window), Theme::isDark(window) }) {
+        // The desktop's own appearance, then the other one, which is still shown when the windows go.
+        const bool desktopDark = Theme::isDark(window);
+        for (const bool dark : { desktopDark, !desktopDark }) {
             const QString choice = dark ? u"Dark"_s : u"Light"_s;
             SCOPED_TRACE(choice.toStdString());
             const int index = popup->findText(choice);
