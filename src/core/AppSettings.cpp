@@ -41,6 +41,7 @@ QJsonObject toJson(const AppSettings& settings)
     writer.put(u"tools", settings.tools);
     writer.put(u"preventSleep", settings.preventSleep);
     writer.put(u"cookiesFromBrowser", settings.cookiesFromBrowser);
+    writer.put(u"appearance", settings.appearance);
     return writer.take();
 }
 
@@ -57,6 +58,7 @@ JsonResult<AppSettings> AppSettings::fromJson(const QJsonValue& value)
     reader.required(u"tools", settings.tools);
     reader.required(u"preventSleep", settings.preventSleep);
     reader.optional(u"cookiesFromBrowser", settings.cookiesFromBrowser);
+    reader.tolerant(u"appearance", settings.appearance);
     return reader.finish(std::move(settings));
 }
 

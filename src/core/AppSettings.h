@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Appearance.h"
 #include "CookieBrowser.h"
 #include "FormatSelection.h"
 #include "JsonCodec.h"
@@ -34,6 +35,9 @@ struct AppSettings {
     ToolPaths tools {};
     bool preventSleep = true;
     std::optional<CookieBrowser> cookiesFromBrowser {}; // absent: the downloader reads no cookies
+    // Read tolerantly: a file from before this setting, or one naming an appearance this version does not know,
+    // gives `system` and keeps every other setting.
+    Appearance appearance = Appearance::system;
 
     // The user's home folder with "Downloads" appended, without a trailing separator.
     [[nodiscard]] static QString defaultOutputDirectory();

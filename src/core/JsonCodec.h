@@ -210,7 +210,8 @@ template <typename T> struct JsonCoding<std::vector<T>> {
 //     reader.optional(u"maxVideoHeight", selection.maxVideoHeight);
 //     return reader.finish(std::move(selection));
 //
-// A missing key fails `required`; a missing key or null leaves an `optional` absent; other keys are ignored.
+// A missing key fails `required`; a missing key or null leaves an `optional` absent; `tolerant` takes what it can
+// and keeps its default otherwise; other keys are ignored.
 class JsonObjectReader final {
 public:
     explicit JsonObjectReader(const QJsonValue& value);
@@ -239,6 +240,16 @@ public:
         T value {};
         if (read(key, member, value))
             out = std::move(value);
+    }
+
+    // For a value whose loss costs little: a missing key, or a value that does not decode, leaves `out` as it was
+    // (its default) instead of failing the whole record.
+    template <typename T> void tolerant(QStringView key, T& out)
+    {
+        if (m_error)
+            return;
+        if (JsonResult<T> decoded = JsonCoding<T>::decode(m_object.value(key)))
+            out = std::move(decoded).value();
     }
 
     template <typename T> [[nodiscard]] JsonResult<T> finish(T&& record)

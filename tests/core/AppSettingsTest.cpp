@@ -18,6 +18,7 @@ TEST(AppSettingsTest, DefaultSettingsFile)
     const AppSettings defaults;
     EXPECT_EQ(JsonCodec::encodeFile(toJson(defaults)).value(),
         QByteArray("{\n"
+                   "  \"appearance\": \"system\",\n"
                    "  \"clipboardSuggestions\": false,\n"
                    "  \"defaultFormat\": {\n"
                    "    \"convertSubtitlesToSrt\": true,\n"

@@ -133,7 +133,7 @@ TEST(RecordJsonTest, RecordsWriteTheirFieldNamesAndLeaveAbsentOnesOut)
             { QStringLiteral("schemaVersion"), QStringLiteral("outputDirectory"), QStringLiteral("organizeBySite"),
                 QStringLiteral("defaultFormat"), QStringLiteral("maxConcurrentDownloads"),
                 QStringLiteral("clipboardSuggestions"), QStringLiteral("tools"), QStringLiteral("preventSleep"),
-                QStringLiteral("cookiesFromBrowser") } },
+                QStringLiteral("cookiesFromBrowser"), QStringLiteral("appearance") } },
         { "tools", toJson(fullSettings().tools),
             { QStringLiteral("ytDlp"), QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") } },
     };
@@ -300,7 +300,7 @@ TEST(RecordJsonTest, MalformedValuesFailTheWholeRecordNamingTheKey)
     EXPECT_EQ(decodeError(Root::jobList, QJsonObject {})->keyPath, QString());
 }
 
-// What reading tolerates: null for an optional, unknown keys, and empty lists.
+// What reading tolerates: null for an optional, unknown keys, empty lists, and an appearance it cannot use.
 TEST(RecordJsonTest, NullOptionalsAndUnknownKeysAreAccepted)
 {
     struct Case {
@@ -330,6 +330,20 @@ TEST(RecordJsonTest, NullOptionalsAndUnknownKeysAreAccepted)
             [](const QJsonValue& v) { return !AppSettings::fromJson(v)->cookiesFromBrowser; } },
         { Root::settings, "cookiesFromBrowser", QStringLiteral("edge"),
             [](const QJsonValue& v) { return AppSettings::fromJson(v)->cookiesFromBrowser == CookieBrowser::edge; } },
+        // The appearance costs nothing to lose: a file from before it, or naming one this version does not know,
+        // keeps every other setting.
+        { Root::settings, "appearance", QJsonValue(QJsonValue::Undefined),
+            [](const QJsonValue& v) { return AppSettings::fromJson(v)->appearance == Appearance::system; } },
+        { Root::settings, "appearance", QStringLiteral("sepia"),
+            [](const QJsonValue& v) {
+                const AppSettings settings = *AppSettings::fromJson(v);
+                return settings.appearance == Appearance::system
+                    && settings.cookiesFromBrowser == CookieBrowser::vivaldi;
+            } },
+        { Root::settings, "appearance", 1,
+            [](const QJsonValue& v) { return AppSettings::fromJson(v)->appearance == Appearance::system; } },
+        { Root::settings, "appearance", QStringLiteral("light"),
+            [](const QJsonValue& v) { return AppSettings::fromJson(v)->appearance == Appearance::light; } },
         { Root::settings, "tools", QJsonObject { { QStringLiteral("ffmpeg"), QStringLiteral("/opt/ffmpeg") } },
             [](const QJsonValue& v) {
                 const ToolPaths tools = AppSettings::fromJson(v)->tools;

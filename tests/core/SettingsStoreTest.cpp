@@ -39,6 +39,15 @@ TEST(SettingsStoreTest, OptionalKeysMayBeMissingRequiredOnesMayNot)
     expected.cookiesFromBrowser.reset();
     EXPECT_EQ(SettingsStore(folder).load(), expected);
 
+    // A stored appearance this version does not know (written by a later one) falls back to following the desktop;
+    // the other settings stay.
+    QJsonObject laterAppearance = toJson(fullSettings());
+    laterAppearance.insert(u"appearance", QStringLiteral("high-contrast"));
+    writeFile(folder + u"/settings.json", JsonCodec::encodeFile(laterAppearance).value());
+    expected = fullSettings();
+    expected.appearance = Appearance::system;
+    EXPECT_EQ(SettingsStore(folder).load(), expected);
+
     QJsonObject withoutTools = toJson(fullSettings());
     withoutTools.remove(u"tools");
     writeFile(folder + u"/settings.json", JsonCodec::encodeFile(withoutTools).value());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the main window: its own pieces (the logo, the Queue/History tabs, the format pop-up), and the whole
-// window on the demo support folder of scripts/demo-data (named by QUILLORA_DEMO_DATA) and on an empty one.
+// window on the demo support folder of scripts/demo-data (named by QUILLORA_DEMO_DATA) and on an empty one, also in
+// the appearance opposite to the desktop's.
 #include "DownloadQueue.h"
 #include "GalleryPanel.h"
 #include "GalleryScene.h"
@@ -12,6 +13,7 @@
 #include "controls/Card.h"
 #include "controls/PillTabs.h"
 #include "controls/PopUpButton.h"
+#include "desktop/AppearanceController.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/CardListView.h"
 #include "mainwindow/MainContent.h"
@@ -175,6 +177,16 @@ QWidget* mainWindow(bool withDemoData, QSize size)
     return window;
 }
 
+// The appearance chosen in the settings against the desktop's: Dark on the light desktop, Light on the dark one, so
+// the pictures show the application's own palettes.
+QWidget* againstTheDesktop(QWidget* window)
+{
+    auto* appearance = new AppearanceController(window);
+    appearance->update(Theme::isDark(QApplication::palette()) ? Appearance::light : Appearance::dark,
+        ColorSchemePortal::Preference::none);
+    return window;
+}
+
 void showHistory(QWidget* root)
 {
     auto* window = static_cast<MainWindow*>(root);
@@ -214,6 +226,11 @@ const bool registered = registerScenes({
             return mainWindow(true, { 860, 620 });
         },
         showHistory },
+    { QStringLiteral("main-window-queue-against-desktop"),
+        [] {
+            return againstTheDesktop(mainWindow(true, { 860, 620 }));
+        },
+        settleTabs },
     { QStringLiteral("main-window-empty"),
         [] {
             return mainWindow(false, { 860, 620 });

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of the settings window: as it opens, and scrolled to its end.
+// Pictures of the settings window: as it opens, scrolled to its end, and in the appearance opposite to the desktop's.
 #include "DownloadQueue.h"
 #include "GalleryScene.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
 #include "SettingsStore.h"
+#include "desktop/AppearanceController.h"
 #include "model/AppModel.h"
 #include "model/FormatMenu.h"
 #include "settings/SettingsContent.h"
 #include "settings/SettingsWindow.h"
+#include "theme/Theme.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,7 +33,7 @@ QString s(const char* text)
 // in the home folder, a chosen tool next to automatic ones, a browser, and some history to clear.
 class DemoModel {
 public:
-    DemoModel()
+    explicit DemoModel(Appearance appearance = Appearance::system)
         : m_settings(m_folder.path())
         , m_jobs(m_folder.path())
         , m_history(m_folder.path())
@@ -44,6 +47,7 @@ public:
         settings.preventSleep = true;
         settings.cookiesFromBrowser = CookieBrowser::firefox;
         settings.tools.ffmpeg = s("/usr/local/bin/ffmpeg");
+        settings.appearance = appearance;
         (void)m_settings.save(settings);
         HistoryEntry entry;
         entry.id = QUuid::createUuid();
@@ -66,10 +70,19 @@ private:
     std::unique_ptr<AppModel> m_model;
 };
 
-AppModel& demoModel()
+// Each kept for the whole run once made: windows of several scenes share them.
+AppModel& demoModel(Appearance appearance = Appearance::system)
 {
-    static DemoModel demo; // kept for the whole run: windows of several scenes share it
-    return demo.model();
+    if (appearance == Appearance::light) {
+        static DemoModel light(Appearance::light);
+        return light.model();
+    }
+    if (appearance == Appearance::dark) {
+        static DemoModel dark(Appearance::dark);
+        return dark.model();
+    }
+    static DemoModel system;
+    return system.model();
 }
 
 // The pictures never open a dialog or a file manager.
@@ -87,6 +100,16 @@ QWidget* settingsWindow()
     return new SettingsWindow(demoModel(), noDesktop());
 }
 
+// Dark chosen on the light desktop, Light on the dark one: the application's own palettes.
+QWidget* settingsAgainstTheDesktop()
+{
+    const Appearance chosen = Theme::isDark(QApplication::palette()) ? Appearance::light : Appearance::dark;
+    auto* window = new SettingsWindow(demoModel(chosen), noDesktop());
+    auto* appearance = new AppearanceController(window);
+    appearance->update(chosen, ColorSchemePortal::Preference::none);
+    return window;
+}
+
 void scrollToEnd(QWidget* widget)
 {
     auto* window = static_cast<SettingsWindow*>(widget);
@@ -97,6 +120,7 @@ void scrollToEnd(QWidget* widget)
 const bool registered = registerScenes({
     { s("settings-window"), settingsWindow, {} },
     { s("settings-window-end"), settingsWindow, scrollToEnd },
+    { s("settings-window-against-desktop"), settingsAgainstTheDesktop, {} },
 });
 
 } // namespace

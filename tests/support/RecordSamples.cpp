@@ -182,6 +182,7 @@ AppSettings fullSettings()
         = ToolPaths { QStringLiteral("/opt/yt-dlp"), QStringLiteral("/opt/ffmpeg"), QStringLiteral("/opt/ffprobe") };
     settings.preventSleep = false;
     settings.cookiesFromBrowser = CookieBrowser::vivaldi;
+    settings.appearance = Appearance::dark;
     return settings;
 }
 

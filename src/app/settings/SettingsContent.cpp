@@ -55,6 +55,19 @@ bool offeredOnThisDesktop(CookieBrowser browser)
     return readableOnThisSystem(browser);
 }
 
+QString appearanceTitle(Appearance appearance)
+{
+    switch (appearance) {
+    case Appearance::system:
+        return QCoreApplication::translate("SettingsContent", "System");
+    case Appearance::light:
+        return QCoreApplication::translate("SettingsContent", "Light");
+    case Appearance::dark:
+        return QCoreApplication::translate("SettingsContent", "Dark");
+    }
+    return rawValue(appearance);
+}
+
 bool isSeparator(const QComboBox* popup, int index)
 {
     return popup->itemData(index, Qt::AccessibleDescriptionRole).toString() == u"separator";
@@ -197,6 +210,8 @@ void SettingsContent::buildView()
     m_cookiesPopUp->setObjectName(QStringLiteral("cookiesPopUp"));
 
     // Behaviour.
+    m_appearancePopUp = new QComboBox;
+    m_appearancePopUp->setObjectName(QStringLiteral("appearancePopUp"));
     m_clipboardSwitch = new ToggleSwitch;
     m_clipboardSwitch->setObjectName(QStringLiteral("clipboardSwitch"));
     m_sleepSwitch = new ToggleSwitch;
@@ -215,7 +230,7 @@ void SettingsContent::buildView()
         QCoreApplication::translate("SettingsContent", "Clear History…"), QStringLiteral("clearHistoryButton"));
     connect(m_clearHistoryButton, &QAbstractButton::clicked, this, &SettingsContent::clearHistory);
 
-    for (QComboBox* popup : { m_formatPopUp, m_concurrencyPopUp, m_cookiesPopUp }) {
+    for (QComboBox* popup : { m_formatPopUp, m_concurrencyPopUp, m_cookiesPopUp, m_appearancePopUp }) {
         popup->setFont(Theme::font(12));
         popup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
@@ -248,6 +263,10 @@ void SettingsContent::buildView()
         { QCoreApplication::translate("SettingsContent", "Behavior"),
             group(QStringLiteral("groupBehavior"),
                 {
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Appearance"),
+                        QCoreApplication::translate(
+                            "SettingsContent", "On System, Quillora is light or dark as your desktop prefers."),
+                        m_appearancePopUp),
                     new SettingsRow(QCoreApplication::translate("SettingsContent", "Suggest links from the clipboard"),
                         QCoreApplication::translate("SettingsContent",
                             "Only while the app is open. Quillora never downloads from the clipboard on its own."),
@@ -366,6 +385,11 @@ void SettingsContent::configurePickers()
         }
     }
     connect(m_cookiesPopUp, &QComboBox::activated, this, &SettingsContent::cookiesChanged);
+
+    for (Appearance appearance : allCases<Appearance>()) {
+        m_appearancePopUp->addItem(appearanceTitle(appearance), rawValue(appearance));
+    }
+    connect(m_appearancePopUp, &QComboBox::activated, this, &SettingsContent::appearanceChanged);
 }
 
 // Showing the model ---------------------------------------------------------------------------------------------
@@ -415,6 +439,7 @@ void SettingsContent::updateUI()
 
     FormatMenu::select(settings.defaultFormat, m_formatPopUp);
     showCookieBrowser(settings.cookiesFromBrowser);
+    m_appearancePopUp->setCurrentIndex(m_appearancePopUp->findData(rawValue(settings.appearance)));
 
     m_clearHistoryButton->setEnabled(!m_model.history().empty());
 }
@@ -498,6 +523,18 @@ void SettingsContent::cookiesChanged(int index)
 {
     AppSettings settings = m_model.settings();
     settings.cookiesFromBrowser = browserAt(m_cookiesPopUp, index);
+    store(settings);
+}
+
+void SettingsContent::appearanceChanged(int index)
+{
+    const std::optional<Appearance> appearance
+        = fromRawValue<Appearance>(m_appearancePopUp->itemData(index).toString());
+    if (!appearance) {
+        return;
+    }
+    AppSettings settings = m_model.settings();
+    settings.appearance = *appearance;
     store(settings);
 }
 

@@ -65,6 +65,7 @@ public:
     [[nodiscard]] QComboBox* concurrencyPopUp() const { return m_concurrencyPopUp; }
     [[nodiscard]] QComboBox* formatPopUp() const { return m_formatPopUp; }
     [[nodiscard]] QComboBox* cookiesPopUp() const { return m_cookiesPopUp; }
+    [[nodiscard]] QComboBox* appearancePopUp() const { return m_appearancePopUp; }
     [[nodiscard]] ThemedLabel* ytDlpLabel() const { return m_ytDlpLabel; }
     [[nodiscard]] ThemedLabel* ffmpegLabel() const { return m_ffmpegLabel; }
     [[nodiscard]] ThemedLabel* ffprobeLabel() const { return m_ffprobeLabel; }
@@ -93,6 +94,7 @@ private:
     void concurrencyChanged(int index);
     void formatPicked(int index);
     void cookiesChanged(int index);
+    void appearanceChanged(int index);
     void chooseOutputFolder();
     void openOutputFolder();
     void browseTool(std::optional<QString> ToolPaths::*tool);
@@ -109,6 +111,7 @@ private:
     QComboBox* m_concurrencyPopUp = nullptr;
     QComboBox* m_formatPopUp = nullptr;
     QComboBox* m_cookiesPopUp = nullptr;
+    QComboBox* m_appearancePopUp = nullptr;
     ThemedLabel* m_ytDlpLabel = nullptr;
     ThemedLabel* m_ffmpegLabel = nullptr;
     ThemedLabel* m_ffprobeLabel = nullptr;

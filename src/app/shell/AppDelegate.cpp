@@ -356,7 +356,7 @@ QMessageBox* AppDelegate::buildHelpBox(QWidget* parent)
     box->setText(u"Quillora"_s);
     box->setInformativeText(tr("Paste. Download. Keep.") + u"\n\n"_s
         + tr("Paste one or more links into the link field and press Download. Open Settings to choose the save "
-             "location, format, and tools.")
+             "location, format, tools, and appearance.")
         + u"\n\n"_s + keyboardHelp());
     // The headline stands out as an alert's does; the label is the box's own, found by its long-standing name.
     if (auto* headline = box->findChild<QLabel*>(u"qt_msgbox_label"_s)) {

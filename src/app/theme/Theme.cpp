@@ -153,6 +153,46 @@ bool isDark(const QWidget* widget)
     return isDark(widget != nullptr ? widget->palette() : QApplication::palette());
 }
 
+QPalette palette(bool dark)
+{
+    const QColor window = dark ? rgb(30, 30, 34) : rgb(243, 243, 246);
+    const QColor text = dark ? rgb(242, 242, 245) : rgb(29, 29, 31);
+    const QColor base = dark ? rgb(22, 22, 25) : rgb(255, 255, 255);
+    const QColor button = dark ? rgb(52, 52, 58) : rgb(252, 252, 253);
+    const QColor disabledText = dark ? rgb(120, 120, 126) : rgb(160, 160, 166);
+    // Selections in the accent, dark enough in both appearances for white text on it.
+    const QColor highlight = accent().light();
+
+    QPalette result;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        const bool disabled = group == QPalette::Disabled;
+        const QColor foreground = disabled ? disabledText : text;
+        result.setColor(group, QPalette::Window, window);
+        result.setColor(group, QPalette::WindowText, foreground);
+        result.setColor(group, QPalette::Base, disabled ? window : base);
+        result.setColor(group, QPalette::AlternateBase, dark ? rgb(28, 28, 32) : rgb(246, 246, 248));
+        result.setColor(group, QPalette::Text, foreground);
+        result.setColor(group, QPalette::PlaceholderText, withAlpha(text, dark ? 0.4 : 0.36));
+        result.setColor(group, QPalette::Button, button);
+        result.setColor(group, QPalette::ButtonText, foreground);
+        result.setColor(group, QPalette::BrightText, dark ? rgb(255, 255, 255) : rgb(0, 0, 0));
+        // The bevel shades styles draw frames and handles with, derived from the button as QPalette itself does.
+        result.setColor(group, QPalette::Light, dark ? button.lighter(140) : rgb(255, 255, 255));
+        result.setColor(group, QPalette::Midlight, dark ? button.lighter(120) : button.darker(105));
+        result.setColor(group, QPalette::Mid, dark ? button.darker(130) : button.darker(135));
+        result.setColor(group, QPalette::Dark, dark ? button.darker(180) : button.darker(160));
+        result.setColor(group, QPalette::Shadow, rgb(0, 0, 0));
+        result.setColor(
+            group, QPalette::Highlight, disabled ? (dark ? rgb(80, 80, 86) : rgb(190, 190, 196)) : highlight);
+        result.setColor(group, QPalette::HighlightedText, rgb(255, 255, 255));
+        result.setColor(group, QPalette::Link, dark ? info().dark() : info().light());
+        result.setColor(group, QPalette::LinkVisited, dark ? accentDeep().dark() : accentDeep().light());
+        result.setColor(group, QPalette::ToolTipBase, dark ? rgb(48, 48, 54) : rgb(255, 255, 255));
+        result.setColor(group, QPalette::ToolTipText, text);
+    }
+    return result;
+}
+
 QColor blend(const QColor& from, const QColor& to, qreal fraction)
 {
     const QColor a = from.toRgb();

@@ -71,6 +71,12 @@ namespace Theme {
 [[nodiscard]] bool isDark(const QPalette& palette);
 [[nodiscard]] bool isDark(const QWidget* widget);
 
+// The application's own palettes, for when the appearance to show is not the one of the desktop's palette (the user
+// chose the other one, or the desktop prefers it without handing Qt a matching palette). Every role of every colour
+// group is set, so nothing of the desktop's palette shows through; the window and label colours are those the cards
+// and controls were drawn against.
+[[nodiscard]] QPalette palette(bool dark);
+
 // Mixes two colours component by component (alpha included): fraction 0 gives `from`, 1 gives `to`.
 [[nodiscard]] QColor blend(const QColor& from, const QColor& to, qreal fraction);
 [[nodiscard]] QColor withAlpha(QColor color, qreal alpha);

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/AppTestFixture.h"
+#include "support/FakeSessionServices.h"
 #include "support/RecordingDesktopServices.h"
+#include "support/TestPalettes.h"
 
 #include "desktop/DesktopIntegration.h"
+#include "theme/Theme.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -68,6 +72,13 @@ protected:
         model().saveSettings(settings);
     }
 
+    void setAppearance(Appearance appearance)
+    {
+        AppSettings settings = model().settings();
+        settings.appearance = appearance;
+        model().saveSettings(settings);
+    }
+
 private:
     QTemporaryDir m_scratch;
     QString m_gate;
@@ -83,7 +94,8 @@ TEST_F(DesktopIntegrationTest, FollowsTheModelToHoldTheInhibitorAndToNotifyWhile
     auto notifier = std::make_unique<test::RecordingNotifier>();
     const test::RecordingInhibitor& held = *inhibitor;
     const test::RecordingNotifier& shown = *notifier;
-    DesktopIntegration integration(model(), &window, std::move(inhibitor), std::move(notifier));
+    DesktopIntegration integration(model(), &window, std::move(inhibitor), std::move(notifier),
+        std::make_unique<ColorSchemePortal>(QDBusConnection(u"not connected"_s)));
 
     const QString clip = u"https://example.com/clip"_s;
     model().add({ clip }, FormatSelection::bestVideo());
@@ -109,6 +121,54 @@ TEST_F(DesktopIntegrationTest, FollowsTheModelToHoldTheInhibitorAndToNotifyWhile
     model().add({ broken }, FormatSelection::bestVideo());
     ASSERT_TRUE(waitForModel([&] { return stateOf(broken) == JobState::failed; }));
     EXPECT_EQ(shown.shown, QStringList { u"example.com | Download finished"_s });
+}
+
+// The desktop's palette is the fixture's light one until the last step.
+TEST_F(DesktopIntegrationTest, ShowsTheAppearanceOfTheSettingOrElseTheOneThePortalPrefersOrElseThePalettes)
+{
+    test::FakeSessionServices services({ u"--color-scheme"_s, u"1"_s });
+    if (!services.isRunning())
+        GTEST_SKIP() << "dbus-run-session could not start the fake services";
+    const auto restore = qScopeGuard([] { QApplication::setPalette(test::desktopPalette(false)); });
+    writeSettingsWithLimit(0);
+    createQueueAndModel();
+    ASSERT_TRUE(waitForFirstRefresh());
+    QWidget window;
+    auto portal = std::make_unique<ColorSchemePortal>(services.connect());
+    QSignalSpy answered(portal.get(), &ColorSchemePortal::answered);
+    QSignalSpy preferred(portal.get(), &ColorSchemePortal::preferenceChanged);
+    DesktopIntegration integration(model(), &window, std::make_unique<test::RecordingInhibitor>(),
+        std::make_unique<test::RecordingNotifier>(), std::move(portal));
+    EXPECT_FALSE(Theme::isDark(QApplication::palette())) << "light until the portal answers";
+
+    // Read at start: the desktop prefers dark.
+    ASSERT_TRUE(answered.wait());
+    EXPECT_TRUE(Theme::isDark(QApplication::palette()));
+
+    // Followed live: it now prefers light, which the desktop's own palette already is.
+    services.command("color-scheme 2");
+    ASSERT_TRUE(preferred.wait());
+    EXPECT_FALSE(Theme::isDark(QApplication::palette()));
+    EXPECT_TRUE(test::hasColoursOf(QApplication::palette(), test::desktopPalette(false)));
+
+    // The setting comes before the portal.
+    setAppearance(Appearance::dark);
+    EXPECT_TRUE(Theme::isDark(QApplication::palette()));
+    setAppearance(Appearance::light);
+    services.command("color-scheme 1");
+    ASSERT_TRUE(preferred.wait());
+    EXPECT_FALSE(Theme::isDark(QApplication::palette()));
+
+    // On System again the portal counts, and without a preference the desktop's palette, here a dark one.
+    setAppearance(Appearance::system);
+    EXPECT_TRUE(Theme::isDark(QApplication::palette()));
+    QApplication::setPalette(test::desktopPalette(true));
+    services.command("color-scheme 2");
+    ASSERT_TRUE(preferred.wait());
+    EXPECT_FALSE(Theme::isDark(QApplication::palette()));
+    services.command("color-scheme 0");
+    ASSERT_TRUE(preferred.wait());
+    EXPECT_TRUE(test::hasColoursOf(QApplication::palette(), test::desktopPalette(true)));
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(SettingsWindowTest, ShowsFiveSectionsWithTheirRowsInOrder)
     const QList<QStringList> titles {
         { u"Save to"_s, u"Default format"_s, u"Simultaneous downloads"_s, u"Organize into a folder per site"_s },
         { u"Use cookies from"_s },
-        { u"Suggest links from the clipboard"_s, u"Keep the computer awake while downloading"_s },
+        { u"Appearance"_s, u"Suggest links from the clipboard"_s, u"Keep the computer awake while downloading"_s },
         { u"yt-dlp"_s, u"FFmpeg"_s, u"ffprobe"_s },
         { u"Download history"_s },
     };
@@ -166,6 +166,9 @@ TEST_F(SettingsWindowTest, ShowsFiveSectionsWithTheirRowsInOrder)
         EXPECT_EQ(group->x(), 28);
     }
     EXPECT_EQ(view().concurrencyPopUp()->accessibleName(), u"Simultaneous downloads"_s);
+    EXPECT_EQ(view().appearancePopUp()->accessibleName(), u"Appearance"_s);
+    EXPECT_EQ(itemTexts(view().appearancePopUp()), (QStringList { u"System"_s, u"Light"_s, u"Dark"_s }));
+    EXPECT_EQ(view().appearancePopUp()->currentText(), u"System"_s);
     EXPECT_EQ(view().sleepSwitch()->accessibleName(), u"Keep the computer awake while downloading"_s);
     EXPECT_TRUE(view().clearHistoryButton()->accessibleName().isEmpty()) << "a button is named by its title";
     EXPECT_EQ(view().findChild<QPushButton*>(u"chooseFfprobeButton"_s)->accessibleName(), u"Choose ffprobe"_s);
@@ -214,6 +217,7 @@ TEST_F(SettingsWindowTest, EveryChangeIsSavedAtOnce)
     pick(view().concurrencyPopUp(), u"5 at a time"_s);
     pick(view().formatPopUp(), u"Audio: MP3"_s);
     pick(view().cookiesPopUp(), u"Firefox"_s);
+    pick(view().appearancePopUp(), u"Dark"_s);
 
     const AppSettings disk = settingsOnDisk();
     EXPECT_EQ(model().settings(), disk);
@@ -224,6 +228,7 @@ TEST_F(SettingsWindowTest, EveryChangeIsSavedAtOnce)
     EXPECT_EQ(disk.defaultFormat.mode, FormatSelection::Mode::audio);
     EXPECT_EQ(disk.defaultFormat.audioFormat, AudioFormat::mp3);
     EXPECT_EQ(disk.cookiesFromBrowser, CookieBrowser::firefox);
+    EXPECT_EQ(disk.appearance, Appearance::dark);
 
     pick(view().cookiesPopUp(), u"No browser"_s);
     EXPECT_EQ(settingsOnDisk().cookiesFromBrowser, std::nullopt);
@@ -252,6 +257,8 @@ TEST_F(SettingsWindowTest, AFailedSaveSpringsTheControlBack)
             [&] { return view().formatPopUp()->currentText() == u"Best video"_s; } },
         { "cookies", [&] { pick(view().cookiesPopUp(), u"Brave"_s); },
             [&] { return view().cookiesPopUp()->currentText() == u"No browser"_s; } },
+        { "appearance", [&] { pick(view().appearancePopUp(), u"Light"_s); },
+            [&] { return view().appearancePopUp()->currentText() == u"System"_s; } },
         { "folder",
             [&] {
                 answer = u"/srv/elsewhere"_s;
@@ -466,6 +473,7 @@ TEST_F(SettingsWindowTest, ReopeningShowsSettingsChangedElsewhere)
     changed.maxConcurrentDownloads = 7;
     changed.defaultFormat = FormatMenu::items().at(3).selection;
     changed.cookiesFromBrowser = CookieBrowser::edge;
+    changed.appearance = Appearance::light;
     changed.tools.ffprobe = u"/usr/bin/ffprobe"_s;
     saveSettings(changed);
     writeHistory(1);
@@ -481,6 +489,7 @@ TEST_F(SettingsWindowTest, ReopeningShowsSettingsChangedElsewhere)
     EXPECT_EQ(view().concurrencyPopUp()->currentText(), u"7 at a time"_s);
     EXPECT_EQ(view().formatPopUp()->currentText(), FormatMenu::items().at(3).title);
     EXPECT_EQ(view().cookiesPopUp()->currentText(), u"Microsoft Edge"_s);
+    EXPECT_EQ(view().appearancePopUp()->currentText(), u"Light"_s);
     EXPECT_EQ(view().ffprobeLabel()->text(), u"/usr/bin/ffprobe"_s);
     EXPECT_TRUE(view().clearHistoryButton()->isEnabled());
     EXPECT_EQ(settingsOnDisk(), changed) << "showing saved nothing";

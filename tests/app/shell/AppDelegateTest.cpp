@@ -316,7 +316,7 @@ TEST_F(AppDelegateTest, helpShowsOneMessage)
     EXPECT_EQ(box->text(), u"Quillora"_s);
     EXPECT_TRUE(box->informativeText().startsWith(
         u"Paste. Download. Keep.\n\nPaste one or more links into the link field and press Download. Open Settings "
-        u"to choose the save location, format, and tools.\n\nEverything works from the keyboard:\n• Ctrl+V pastes"_s))
+        u"to choose the save location, format, tools, and appearance.\n\nEverything works from the keyboard:\n• Ctrl+V pastes"_s))
         << box->informativeText().toStdString();
     // Every shortcut of the menus is in it, and so are the keys that have no menu item.
     QStringList keys { u"Tab"_s, u"Shift+Tab"_s, u"Space"_s, u"Return"_s, u"Up"_s, u"Down"_s, u"Menu"_s, u"Shift+F10"_s,

@@ -2,13 +2,19 @@
 // The application as its owner builds it, on the real windows and model, in folders of its own: what the user reaches
 // from the main window.
 #include "controls/IconButton.h"
+#include "controls/ThemedLabel.h"
+#include "mainwindow/CardListView.h"
 #include "mainwindow/MainContent.h"
 #include "mainwindow/MainWindow.h"
+#include "model/AppModel.h"
 #include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppOwner.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +83,47 @@ TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
     // With no managed downloader in these folders, the day's check has nothing to do.
     ASSERT_TRUE(delegate.updateCheck().wait());
     EXPECT_EQ(line, "yt-dlp update check: notApplicable\n");
+}
+
+// Choosing Dark or Light in the settings turns both windows at once, down to the drawn labels and rows; Theme's
+// palette, standing in for the desktop's, goes with the windows.
+TEST(StandardShell, theAppearanceChosenInTheSettingsTurnsEveryWindowAtOnce)
+{
+    QTemporaryDir support;
+    const QPalette desktop = QApplication::palette();
+    {
+        AppOwner owner(
+            support.path(), [](AppDelegate::Parts& parts) { parts.updateLineSink = [](const QByteArray&) {}; });
+        AppDelegate& delegate = owner.delegate();
+        owner.launch();
+        auto* window = qobject_cast<MainWindow*>(delegate.mainWindow());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        delegate.showSettings();
+        auto* settings = qobject_cast<SettingsWindow*>(delegate.settingsWindow());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+        QComboBox* popup = settings->content()->appearancePopUp();
+        const ThemedLabel* path = settings->content()->outputPathLabel();
+
+        // The desktop's own appearance, then the other one, which is still shown when the windows go.
+        const bool desktopDark = Theme::isDark(window);
+        for (const bool dark : { desktopDark, !desktopDark }) {
+            const QString choice = dark ? u"Dark"_s : u"Light"_s;
+            SCOPED_TRACE(choice.toStdString());
+            const int index = popup->findText(choice);
+            popup->setCurrentIndex(index);
+            Q_EMIT popup->activated(index);
+            EXPECT_EQ(owner.model().settings().appearance, dark ? Appearance::dark : Appearance::light);
+            // Windows hear of a new application palette through a posted event.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+            for (const QWidget* shown : { static_cast<QWidget*>(window->content()),
+                     static_cast<QWidget*>(window->content()->findChild<CardListView*>()),
+                     static_cast<QWidget*>(window->content()->urlField()), static_cast<QWidget*>(settings) })
+                EXPECT_EQ(Theme::isDark(shown), dark) << shown->metaObject()->className();
+            EXPECT_EQ(
+                path->palette().color(QPalette::WindowText), Theme::secondaryLabel().resolved(QApplication::palette()));
+        }
+    }
+    EXPECT_EQ(QApplication::palette(), desktop);
 }
 
 } // namespace

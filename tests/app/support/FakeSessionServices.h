@@ -15,9 +15,10 @@
 
 namespace quillora::test {
 
-// logind's manager and the notification server, played by tests/support/programs/fake_session_services on a private
-// session bus of its own (started with dbus-run-session), so tests talk to real D-Bus without touching the machine's
-// buses. Every call the fake receives comes back as an event: a JSON object with an "event" key.
+// logind's manager, the notification server and (with --color-scheme) the desktop portal's settings, played by
+// tests/support/programs/fake_session_services on a private session bus of its own (started with dbus-run-session),
+// so tests talk to real D-Bus without touching the machine's buses. Every call the fake receives comes back as an
+// event: a JSON object with an "event" key.
 class FakeSessionServices {
 public:
     explicit FakeSessionServices(const QStringList& options = {})
@@ -51,7 +52,8 @@ public:
 
     [[nodiscard]] bool isRunning() const { return !m_address.isEmpty(); }
 
-    // Plays the user: "invoke <number> <key>" or "close <number>" (see fake_session_services).
+    // Plays the user: "invoke <number> <key>", "close <number>" or "color-scheme <number>" (see
+    // fake_session_services).
     void command(const QByteArray& line) { m_process.write(line + '\n'); }
 
     // A new connection of the test's own to the private bus.

@@ -31,4 +31,19 @@ inline QPalette desktopPalette(bool dark)
     return palette;
 }
 
+// Whether `palette` has every colour `expected` sets. Qt fills in the roles a palette leaves out when it becomes the
+// application palette, so the two are seldom equal as a whole.
+inline bool hasColoursOf(const QPalette& palette, const QPalette& expected)
+{
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (int index = 0; index < QPalette::NColorRoles; ++index) {
+            const auto role = QPalette::ColorRole(index);
+            if (role != QPalette::NoRole && expected.isBrushSet(group, role)
+                && palette.brush(group, role) != expected.brush(group, role))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace quillora::test

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays two desktop services on the session bus it is started on: logind's manager (Inhibit) and the notification
-// server (Notify). Run it under dbus-run-session, which gives it a private bus of its own. It reports on standard
-// output, one JSON object a line: first {"event":"ready","address":...} with the bus address once it owns its names,
-// then one line for every inhibitor taken, released or refused and every notification shown (with its number and
-// actions). A line "invoke <number> <key>" on its standard input plays the user choosing that action of that
-// notification (the server's ActivationToken and ActionInvoked signals follow), "close <number>" the notification
-// going away (NotificationClosed). It exits when its standard input closes, which also ends the private bus.
-// Usage: fake_session_services [--refuse-inhibit] [--no-notifications]
+// Plays desktop services on the session bus it is started on: logind's manager (Inhibit), the notification server
+// (Notify) and, when asked for, the desktop portal's settings (Read, ReadOne, SettingChanged). Run it under
+// dbus-run-session, which gives it a private bus of its own. It reports on standard output, one JSON object a line:
+// first {"event":"ready","address":...} with the bus address once it owns its names, then one line for every
+// inhibitor taken, released or refused, every notification shown (with its number and actions) and every setting
+// read (with the method used). A line "invoke <number> <key>" on its standard input plays the user choosing that
+// action of that notification (the server's ActivationToken and ActionInvoked signals follow), "close <number>" the
+// notification going away (NotificationClosed), "color-scheme <number>" the desktop's colour scheme changing
+// (SettingChanged). It exits when its standard input closes, which also ends the private bus.
+// Usage: fake_session_services [--refuse-inhibit] [--no-notifications] [--color-scheme <number> [--portal-version 1]]
+// (without --color-scheme there is no portal; version 1 of the settings interface has no ReadOne)
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusError>
 #include <QDBusUnixFileDescriptor>
+#include <QDBusVariant>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,6 +117,64 @@ private:
     uint m_lastId = 0;
 };
 
+// org.freedesktop.portal.Settings with the one setting the tests need: org.freedesktop.appearance color-scheme.
+class FakePortalSettings final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    FakePortalSettings(uint colorScheme, int version)
+        : m_colorScheme(colorScheme)
+        , m_version(version)
+    { }
+
+    void setColorScheme(uint value)
+    {
+        m_colorScheme = value;
+        Q_EMIT SettingChanged(appearance(), colorSchemeKey(), QDBusVariant(value));
+    }
+
+public Q_SLOTS:
+    // Version 2: the value itself in a variant.
+    QDBusVariant ReadOne(const QString& settingNamespace, const QString& key)
+    {
+        if (m_version < 2) {
+            sendErrorReply(QDBusError::UnknownMethod, QStringLiteral("No such method “ReadOne”"));
+            return {};
+        }
+        return lookUp(QStringLiteral("ReadOne"), settingNamespace, key);
+    }
+
+    // The older method: the value wrapped in one variant more.
+    QDBusVariant Read(const QString& settingNamespace, const QString& key)
+    {
+        const QDBusVariant value = lookUp(QStringLiteral("Read"), settingNamespace, key);
+        return QDBusVariant(QVariant::fromValue(value));
+    }
+
+Q_SIGNALS:
+    void SettingChanged(const QString& settingNamespace, const QString& key, const QDBusVariant& value);
+
+private:
+    static QString appearance() { return QStringLiteral("org.freedesktop.appearance"); }
+    static QString colorSchemeKey() { return QStringLiteral("color-scheme"); }
+
+    QDBusVariant lookUp(const QString& method, const QString& settingNamespace, const QString& key)
+    {
+        report({ { QStringLiteral("event"), QStringLiteral("settingRead") }, { QStringLiteral("method"), method },
+            { QStringLiteral("namespace"), settingNamespace }, { QStringLiteral("key"), key } });
+        if (settingNamespace != appearance() || key != colorSchemeKey()) {
+            sendErrorReply(
+                QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("Requested setting not found"));
+            return {};
+        }
+        return QDBusVariant(m_colorScheme);
+    }
+
+    uint m_colorScheme;
+    int m_version;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,9 +201,20 @@ int main(int argc, char** argv)
             return 1;
     }
 
+    const qsizetype colorSchemeOption = options.indexOf(QStringLiteral("--color-scheme"));
+    const qsizetype versionOption = options.indexOf(QStringLiteral("--portal-version"));
+    FakePortalSettings portal(colorSchemeOption >= 0 ? options.value(colorSchemeOption + 1).toUInt() : 0,
+        versionOption >= 0 ? options.value(versionOption + 1).toInt() : 2);
+    if (colorSchemeOption >= 0) {
+        if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
+            || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
+            return 1;
+    }
+
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray commands;
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input, &commands, &notifications] {
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input, &commands, &notifications, &portal] {
         char buffer[256];
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got <= 0) {
@@ -153,12 +226,14 @@ int main(int argc, char** argv)
         for (qsizetype end = commands.indexOf('\n'); end >= 0; end = commands.indexOf('\n')) {
             const QList<QByteArray> words = commands.left(end).split(' ');
             commands.remove(0, end + 1);
-            const uint id = words.size() > 1 ? words[1].toUInt() : 0;
+            const uint number = words.size() > 1 ? words[1].toUInt() : 0;
             if (words.size() == 3 && words[0] == "invoke") {
-                Q_EMIT notifications.ActivationToken(id, QStringLiteral("token-%1").arg(id));
-                Q_EMIT notifications.ActionInvoked(id, QString::fromUtf8(words[2]));
+                Q_EMIT notifications.ActivationToken(number, QStringLiteral("token-%1").arg(number));
+                Q_EMIT notifications.ActionInvoked(number, QString::fromUtf8(words[2]));
             } else if (words.size() == 2 && words[0] == "close") {
-                Q_EMIT notifications.NotificationClosed(id, 2);
+                Q_EMIT notifications.NotificationClosed(number, 2);
+            } else if (words.size() == 2 && words[0] == "color-scheme") {
+                portal.setColorScheme(number);
             }
         }
     });
