@@ -559,6 +559,26 @@ Links given here are added to the queue of the Quillora window; when Quillora is
             <numerusform>%n تنزيل في المرة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>On System, Quillora is light or dark as your desktop prefers.</source>
+        <translation>في وضع «النظام» يكون Quillora فاتحًا أو داكنًا حسب تفضيل سطح المكتب.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -764,10 +784,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>الصق. نزّل. احتفظ.</translation>
     </message>
     <message>
-        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation>الصق رابطًا أو أكثر في حقل الرابط واضغط «نزّل». افتح الإعدادات لاختيار مكان الحفظ والصيغة والأدوات.</translation>
-    </message>
-    <message>
         <source>Everything works from the keyboard:</source>
         <translation>كل شيء يعمل من لوحة المفاتيح:</translation>
     </message>
@@ -790,6 +806,10 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
         <translation>يفتح %1 القوائم. تعمل قائمة «تحرير» على الحقل الذي كنت فيه: %2 تراجع، %3 إعادة، %4 قص، %5 نسخ، %6 لصق، %7 تحديد الكل.</translation>
+    </message>
+    <message>
+        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
+        <translation>الصق رابطًا أو أكثر في حقل الرابط واضغط «نزّل». افتح الإعدادات لاختيار مكان الحفظ والصيغة والأدوات والمظهر.</translation>
     </message>
 </context>
 <context>

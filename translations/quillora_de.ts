@@ -551,6 +551,26 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
             <numerusform>%n gleichzeitig</numerusform>
         </translation>
     </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>On System, Quillora is light or dark as your desktop prefers.</source>
+        <translation>Bei „System“ ist Quillora hell oder dunkel, wie es Ihr Desktop vorgibt.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -748,10 +768,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
         <translation>Einfügen. Herunterladen. Behalten.</translation>
     </message>
     <message>
-        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation>Fügen Sie einen oder mehrere Links in das Linkfeld ein und klicken Sie auf „Herunterladen“. In den Einstellungen wählen Sie Speicherort, Format und Werkzeuge.</translation>
-    </message>
-    <message>
         <source>Everything works from the keyboard:</source>
         <translation>Alles lässt sich mit der Tastatur bedienen:</translation>
     </message>
@@ -774,6 +790,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     <message>
         <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
         <translation>%1 öffnet die Menüs. Das Menü „Bearbeiten“ wirkt auf das Feld, in dem Sie zuletzt waren: %2 rückgängig, %3 wiederholen, %4 ausschneiden, %5 kopieren, %6 einfügen, %7 alles auswählen.</translation>
+    </message>
+    <message>
+        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
+        <translation>Fügen Sie einen oder mehrere Links in das Linkfeld ein und klicken Sie auf „Herunterladen“. In den Einstellungen wählen Sie Speicherort, Format, Werkzeuge und Erscheinungsbild.</translation>
     </message>
 </context>
 <context>

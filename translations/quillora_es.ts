@@ -551,6 +551,26 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
             <numerusform>%n a la vez</numerusform>
         </translation>
     </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>On System, Quillora is light or dark as your desktop prefers.</source>
+        <translation>Con Sistema, Quillora es claro u oscuro según lo que prefiera tu escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -748,10 +768,6 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
         <translation>Pega. Descarga. Guarda.</translation>
     </message>
     <message>
-        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation>Pega uno o más enlaces en el campo de enlaces y pulsa Descargar. Abre Configuración para elegir dónde se guardan las descargas, el formato y las herramientas.</translation>
-    </message>
-    <message>
         <source>Everything works from the keyboard:</source>
         <translation>Todo funciona con el teclado:</translation>
     </message>
@@ -774,6 +790,10 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
     <message>
         <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
         <translation>%1 abre los menús. El menú Editar actúa sobre el campo en el que estabas: %2 deshacer, %3 rehacer, %4 cortar, %5 copiar, %6 pegar, %7 seleccionar todo.</translation>
+    </message>
+    <message>
+        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
+        <translation>Pega uno o más enlaces en el campo de enlaces y pulsa Descargar. Abre Configuración para elegir dónde se guardan las descargas, el formato, las herramientas y la apariencia.</translation>
     </message>
 </context>
 <context>

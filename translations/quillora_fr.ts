@@ -551,6 +551,26 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
             <numerusform>%n à la fois</numerusform>
         </translation>
     </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>On System, Quillora is light or dark as your desktop prefers.</source>
+        <translation>Avec «&#xa0;Système&#xa0;», Quillora est clair ou sombre selon la préférence de votre bureau.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -748,10 +768,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>Collez. Téléchargez. Gardez.</translation>
     </message>
     <message>
-        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation>Collez un ou plusieurs liens dans le champ de lien et cliquez sur «&#xa0;Télécharger&#xa0;». Ouvrez les Paramètres pour choisir l’emplacement d’enregistrement, le format et les outils.</translation>
-    </message>
-    <message>
         <source>Everything works from the keyboard:</source>
         <translation>Tout se fait aussi au clavier&#xa0;:</translation>
     </message>
@@ -774,6 +790,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
         <translation>%1 ouvre les menus. Le menu Édition agit sur le champ où vous étiez&#xa0;: %2 annuler, %3 rétablir, %4 couper, %5 copier, %6 coller, %7 tout sélectionner.</translation>
+    </message>
+    <message>
+        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
+        <translation>Collez un ou plusieurs liens dans le champ de lien et cliquez sur «&#xa0;Télécharger&#xa0;». Ouvrez les Paramètres pour choisir l’emplacement d’enregistrement, le format, les outils et l’apparence.</translation>
     </message>
 </context>
 <context>

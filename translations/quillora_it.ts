@@ -551,6 +551,26 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
             <numerusform>%n alla volta</numerusform>
         </translation>
     </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>On System, Quillora is light or dark as your desktop prefers.</source>
+        <translation>Con Sistema, Quillora è chiaro o scuro secondo la preferenza del desktop.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -748,10 +768,6 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
         <translation>Incolla. Scarica. Conserva.</translation>
     </message>
     <message>
-        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation>Incolla uno o più link nel campo dei link e premi Scarica. Apri le Impostazioni per scegliere dove salvare, il formato e gli strumenti.</translation>
-    </message>
-    <message>
         <source>Everything works from the keyboard:</source>
         <translation>Tutto funziona con la tastiera:</translation>
     </message>
@@ -774,6 +790,10 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
     <message>
         <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
         <translation>%1 apre i menu. Il menu Modifica agisce sul campo in cui eri: %2 annulla, %3 ripeti, %4 taglia, %5 copia, %6 incolla, %7 seleziona tutto.</translation>
+    </message>
+    <message>
+        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
+        <translation>Incolla uno o più link nel campo dei link e premi Scarica. Apri le Impostazioni per scegliere dove salvare, il formato, gli strumenti e l’aspetto.</translation>
     </message>
 </context>
 <context>

@@ -549,6 +549,26 @@ Links given here are added to the queue of the Quillora window; when Quillora is
             <numerusform>同時に%n件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>On System, Quillora is light or dark as your desktop prefers.</source>
+        <translation>「システム」では、デスクトップの設定に合わせてQuilloraがライトまたはダークになります。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -744,10 +764,6 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
         <translation>貼り付けて、ダウンロードして、手元に残す。</translation>
     </message>
     <message>
-        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation>リンク欄に1つ以上のリンクを貼り付けて、「ダウンロード」を押してください。保存先、形式、ツールは「設定」で選べます。</translation>
-    </message>
-    <message>
         <source>Everything works from the keyboard:</source>
         <translation>すべてキーボードで操作できます：</translation>
     </message>
@@ -770,6 +786,10 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
     <message>
         <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
         <translation>%1 でメニューを開きます。「編集」メニューは直前にいた欄に働きます：%2 取り消す、%3 やり直す、%4 切り取り、%5 コピー、%6 貼り付け、%7 すべて選択。</translation>
+    </message>
+    <message>
+        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
+        <translation>リンク欄に1つ以上のリンクを貼り付けて、「ダウンロード」を押してください。保存先、形式、ツール、外観は「設定」で選べます。</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,26 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
             <numerusform>%n por vez</numerusform>
         </translation>
     </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>On System, Quillora is light or dark as your desktop prefers.</source>
+        <translation>Em Sistema, o Quillora fica claro ou escuro conforme a preferência da sua área de trabalho.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -748,10 +768,6 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
         <translation>Cole. Baixe. Guarde.</translation>
     </message>
     <message>
-        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, and tools.</source>
-        <translation>Cole um ou mais links no campo de link e clique em Baixar. Abra as Configurações para escolher onde salvar, o formato e as ferramentas.</translation>
-    </message>
-    <message>
         <source>Everything works from the keyboard:</source>
         <translation>Tudo funciona pelo teclado:</translation>
     </message>
@@ -774,6 +790,10 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
     <message>
         <source>%1 opens the menus. The Edit menu works on the field you were in: %2 undo, %3 redo, %4 cut, %5 copy, %6 paste, %7 select all.</source>
         <translation>%1 abre os menus. O menu Editar age sobre o campo em que você estava: %2 desfazer, %3 refazer, %4 recortar, %5 copiar, %6 colar, %7 selecionar tudo.</translation>
+    </message>
+    <message>
+        <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
+        <translation>Cole um ou mais links no campo de link e clique em Baixar. Abra as Configurações para escolher onde salvar, o formato, as ferramentas e a aparência.</translation>
     </message>
 </context>
 <context>
