@@ -69,6 +69,7 @@ void BM_QueueAppliesProgressEvent(benchmark::State& state)
     for (auto _ : state) {
         bytes += 65536;
         probe.handleEvent(EngineEvent::progress(progressAt(bytes)), id, run);
+        jobStore.flush(); // the file is written on the store's own thread; its write counts here
     }
     if (jobStore.load()[jobs.size() / 2].progress.downloadedBytes != bytes)
         state.SkipWithError("the events were not applied");

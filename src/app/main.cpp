@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "ProcessRunner.h"
 #include "SingleInstance.h"
 #include "StorePaths.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppOwner.h"
 #include "shell/QuilloraApplication.h"
+#include "shell/TerminationSignals.h"
 #include "shell/Translations.h"
 
 #include <QCoreApplication>
@@ -82,15 +84,21 @@ int main(int argc, char** argv)
                         const quillora::SingleInstance::Reply& reply) { delegate.takeLaunchRequest(request, reply); });
     if (!command.request.links.isEmpty() || command.request.paste)
         owner->delegate().takeLaunchRequest(command.request, [](const quillora::LaunchAnswer&) {});
+    // Being told to end (the session ends, Ctrl+C in a terminal) ends like Quit, without asking.
+    quillora::TerminationSignals termination;
+    QObject::connect(
+        &termination, &quillora::TerminationSignals::received, &owner->delegate(), &quillora::AppDelegate::quitNow);
     const int status = QApplication::exec();
 
-    // The windows, the model, the queue (which saves the progress it held back) and the stores go before the
-    // application object, whatever happens next. Nothing waits for downloads still under way (they find their jobs
-    // interrupted at the next start). A running update check, which may be in the middle of a download, ends with
-    // the process too, before the application object it might still use is torn down under it; it touches none of
-    // the owner's objects, and only ever replaces the downloader in one atomic step.
+    // Every way out comes here. The windows, the model, the queue and the stores go before the application object,
+    // whatever happens next: the queue stops its downloads (and the ffmpeg they run), saves them as interrupted so
+    // they can be resumed next time, and saves what it held back. Then whatever child is left (an update check's
+    // version query) is stopped, and no new one can start. A running update check, which may be in the middle of a
+    // download, ends with the process too, before the application object it might still use is torn down under it;
+    // it touches none of the owner's objects, and only ever replaces the downloader in one atomic step.
     const bool updateCheckRunning = owner->delegate().updateCheckRunning();
     owner.reset();
+    (void)quillora::ProcessRunner::shutDown();
     if (updateCheckRunning) {
         std::fflush(nullptr);
         std::_Exit(status);

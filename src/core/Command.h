@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <optional>
+
 namespace quillora {
 
 // One child process to start: the executable and its arguments, exactly as they are handed over (the program name is
@@ -11,6 +14,9 @@ namespace quillora {
 struct Command {
     QString executable;
     QStringList arguments;
+    // How long the child may run before it is stopped, with everything it started, and the run reports that it ran
+    // out of time; absent: as long as it takes. Whoever builds the command picks what suits the kind of run.
+    std::optional<std::chrono::milliseconds> timeLimit {};
 
     friend bool operator==(const Command&, const Command&) = default;
 };

@@ -9,6 +9,7 @@
 #include "JobStore.h"
 #include "LinkNormalizer.h"
 #include "MediaFileName.h"
+#include "ProcessRunner.h"
 #include "SettingsStore.h"
 #include "SiteFolder.h"
 #include "StorePaths.h"
@@ -21,6 +22,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <tuple>
 #include <utility>
 
 namespace quillora {
@@ -75,11 +79,20 @@ DownloadQueue::~DownloadQueue()
     }
     // Operations already posted still run (their callers may wait for `done`), but none of them starts a child.
     m_closing = true;
-    // Progress held back from the file goes into it last.
-    post([this] {
-        if (!m_changed.isEmpty() && m_deps.jobs->saveChanged(m_jobs, m_changed))
-            m_changed.clear();
+    std::promise<std::vector<std::shared_ptr<EngineEventStream>>> stopped;
+    post([this, &stopped] { stopped.set_value(stopAllRuns()); });
+    // A run's stream ends once its downloader has been reaped and its last word read. SIGKILL follows SIGTERM after
+    // the grace, so only a child stuck in the kernel outlasts the deadline; its job is interrupted all the same.
+    const auto deadline = std::chrono::steady_clock::now()
+        + std::chrono::milliseconds(ProcessRunner::stopGraceMilliseconds + ProcessRunner::drainGraceMilliseconds);
+    for (const std::shared_ptr<EngineEventStream>& events : stopped.get_future().get())
+        (void)events->waitForFinish(deadline);
+    std::promise<void> ended;
+    post([this, &ended] {
+        endAllRuns();
+        ended.set_value();
     });
+    ended.get_future().wait();
 }
 
 void DownloadQueue::post(std::function<void()> task)
@@ -293,6 +306,60 @@ void DownloadQueue::load()
     m_unannounced.clear();
 }
 
+std::vector<std::shared_ptr<EngineEventStream>> DownloadQueue::stopAllRuns()
+{
+    m_stopping = true;
+    std::vector<std::shared_ptr<EngineEventStream>> streams;
+    for (const Run& run : std::as_const(m_runs)) {
+        if (run.engine)
+            run.engine->cancel();
+        if (run.events)
+            streams.push_back(run.events);
+    }
+    // Runs let go of earlier (cancelled, paused) are still stopping; they get their SIGKILL from their runners.
+    for (const EndingRun& ending : std::as_const(m_endingRuns)) {
+        if (ending.events)
+            streams.push_back(ending.events);
+    }
+    return streams;
+}
+
+void DownloadQueue::endAllRuns()
+{
+    // What each run reported up to its end still counts: a download that finished before it could be stopped is
+    // completed and recorded. Its failure from being stopped is not applied (see handleEvent).
+    std::vector<std::tuple<QUuid, std::uint64_t, std::shared_ptr<EngineEventStream>>> current;
+    for (auto run = m_runs.cbegin(); run != m_runs.cend(); ++run)
+        current.emplace_back(run.key(), run->id, run->events);
+    for (const auto& [id, runId, events] : current) {
+        if (events)
+            drain(events, id, runId);
+    }
+    for (auto run = m_runs.cbegin(); run != m_runs.cend(); ++run) {
+        if (run->events)
+            run->events->close();
+    }
+    m_runs.clear();
+    for (auto ending = m_endingRuns.cbegin(); ending != m_endingRuns.cend(); ++ending) {
+        if (ending->discardWork)
+            QDir(workFolderFor(ending.key())).removeRecursively();
+    }
+    m_endingRuns.clear();
+
+    // Whatever did not finish was cut off, and resumes from its partial data next time.
+    for (std::size_t i = 0; i < m_jobs.size(); ++i) {
+        if (isActive(m_jobs[i].state)) {
+            DownloadJob interrupted = m_jobs[i];
+            interrupted.state = JobState::interrupted;
+            storeJob(interrupted);
+        }
+    }
+    // The last version, and every one before it, is on disk before the queue is gone.
+    if (!m_changed.isEmpty() && m_deps.jobs->saveChanged(m_jobs, m_changed))
+        m_changed.clear();
+    m_deps.jobs->flush();
+}
+
 const DownloadJob* DownloadQueue::job(const QUuid& id) const
 {
     const auto found = m_index.constFind(id);
@@ -370,9 +437,16 @@ void DownloadQueue::storeJob(const DownloadJob& job)
 
 void DownloadQueue::persistAndNotify()
 {
-    // A failed save is ignored: the list in memory stays authoritative and the next change saves again. Telling the
-    // store which jobs changed lets it re-encode only those, which keeps a save per progress line affordable.
-    if (m_deps.jobs->saveChanged(m_jobs, m_changed))
+    // While the queue ends, the list is saved once, when every run has ended (endAllRuns).
+    if (m_stopping) {
+        announce();
+        return;
+    }
+    // Telling the store which jobs changed lets it re-encode only those, which keeps a save per progress line
+    // affordable. The file is written on the store's own thread: a long list is a large file, and nothing here (a
+    // finished download's history entry, the next event) waits for the disk. A failed write is made good by the next
+    // one; only a list that cannot be encoded fails here, and then the next change tries again.
+    if (m_deps.jobs->saveChangedInBackground(m_jobs, m_changed))
         m_changed.clear();
     m_lastSave.start();
     announce();
@@ -573,10 +647,16 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
         changed.errorMessage.reset();
         changed.errorDetail.reset();
         changed.outputFiles = std::get<EngineEvent::Finished>(event.value).files;
-        // Done means the files are where the user looks for them.
-        placeOutputFiles(changed, run);
+        // Done means the files are where the user looks for them. The history entry is written at once: it is small,
+        // while the job list that is saved next may be large and slow to write, and an entry that waited for it
+        // would be lost to a quit meanwhile.
+        if (placeOutputFiles(changed, run))
+            recordHistory(changed);
         break;
     case EngineEvent::Kind::failed:
+        // A run stopped because the queue ends fails for that reason alone: its job is saved as interrupted instead.
+        if (m_stopping)
+            return;
         applyFailure(changed, std::get<EngineEvent::Failed>(event.value).message);
         break;
     }
@@ -705,9 +785,11 @@ void DownloadQueue::finishJob(const QUuid& id, std::uint64_t runId)
         return;
     stopConsuming(id);
     m_runs.remove(id);
-    if (const DownloadJob* found = job(id); found && found->state == JobState::completed)
-        recordHistory(*found);
-    persistAndNotify();
+    // The job's last change was saved when it was applied; a large list is not written again for nothing.
+    if (m_changed.isEmpty())
+        announce();
+    else
+        persistAndNotify();
     schedule();
 }
 

@@ -61,8 +61,12 @@ public:
 
     // Loading the settings and the saved jobs runs on the queue's own executor; the constructor returns at once.
     explicit DownloadQueue(Dependencies deps);
-    // Lets operations posted earlier finish (without starting new runs), then stops the executor. Running children
-    // are left alone: their jobs come back as interrupted at the next start.
+    // The end of the queue, as when the application quits: operations posted earlier finish (without starting new
+    // runs); every downloader is stopped, with whatever it started (SIGKILL after
+    // ProcessRunner::stopGraceMilliseconds), and waited for; what the runs reported up to their end is applied, so a
+    // download that finished before it could be stopped is completed, with its history entry; the jobs still running
+    // are saved as interrupted, their partial data kept for a resume. Returns once every change is in the job store
+    // and no downloader is left.
     ~DownloadQueue();
 
     Q_DISABLE_COPY_MOVE(DownloadQueue)
@@ -140,6 +144,11 @@ private:
 
     // Creation, on the executor.
     void load();
+    // The end, on the executor, in two steps around the wait for the downloaders: asks every downloader to stop and
+    // returns the streams whose end to wait for; then applies what the runs reported, saves the jobs still running as
+    // interrupted and saves the list.
+    std::vector<std::shared_ptr<EngineEventStream>> stopAllRuns();
+    void endAllRuns();
 
     // Everything below runs on the executor only.
     [[nodiscard]] const DownloadJob* job(const QUuid& id) const;
@@ -194,6 +203,9 @@ private:
     QSet<QUuid> m_cookielessRetries;
     std::uint64_t m_lastRunId = 0;
     QElapsedTimer m_lastSave; // since the job list was last saved; invalid before the first save
+
+    // Set by stopAllRuns(): a run's failure from then on is its being stopped, and the list is saved once, at the end.
+    bool m_stopping = false;
 
     std::shared_ptr<Link> m_link;
     std::atomic<bool> m_closing { false };

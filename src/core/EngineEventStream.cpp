@@ -38,6 +38,7 @@ void EngineEventStream::finish()
         wasIdle = m_events.empty();
     }
     m_arrived.notify_all();
+    m_ended.notify_all();
     if (wasIdle)
         wake();
 }
@@ -69,6 +70,12 @@ bool EngineEventStream::isAtEnd() const
     return m_finished && m_events.empty();
 }
 
+bool EngineEventStream::waitForFinish(std::chrono::steady_clock::time_point deadline) const
+{
+    std::unique_lock guard(m_mutex);
+    return m_ended.wait_until(guard, deadline, [this] { return m_finished; });
+}
+
 void EngineEventStream::close()
 {
     {
@@ -76,6 +83,7 @@ void EngineEventStream::close()
         m_finished = true;
     }
     m_arrived.notify_all();
+    m_ended.notify_all();
 }
 
 void EngineEventStream::setWakeup(std::function<void()> wakeup)

@@ -4,6 +4,7 @@
 #include "EngineEvent.h"
 
 #include <QtGlobal>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -36,6 +37,10 @@ public:
     // Whether the stream has ended and every event has been taken: the consumer is done.
     [[nodiscard]] bool isAtEnd() const;
 
+    // Waits, taking nothing, until the producer has finished (or the consumer closed the stream), or until
+    // `deadline`; true when it has.
+    bool waitForFinish(std::chrono::steady_clock::time_point deadline) const;
+
     // The consumer stops listening: events buffered now are still handed out, then the stream ends; later events
     // are dropped. A consumer blocked in next() wakes up.
     void close();
@@ -53,6 +58,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_arrived;
+    mutable std::condition_variable m_ended; // for waitForFinish(), apart from the consumer's m_arrived
     std::deque<EngineEvent> m_events;
     bool m_finished = false; // no more events will be buffered
     // Held while the wake-up callback runs, so replacing it waits for a call in progress. Recursive so the callback

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <pthread.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace quillora {
@@ -14,6 +16,22 @@ namespace quillora {
 JobStore::JobStore(const QString& folder, FileSystem& files)
     : m_store(folder + u'/' + QString::fromUtf16(fileName), files)
 { }
+
+JobStore::~JobStore()
+{
+    {
+        std::lock_guard guard(m_writeLock);
+        m_stopping = true;
+    }
+    m_writeWake.notify_one();
+    // The writer writes what it still has before it stops.
+    if (m_writer.joinable())
+        m_writer.join();
+    // The kept version is only of use to this store's next write; a folder left by a store that is gone holds
+    // jobs.json alone. (One left by a process that never got here goes at the next start.)
+    if (m_keptVersion)
+        (void)FileSystem::real().remove(reusePath());
+}
 
 std::vector<DownloadJob> JobStore::load()
 {
@@ -25,6 +43,7 @@ std::vector<DownloadJob> JobStore::load()
 
 Expected<void, QString> JobStore::save(const std::vector<DownloadJob>& jobs)
 {
+    flush(); // versions handed over earlier go first
     const std::lock_guard lock(m_lock);
     m_layout.reset(); // saveChanged starts from scratch after a save it did not make
 
@@ -56,18 +75,15 @@ Expected<void, QString> JobStore::save(const std::vector<DownloadJob>& jobs)
     // The encodings are right whatever happens to the file, so they are kept either way.
     m_encoded = std::move(encoded);
 
-    Expected<void, QString> saved = m_store.saveEncoded(jobs, bytes);
+    Expected<void, QString> saved;
+    {
+        const std::lock_guard file(m_fileLock);
+        saved = m_store.saveEncoded(jobs, bytes);
+        m_reuseReady = saved.has_value();
+    }
     if (saved)
         m_cache = jobs;
     return saved;
-}
-
-JobStore::~JobStore()
-{
-    // The kept version is only of use to this store's next write; a folder left by a store that is gone holds
-    // jobs.json alone. (One left by a process that never got here goes at the next start.)
-    if (m_keptVersion)
-        (void)FileSystem::real().remove(reusePath());
 }
 
 QString JobStore::reusePath() const
@@ -89,15 +105,47 @@ Expected<QByteArray, QString> JobStore::encodedText(const DownloadJob& job)
 
 Expected<void, QString> JobStore::saveChanged(const std::vector<DownloadJob>& jobs, const QSet<QUuid>& changed)
 {
-    const std::lock_guard lock(m_lock);
+    std::uint64_t number = 0;
+    {
+        const std::lock_guard lock(m_lock);
+        Expected<Version, QString> version = prepareLocked(jobs, changed);
+        if (!version)
+            return Unexpected { version.error() };
+        number = handOver(std::move(version).value());
+    }
+    return waitForWrite(number);
+}
 
+Expected<void, QString> JobStore::saveChangedInBackground(
+    const std::vector<DownloadJob>& jobs, const QSet<QUuid>& changed)
+{
+    const std::lock_guard lock(m_lock);
+    Expected<Version, QString> version = prepareLocked(jobs, changed);
+    if (!version)
+        return Unexpected { version.error() };
+    handOver(std::move(version).value());
+    return {};
+}
+
+void JobStore::flush()
+{
+    std::uint64_t number = 0;
+    {
+        std::lock_guard guard(m_writeLock);
+        number = m_lastNumber;
+    }
+    (void)waitForWrite(number);
+}
+
+Expected<JobStore::Version, QString> JobStore::prepareLocked(
+    const std::vector<DownloadJob>& jobs, const QSet<QUuid>& changed)
+{
     const bool sameJobs = m_layout && m_cache && m_layout->ids.size() == jobs.size()
         && std::equal(jobs.begin(), jobs.end(), m_layout->ids.begin(),
             [](const DownloadJob& job, const QUuid& id) { return job.id == id; });
     if (sameJobs) {
         // Patch the changed jobs' texts into the previous bytes; the texts after each one move by the difference.
         Layout& layout = *m_layout;
-        std::vector<std::size_t> patched;
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             if (!changed.contains(jobs[i].id))
                 continue;
@@ -113,14 +161,9 @@ Expected<void, QString> JobStore::saveChanged(const std::vector<DownloadJob>& jo
                 for (std::size_t later = i + 1; later < jobs.size(); ++later)
                     layout.starts[later] += delta;
             }
-            patched.push_back(i);
+            (*m_cache)[i] = jobs[i];
         }
-        if (writeReusingPrevious(layout.bytes)) {
-            for (std::size_t i : patched)
-                (*m_cache)[i] = jobs[i];
-            return {};
-        }
-        // The fast write failed; the ordinary one below says why, if it fails too.
+        return Version { 0, layout.bytes, jobs, false };
     }
 
     // The whole list, as encodeFile writes it, built from per-job texts at depth 1.
@@ -160,15 +203,73 @@ Expected<void, QString> JobStore::saveChanged(const std::vector<DownloadJob>& jo
             kept.insert(job.id, m_encoded.value(job.id));
         m_encoded = std::move(kept);
     }
-
-    // The ordinary write: a new file, so a file that did not decode is set aside first, as with every save.
-    Expected<void, QString> saved = m_store.saveEncoded(jobs, layout.bytes);
-    if (!saved) {
-        m_layout.reset();
-        return saved;
-    }
     m_cache = jobs;
     m_layout = std::move(layout);
+    return Version { 0, m_layout->bytes, jobs, true };
+}
+
+std::uint64_t JobStore::handOver(Version version)
+{
+    std::lock_guard guard(m_writeLock);
+    version.number = ++m_lastNumber;
+    // A version still waiting is replaced; if it had to take the ordinary way, so does its replacement.
+    if (m_pending)
+        version.ordinary = version.ordinary || m_pending->ordinary;
+    m_pending = std::move(version);
+    if (!m_writer.joinable()) {
+        try {
+            m_writer = std::thread([this] { writeVersions(); });
+        } catch (const std::system_error&) {
+            // No thread to write on: this version is written here and now.
+            Version now = std::move(*m_pending);
+            m_pending.reset();
+            m_lastWrite = writeVersion(now);
+            m_writtenNumber = now.number;
+            m_written.notify_all();
+            return now.number;
+        }
+    }
+    m_writeWake.notify_one();
+    return m_lastNumber;
+}
+
+Expected<void, QString> JobStore::waitForWrite(std::uint64_t number)
+{
+    std::unique_lock guard(m_writeLock);
+    m_written.wait(guard, [&] { return m_writtenNumber >= number; });
+    return m_lastWrite;
+}
+
+void JobStore::writeVersions()
+{
+#if defined(__linux__)
+    pthread_setname_np(pthread_self(), "jobs.writer");
+#endif
+    std::unique_lock guard(m_writeLock);
+    for (;;) {
+        m_writeWake.wait(guard, [this] { return m_pending.has_value() || m_stopping; });
+        if (!m_pending)
+            return; // stopping, and everything is written
+        const Version version = std::move(*m_pending);
+        m_pending.reset();
+        guard.unlock();
+        Expected<void, QString> written = writeVersion(version);
+        guard.lock();
+        m_lastWrite = std::move(written);
+        m_writtenNumber = version.number;
+        m_written.notify_all();
+    }
+}
+
+Expected<void, QString> JobStore::writeVersion(const Version& version)
+{
+    const std::lock_guard file(m_fileLock);
+    if (!version.ordinary && m_reuseReady && writeReusingPrevious(version.bytes))
+        return {};
+    // The ordinary write: a new file, so a file that did not decode is set aside first, as with every save. The
+    // fast write failing ends here too: it says why, if it fails as well.
+    Expected<void, QString> saved = m_store.saveEncoded(version.jobs, version.bytes);
+    m_reuseReady = saved.has_value();
     return saved;
 }
 

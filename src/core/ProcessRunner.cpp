@@ -44,9 +44,67 @@ struct ProcessRunner::ReadersGroup {
     }
 };
 
+// What the runner, the threads that watch the child and the list of the process's children share about one child.
+// Its lock guards every signal sent to the child's group: while `ended` is false the child is at most an unreaped
+// zombie, so its pid (and with it the group id) cannot have been handed to an unrelated process yet.
+struct ProcessRunner::Child {
+    using Clock = std::chrono::steady_clock;
+
+    explicit Child(pid_t pid)
+        : pid(pid)
+    { }
+    Q_DISABLE_COPY_MOVE(Child)
+
+    const pid_t pid;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ended = false; // the child has ended; it is reaped right after
+    bool stopping = false; // SIGTERM was sent; SIGKILL follows at `killAt`, or as soon as the child has ended
+    bool timedOut = false;
+    bool timerRunning = false;
+    std::optional<Clock::time_point> limitAt; // the end of the time limit, until it has passed
+    std::optional<Clock::time_point> killAt;
+
+    // The next moment the timer acts at.
+    [[nodiscard]] std::optional<Clock::time_point> nextMoment() const { return killAt ? killAt : limitAt; }
+
+    void signalGroup(int signal) const
+    {
+        if (::kill(-pid, signal) != 0)
+            ::kill(pid, signal);
+    }
+};
+
 namespace {
 
 constexpr std::size_t readChunkBytes = 64 * 1024;
+// After the grace, SIGKILL ends a child at once unless it is stuck in the kernel; this covers reaping it.
+constexpr std::chrono::milliseconds reapAllowance(2000);
+
+// Every child of this process that has not been reaped yet. Children belong to the process, not to one owner: when
+// the application ends, all of them have to go, whoever started them. Never destroyed, so a watcher thread that
+// outlives main() still finds it.
+struct ChildList {
+    std::mutex mutex;
+    std::condition_variable emptied;
+    std::vector<std::shared_ptr<void>> running; // ProcessRunner::Child, kept opaque here
+    bool closed = false; // shutDown() has begun: no new child
+};
+
+ChildList& childList()
+{
+    static auto* const list = new ChildList;
+    return *list;
+}
+
+void forgetChild(const std::shared_ptr<void>& child)
+{
+    ChildList& list = childList();
+    std::lock_guard guard(list.mutex);
+    std::erase(list.running, child);
+    if (list.running.empty())
+        list.emptied.notify_all();
+}
 
 std::vector<std::string> argumentVector(const Command& command)
 {
@@ -129,6 +187,11 @@ struct SpawnSetup {
             return error;
         if (int error = posix_spawn_file_actions_adddup2(&actions, stderrWriter, STDERR_FILENO))
             return error;
+        // Nothing else goes with the child, not even what the application inherited without close-on-exec from
+        // whatever launched it. glibc closes with close_range() and, on a kernel without it, by walking
+        // /proc/self/fd.
+        if (int error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1))
+            return error;
 
         if (int error = posix_spawnattr_init(&attributes))
             return error;
@@ -162,6 +225,7 @@ ProcessRunner::ProcessRunner(PrivateTag, const Command& command)
     : m_executable(QFile::encodeName(command.executable).toStdString())
     , m_arguments(argumentVector(command))
     , m_environment(childEnvironment())
+    , m_timeLimit(command.timeLimit)
 { }
 
 // The threads of a run own their descriptors and hold this object weakly, so there is nothing to stop or join here:
@@ -210,6 +274,13 @@ std::optional<ProcessRunner::LaunchError> ProcessRunner::start()
         m_started = true;
     }
 
+    {
+        ChildList& list = childList();
+        std::lock_guard guard(list.mutex);
+        if (list.closed)
+            return launchError(ECANCELED);
+    }
+
     int stdoutPipe[2] = { -1, -1 };
     int stderrPipe[2] = { -1, -1 };
     const auto closeAll = [&] {
@@ -243,9 +314,18 @@ std::optional<ProcessRunner::LaunchError> ProcessRunner::start()
     closeDescriptor(stdoutPipe[1]);
     closeDescriptor(stderrPipe[1]);
 
+    const auto child = std::make_shared<Child>(pid);
     {
         std::lock_guard guard(m_lock);
-        m_pid = pid;
+        m_child = child;
+    }
+    {
+        ChildList& list = childList();
+        std::lock_guard guard(list.mutex);
+        list.running.push_back(child);
+        // The process began to end while this child was being started: it goes at once.
+        if (list.closed)
+            child->signalGroup(SIGKILL);
     }
 
     auto readers = std::make_shared<ReadersGroup>();
@@ -258,7 +338,7 @@ std::optional<ProcessRunner::LaunchError> ProcessRunner::start()
         ++started;
         std::thread(readStream, self, stderrPipe[0], true, readers).detach();
         ++started;
-        std::thread(watchExit, self, pid, readers).detach();
+        std::thread(watchExit, self, child, readers).detach();
         ++started;
     } catch (const std::system_error& failure) {
         // Out of threads: undo the launch completely rather than leave a child nobody reads or reaps.
@@ -275,32 +355,128 @@ std::optional<ProcessRunner::LaunchError> ProcessRunner::start()
                 oldOutput.swap(m_onOutput);
                 oldExit.swap(m_onExit);
             }
-            ::kill(-pid, SIGKILL);
+            {
+                std::lock_guard guard(child->mutex);
+                child->signalGroup(SIGKILL);
+                child->ended = true;
+            }
             int status = 0;
             while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-            std::lock_guard guard(m_lock);
-            m_exited = true;
+            forgetChild(child);
         }
         return launchError(failure.code().value() ? failure.code().value() : EAGAIN);
+    }
+
+    if (m_timeLimit) {
+        std::lock_guard guard(child->mutex);
+        child->limitAt = Child::Clock::now() + *m_timeLimit;
+        ensureTimer(child);
     }
     return std::nullopt;
 }
 
-void ProcessRunner::terminate()
+std::shared_ptr<ProcessRunner::Child> ProcessRunner::child() const
 {
     std::lock_guard guard(m_lock);
-    // While m_exited is false the child is at most an unreaped zombie, so its pid (and with it the process group id)
-    // cannot have been handed to an unrelated process yet.
-    if (m_pid <= 0 || m_exited)
-        return;
-    if (::kill(-m_pid, SIGTERM) != 0)
-        ::kill(m_pid, SIGTERM);
+    return m_child;
 }
 
-void ProcessRunner::markExited()
+void ProcessRunner::terminate()
 {
-    std::lock_guard guard(m_lock);
-    m_exited = true;
+    if (const std::shared_ptr<Child> running = child()) {
+        std::lock_guard guard(running->mutex);
+        beginStop(running, std::chrono::milliseconds(stopGraceMilliseconds));
+    }
+}
+
+bool ProcessRunner::timedOut() const
+{
+    const std::shared_ptr<Child> running = child();
+    if (!running)
+        return false;
+    std::lock_guard guard(running->mutex);
+    return running->timedOut;
+}
+
+bool ProcessRunner::shutDown(std::chrono::milliseconds grace)
+{
+    ChildList& list = childList();
+    std::vector<std::shared_ptr<void>> running;
+    {
+        std::lock_guard guard(list.mutex);
+        list.closed = true;
+        running = list.running;
+    }
+    for (const std::shared_ptr<void>& each : running) {
+        const auto child = std::static_pointer_cast<Child>(each);
+        std::lock_guard guard(child->mutex);
+        beginStop(child, grace);
+    }
+    std::unique_lock guard(list.mutex);
+    return list.emptied.wait_for(guard, grace + reapAllowance, [&] { return list.running.empty(); });
+}
+
+void ProcessRunner::beginStop(const std::shared_ptr<Child>& child, std::chrono::milliseconds grace)
+{
+    if (child->ended)
+        return;
+    const Child::Clock::time_point killAt = Child::Clock::now() + grace;
+    if (child->stopping) {
+        // Stopped already; a shorter grace (the end of the process) still counts.
+        if (child->killAt && killAt < *child->killAt) {
+            child->killAt = killAt;
+            child->changed.notify_all();
+        }
+        return;
+    }
+    child->stopping = true;
+    child->killAt = killAt;
+    child->signalGroup(SIGTERM);
+    ensureTimer(child);
+}
+
+void ProcessRunner::ensureTimer(const std::shared_ptr<Child>& child)
+{
+    if (child->timerRunning) {
+        child->changed.notify_all(); // it looks at the next moment again
+        return;
+    }
+    try {
+        std::thread(watchTime, child).detach();
+        child->timerRunning = true;
+    } catch (const std::system_error&) {
+        // Out of threads, so nothing can wait out a grace: a child being stopped goes at once, and a time limit is
+        // enforced by stopping the child now rather than never.
+        child->timedOut = !child->stopping;
+        child->stopping = true;
+        child->limitAt.reset();
+        child->killAt.reset();
+        child->signalGroup(SIGKILL);
+    }
+}
+
+void ProcessRunner::watchTime(std::shared_ptr<Child> child)
+{
+    nameThisThread("runner.timer");
+    std::unique_lock guard(child->mutex);
+    while (!child->ended) {
+        const std::optional<Child::Clock::time_point> next = child->nextMoment();
+        if (!next)
+            break;
+        const bool woken
+            = child->changed.wait_until(guard, *next, [&] { return child->ended || child->nextMoment() != next; });
+        if (woken)
+            continue; // ended, or the moment to act at moved
+        if (child->killAt) {
+            child->signalGroup(SIGKILL);
+            child->killAt.reset();
+            break; // the exit watcher takes it from here
+        }
+        child->limitAt.reset();
+        child->timedOut = true;
+        beginStop(child, std::chrono::milliseconds(stopGraceMilliseconds));
+    }
+    child->timerRunning = false;
 }
 
 void ProcessRunner::deliver(const std::weak_ptr<ProcessRunner>& weakRunner, bool isStderr, QString line)
@@ -354,15 +530,24 @@ void ProcessRunner::readStream(
     readers->leave();
 }
 
-void ProcessRunner::watchExit(std::weak_ptr<ProcessRunner> weakRunner, pid_t pid, std::shared_ptr<ReadersGroup> readers)
+void ProcessRunner::watchExit(
+    std::weak_ptr<ProcessRunner> weakRunner, std::shared_ptr<Child> child, std::shared_ptr<ReadersGroup> readers)
 {
     nameThisThread("runner.exit");
-    // First wait without reaping, then tell the runner, then reap: terminate() can never signal a pid that has
-    // already been reused by another process.
+    const pid_t pid = child->pid;
+    // First wait without reaping, then mark the child ended, then reap: nothing can ever signal a pid (or group) that
+    // has already been reused by another process.
     siginfo_t info {};
     while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) { }
-    if (auto runner = weakRunner.lock())
-        runner->markExited();
+    {
+        std::lock_guard guard(child->mutex);
+        // A child that was being stopped takes its group with it: an ffmpeg that outlived it, or ignored SIGTERM,
+        // would otherwise go on working for nobody.
+        if (child->stopping)
+            child->signalGroup(SIGKILL);
+        child->ended = true;
+        child->changed.notify_all();
+    }
 
     std::int32_t exitStatus = -1;
     int status = 0;
@@ -374,6 +559,7 @@ void ProcessRunner::watchExit(std::weak_ptr<ProcessRunner> weakRunner, pid_t pid
         else if (WIFSIGNALED(status))
             exitStatus = WTERMSIG(status);
     }
+    forgetChild(child);
 
     readers->waitAtMost(std::chrono::milliseconds(drainGraceMilliseconds));
 

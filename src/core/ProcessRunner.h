@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,11 @@ namespace quillora {
 // Runs one child process and hands every line it writes, on standard output and standard error, to a callback the
 // moment the line is complete; then reports the exit status once. Reading happens on two threads of its own (one per
 // stream) and the exit on a third, so nothing here needs an event loop.
+//
+// The child runs in a process group of its own, so stopping it reaches whatever it started (the ffmpeg the downloader
+// runs), and it inherits no descriptor beyond its standard streams. A command's time limit is enforced here: past it
+// the group is stopped and timedOut() tells so. Every child of the process is known here too, so the end of the
+// application can stop them all (shutDown()).
 //
 // Lifetime: runners are always shared (see create()). The reading threads and the exit watcher hold the runner only
 // weakly, so an owner that drops its runner mid-run simply stops hearing from it; the child is still read to the
@@ -49,6 +55,9 @@ public:
     // How long the exit report waits for both streams to reach their end after the child has ended. Past it (a
     // grandchild may keep a pipe open for a long time) the exit is reported anyway.
     static constexpr int drainGraceMilliseconds = 5000;
+    // How long a child that is being stopped (terminate(), its time limit, shutDown()) has to end after SIGTERM before
+    // its process group gets SIGKILL.
+    static constexpr int stopGraceMilliseconds = 3000;
 
     // Takes the environment of this moment for the child: the application's own, without TZ (so times are printed in
     // the zone of the machine, not one a launcher may have forced), with LC_ALL=C.UTF-8 (English messages, which the
@@ -74,33 +83,51 @@ public:
     // Launches the child and starts reading. On failure nothing runs and neither callback is ever called.
     [[nodiscard]] std::optional<LaunchError> start();
 
-    // Sends SIGTERM to the child's process group (the downloader and the ffmpeg it started) while the child is still
-    // running; does nothing before start or after the child has ended. Returns at once.
+    // Stops the child: SIGTERM to its process group (the downloader and the ffmpeg it started) at once, SIGKILL to the
+    // group when the child has not ended after stopGraceMilliseconds, and SIGKILL to whatever is left of the group as
+    // soon as the child itself has ended, so nothing it started outlives it. Does nothing before start or after the
+    // child has ended. Returns at once.
     void terminate();
+
+    // Whether the child was stopped because it ran past its command's time limit. Settled before the exit report.
+    [[nodiscard]] bool timedOut() const;
+
+    // For the end of the process: stops every child still running (as terminate() does, with `grace` before SIGKILL)
+    // and waits until all of them have been reaped; false when one was still there a moment after the grace (stuck
+    // in the kernel). From then on start() refuses with ECANCELED, so a thread still at work cannot leave a child
+    // behind.
+    static bool shutDown(std::chrono::milliseconds grace = std::chrono::milliseconds(stopGraceMilliseconds));
 
 private:
     struct ReadersGroup;
+    struct Child;
 
     static void readStream(
         std::weak_ptr<ProcessRunner> weakRunner, int fd, bool isStderr, std::shared_ptr<ReadersGroup> readers);
-    static void watchExit(std::weak_ptr<ProcessRunner> weakRunner, pid_t pid, std::shared_ptr<ReadersGroup> readers);
+    static void watchExit(
+        std::weak_ptr<ProcessRunner> weakRunner, std::shared_ptr<Child> child, std::shared_ptr<ReadersGroup> readers);
+    static void watchTime(std::shared_ptr<Child> child);
     static void deliver(const std::weak_ptr<ProcessRunner>& weakRunner, bool isStderr, QString line);
+    // Both with the child's lock held.
+    static void beginStop(const std::shared_ptr<Child>& child, std::chrono::milliseconds grace);
+    static void ensureTimer(const std::shared_ptr<Child>& child);
 
     [[nodiscard]] std::shared_ptr<const OutputHandler> outputHandler() const;
-    void markExited();
+    [[nodiscard]] std::shared_ptr<Child> child() const;
 
     const std::string m_executable;
     const std::vector<std::string> m_arguments; // including the program name in front
     const std::vector<std::string> m_environment;
+    const std::optional<std::chrono::milliseconds> m_timeLimit;
 
     mutable std::mutex m_lock;
     // Kept behind shared pointers so a reading thread can take the handler under the lock and call it outside,
     // even while another thread replaces or clears it.
     std::shared_ptr<const OutputHandler> m_onOutput;
     std::shared_ptr<const ExitHandler> m_onExit;
-    pid_t m_pid = 0;
+    // The running child's state, shared with the threads that watch it and with the list of the process's children.
+    std::shared_ptr<Child> m_child;
     bool m_started = false;
-    bool m_exited = false;
 };
 
 } // namespace quillora

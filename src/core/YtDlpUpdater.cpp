@@ -189,6 +189,9 @@ QString YtDlpUpdater::UpdateError::description() const
         return QCoreApplication::translate(
             "YtDlpUpdater", "Quillora fetches yt-dlp updates only over https and refused %1.")
             .arg(detail);
+    case Kind::noAnswer:
+        return QCoreApplication::translate(
+            "YtDlpUpdater", "The downloaded yt-dlp didn't answer when asked for its version, so it wasn't installed.");
     }
     return {};
 }
@@ -280,7 +283,10 @@ YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& us
                                    .arg(marker, markerFile.errorString()));
     markerFile.close();
 
-    const std::optional<QString> installedVersion = version(installedCopy);
+    const VersionResult installedVersion = version(installedCopy, m_config.versionTimeLimit);
+    if (!installedVersion && installedVersion.error() == VersionFailure::noAnswer)
+        return Outcome::failed(QCoreApplication::translate(
+            "YtDlpUpdater", "The installed yt-dlp didn't answer when asked for its version."));
     if (!installedVersion)
         return Outcome::failed(
             QCoreApplication::translate("YtDlpUpdater", "Couldn't read the installed yt-dlp version."));
@@ -383,9 +389,11 @@ YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const 
     if (InstallResult written = writeStaging(staging, bytes); !written)
         return written;
 
-    const std::optional<QString> reported = version(staging);
+    const VersionResult reported = version(staging, m_config.versionTimeLimit);
     if (!reported || *reported != release.tag) {
         QFile::remove(staging);
+        if (!reported && reported.error() == VersionFailure::noAnswer)
+            return failure(UpdateError::noAnswer().description());
         const QString detail = reported ? u"reported "_s + *reported + u", expected "_s + release.tag : u"no version"_s;
         return failure(UpdateError::verificationFailed(detail).description());
     }
@@ -398,7 +406,7 @@ YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const 
     return {};
 }
 
-std::optional<QString> YtDlpUpdater::version(const QString& path)
+YtDlpUpdater::VersionResult YtDlpUpdater::version(const QString& path, std::chrono::milliseconds timeLimit)
 {
     // The runner reports on threads of its own; this thread waits for the exit, which comes after the last line.
     struct Run {
@@ -408,7 +416,8 @@ std::optional<QString> YtDlpUpdater::version(const QString& path)
         std::optional<std::int32_t> status;
     };
     const auto run = std::make_shared<Run>();
-    const std::shared_ptr<ProcessRunner> runner = ProcessRunner::create(Command { path, { u"--version"_s } });
+    const std::shared_ptr<ProcessRunner> runner
+        = ProcessRunner::create(Command { path, { u"--version"_s }, timeLimit });
     runner->setOnOutput([run](const ProcessRunner::Output& output) {
         if (output.isStderr)
             return;
@@ -421,15 +430,18 @@ std::optional<QString> YtDlpUpdater::version(const QString& path)
         run->exited.notify_all();
     });
     if (runner->start())
-        return std::nullopt;
+        return Unexpected { VersionFailure::noVersion };
 
+    // The exit comes in every case: the runner stops a child that outlives its time limit.
     std::unique_lock lock(run->mutex);
     run->exited.wait(lock, [&] { return run->status.has_value(); });
+    if (runner->timedOut())
+        return Unexpected { VersionFailure::noAnswer };
     if (*run->status != 0)
-        return std::nullopt;
+        return Unexpected { VersionFailure::noVersion };
     const QString text = run->lines.join(u'\n').trimmed();
     if (text.isEmpty())
-        return std::nullopt;
+        return Unexpected { VersionFailure::noVersion };
     return text;
 }
 

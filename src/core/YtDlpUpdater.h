@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -26,7 +27,7 @@ class YtDlpUpdater final {
 public:
     // The updater's own failures; `description()` is the text that ends up in Outcome::failed.
     struct UpdateError {
-        enum class Kind { badResponse, verificationFailed, checksumMismatch, insecureLink };
+        enum class Kind { badResponse, verificationFailed, checksumMismatch, insecureLink, noAnswer };
 
         Kind kind = Kind::badResponse;
         QString detail;
@@ -42,6 +43,8 @@ public:
         {
             return { Kind::insecureLink, url.toDisplayString() };
         }
+        // The downloaded program did not answer "--version" within the time allowed.
+        [[nodiscard]] static UpdateError noAnswer() { return { Kind::noAnswer, {} }; }
 
         [[nodiscard]] QString description() const;
 
@@ -98,7 +101,18 @@ public:
         std::function<QString()> managedDirectory = [] { return ToolLocator::managedDirectory(); };
         std::function<std::optional<QString>()> helpersDirectory = [] { return ToolLocator::bundledDirectory(); };
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+        // How long a program has to answer "--version".
+        std::chrono::milliseconds versionTimeLimit = defaultVersionTimeLimit;
     };
+
+    // Why a program gave no version: it could not run, failed or printed nothing; or it did not answer in time and was
+    // stopped.
+    enum class VersionFailure { noVersion, noAnswer };
+    using VersionResult = Expected<QString, VersionFailure>;
+
+    // A version query prints one line at once; even a cold start of the self-extracting release build, on a slow
+    // disk, takes a few seconds. One that has not answered after this never will.
+    static constexpr std::chrono::milliseconds defaultVersionTimeLimit = std::chrono::seconds(30);
 
     // The real release service and folders.
     YtDlpUpdater();
@@ -114,8 +128,10 @@ public:
     // place.
     [[nodiscard]] InstallResult install(const Release& release, const QString& path) const;
 
-    // What the program at `path` prints for "--version", trimmed; absent when it cannot run, fails or prints nothing.
-    [[nodiscard]] static std::optional<QString> version(const QString& path);
+    // What the program at `path` prints for "--version", trimmed. A program that has not answered within `timeLimit`
+    // is stopped, with everything it started, before this returns.
+    [[nodiscard]] static VersionResult version(
+        const QString& path, std::chrono::milliseconds timeLimit = defaultVersionTimeLimit);
 
     // Dotted versions compared number by number ("2024.10.22" is newer than "2024.10.7"); a piece that is not a
     // number counts as 0.

@@ -248,6 +248,7 @@ TEST_F(DownloadQueueTest, CreationInterruptsActiveJobsWithoutSavingNotifyingOrSc
     EXPECT_EQ(findJob(jobs, running.url)->state, JobState::interrupted);
     EXPECT_EQ(findJob(jobs, waiting.url)->state, JobState::queued); // a free slot, but no scheduling pass yet
     EXPECT_EQ(findJob(jobs, replaced.url)->state, JobState::failed); // the later job with the same id wins
+    jobStore.flush();
     EXPECT_EQ(inodeOf(jobsFile()), before);
     EXPECT_TRUE(savedSoFar().empty());
 }
@@ -281,9 +282,11 @@ TEST_F(DownloadQueueTest, EnqueueTrimsSkipsUnfinishedDuplicatesAndStillSavesAndN
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(applied({ done }, changes), jobs);
 
+    jobStore.flush();
     const ino_t before = inodeOf(jobsFile());
     await([&](auto finished) { queue->enqueue({ u" https://example.com/a "_s }, audio, finished); });
     EXPECT_EQ(snapshot().size(), 3u);
+    jobStore.flush();
     EXPECT_NE(inodeOf(jobsFile()), before) << "an enqueue that adds nothing still saves";
     EXPECT_EQ(savedSoFar().size(), 2u);
 }
@@ -309,6 +312,7 @@ TEST_F(DownloadQueueTest, ProgressLinesAreToldAtOnceButSavedAtMostOnceASecondAnd
         ASSERT_EQ(changes.size(), 3u);
         EXPECT_EQ(changes.back().jobs.at(0).progress.downloadedBytes, 300);
     }
+    jobStore.flush(); // the queue's store writes on a thread of its own
     const std::vector<DownloadJob> onDisk = JobStore(storeDir.path()).load();
     ASSERT_EQ(onDisk.size(), 1u);
     EXPECT_EQ(onDisk[0].state, JobState::downloading);
@@ -318,6 +322,7 @@ TEST_F(DownloadQueueTest, ProgressLinesAreToldAtOnceButSavedAtMostOnceASecondAnd
     progress.isLive = true;
     progress.downloadedBytes = 400;
     probe.handleEvent(EngineEvent::progress(progress), running.id, run);
+    jobStore.flush();
     EXPECT_EQ(JobStore(storeDir.path()).load().at(0).state, JobState::recording);
     progress.downloadedBytes = 500;
     probe.handleEvent(EngineEvent::progress(progress), running.id, run);
@@ -387,10 +392,12 @@ TEST_F(DownloadQueueScriptedTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAn
     };
     for (const auto& each : cases) {
         const std::vector<DownloadJob> jobsBefore = snapshot();
+        jobStore.flush();
         const ino_t fileBefore = inodeOf(jobsFile());
         const std::size_t notificationsBefore = savedSoFar().size();
         await([&](auto done) { (queue.get()->*each.operation)(each.id, done); });
         EXPECT_EQ(snapshot(), jobsBefore) << each.name;
+        jobStore.flush();
         EXPECT_EQ(inodeOf(jobsFile()), fileBefore) << each.name;
         EXPECT_EQ(savedSoFar().size(), notificationsBefore) << each.name;
     }
@@ -583,6 +590,77 @@ TEST_F(DownloadQueueScriptedTest, OrganizingBySiteWritesToAndScansTheSitesFolder
     EXPECT_EQ(findJob(snapshot(), url)->outputFiles, QStringList { siteFolder + u"/clip.mp4"_s });
 }
 
+// The end of the queue, as a quit ends it, while a download runs: the downloader is stopped with the process it
+// started (here one that ignores SIGTERM, as an ffmpeg in the middle of its work may), the job is saved as
+// interrupted without a failure, and its partial data stays for the resume.
+TEST_F(DownloadQueueScriptedTest, EndingTheQueueStopsItsDownloadersWithWhatTheyStartedAndSavesThemInterrupted)
+{
+    pidFile = QDir(scratch.path()).filePath(u"pids"_s);
+    settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+        u"dir=; previous=\n"
+        "for argument in \"$@\"; do [ \"$previous\" = -P ] && dir=$argument; previous=$argument; done\n"
+        "(trap '' TERM; exec sleep 600) &\n"
+        "echo $! >> '"_s
+            + pidFile + u"'\necho $$ >> '"_s + pidFile
+            + u"'\nprintf partial > \"$dir/media.mp4.part\"\n"
+              "echo 'fake downloader started'\n"
+              "wait\n"_s);
+    startQueue();
+    const QString url = u"https://example.com/clip"_s;
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::downloading));
+    const QUuid id = findJob(snapshot(), url)->id;
+    const QString workFolder = queue->workFolderFor(id);
+    const std::vector<pid_t> pids = startedProcesses();
+    ASSERT_EQ(pids.size(), 2u) << "the downloader and the process it started";
+
+    queue.reset();
+
+    for (const pid_t pid : pids)
+        EXPECT_TRUE(waitForExit(pid)) << "process " << pid << " outlived the queue";
+    const std::vector<DownloadJob> saved = JobStore(storeDir.path()).load();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].state, JobState::interrupted);
+    EXPECT_FALSE(saved[0].errorMessage);
+    EXPECT_FALSE(saved[0].errorDetail);
+    EXPECT_EQ(test::readFile(workFolder + u"/media.mp4.part"_s), QByteArray("partial"));
+    EXPECT_TRUE(HistoryStore(storeDir.path()).load().empty());
+}
+
+// The queue ends just after a downloader finished but before its end reached the queue (here a process it left
+// behind holds its output open for a few seconds): the download still counts, completed and in the history.
+TEST_F(DownloadQueueScriptedTest, EndingTheQueueRightAfterADownloadFinishedKeepsItCompletedAndInTheHistory)
+{
+    pidFile = QDir(scratch.path()).filePath(u"pids"_s);
+    settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+        u"dir=; previous=\n"
+        "for argument in \"$@\"; do [ \"$previous\" = -P ] && dir=$argument; previous=$argument; done\n"
+        "echo $$ >> '"_s
+            + pidFile
+            + u"'\necho 'fake downloader started'\n"
+              "printf video > \"$dir/media.mp4\"\n"
+              "echo \"BRFILE|$dir/media.mp4\"\n"
+              "sleep 4 &\n"_s);
+    startQueue();
+    const QString url = u"https://example.com/clip"_s;
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::downloading));
+    const std::vector<pid_t> pids = startedProcesses();
+    ASSERT_EQ(pids.size(), 1u);
+    ASSERT_TRUE(waitForExit(pids[0]));
+
+    queue.reset();
+
+    const std::vector<DownloadJob> saved = JobStore(storeDir.path()).load();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].state, JobState::completed);
+    const std::vector<HistoryEntry> history = HistoryStore(storeDir.path()).load();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].url, url);
+    EXPECT_EQ(history[0].outputFiles, saved[0].outputFiles);
+    EXPECT_EQ(test::readFile(history[0].primaryFile.value_or(QString())), QByteArray("video"));
+}
+
 // --- With the real downloader ---
 
 class DownloadQueueRealTest : public DownloadQueueTest {
@@ -665,6 +743,7 @@ TEST_F(DownloadQueueRealTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAn
     }
     EXPECT_EQ(heard, history);
     // Patched one job at a time through all those events, the file is still what encoding the whole list gives.
+    jobStore.flush();
     EXPECT_EQ(test::readFile(jobsFile()),
         JsonCodec::encodeFile(JsonCoding<std::vector<DownloadJob>>::encode(jobStore.load())).value());
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
 #include <future>
 #include <mutex>
 #include <poll.h>
@@ -395,6 +396,95 @@ TEST(ProcessRunnerTest, ChildInheritsNoOtherPipes)
     EXPECT_EQ(longRun.recorder->waitForExit(), SIGTERM);
 }
 
+// Whatever the application inherited without close-on-exec (a launcher's descriptors, say) stays with it: the child
+// has its three standard streams and nothing else.
+TEST(ProcessRunnerTest, ChildInheritsNoDescriptorBeyondItsStandardStreams)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray path = QFile::encodeName(folder.filePath(u"held"_s));
+    const int opened = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(opened, 0);
+    const int inheritable[] = { 10, 251 };
+    for (const int fd : inheritable) {
+        ASSERT_EQ(::dup2(opened, fd), fd); // dup2 leaves close-on-exec off
+        ASSERT_EQ(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+    }
+    ::close(opened);
+
+    StartedRun probe = startRun(Command { quillora::test::testProgramsDir() + u"/open_fds"_s, {} });
+    ASSERT_EQ(probe.recorder->waitForExit(), 0);
+    QStringList descriptors;
+    for (const QString& line : probe.recorder->lines(false))
+        descriptors.append(line.section(u' ', 0, 0));
+    for (const int fd : inheritable)
+        ::close(fd);
+    // Standard input is whatever the test runs with (it may be closed); output and error are the runner's pipes.
+    descriptors.removeAll(u"0"_s);
+    EXPECT_EQ(descriptors, (QStringList { u"1"_s, u"2"_s })) << qPrintable(probe.recorder->lines(false).join(u'\n'));
+}
+
+// A child past its time limit is stopped with its whole group: SIGTERM first, SIGKILL when it (or what it started)
+// ignores that, and the run says it timed out. Each script starts a grandchild in its group, as the downloader
+// starts ffmpeg, and prints both process ids.
+TEST(ProcessRunnerTest, AChildPastItsTimeLimitIsStoppedWithEverythingItStarted)
+{
+    const struct {
+        const char* name;
+        QString script;
+        std::int32_t expectedStatus;
+        bool expectedTimedOut;
+    } cases[] = {
+        { "sleeps for ever", u"sleep 600 & echo $!; echo $$; wait"_s, SIGTERM, true },
+        { "ignores SIGTERM, and so does its grandchild", u"trap '' TERM; sleep 600 & echo $!; echo $$; wait"_s, SIGKILL,
+            true },
+        { "ends in time", u"sleep 600 & echo $!; echo $$; kill $!"_s, 0, false },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Command command = shell(testCase.script);
+        command.timeLimit = std::chrono::milliseconds(300);
+        StartedRun run = startRun(command);
+        const QStringList pids = run.recorder->waitForLines(false, 2);
+        ASSERT_EQ(pids.size(), 2);
+        const int grandchild = openProcessHandle(pids[0].toInt());
+        EXPECT_EQ(run.recorder->waitForExit(), testCase.expectedStatus);
+        EXPECT_EQ(run.runner->timedOut(), testCase.expectedTimedOut);
+        // The child itself has been reaped; the grandchild must be gone too.
+        EXPECT_TRUE(grandchild < 0 || waitForProcessEnd(grandchild)) << "the grandchild outlived the run";
+        if (grandchild >= 0)
+            ::close(grandchild);
+    }
+}
+
+// terminate() does not stop at SIGTERM: a child that ignores it is killed after the grace, and a grandchild that
+// outlives its parent is killed with the parent's end.
+TEST(ProcessRunnerTest, TerminateKillsWhatIgnoresSigtermAndWhateverOutlivesTheChild)
+{
+    const struct {
+        const char* name;
+        QString script;
+        std::int32_t expectedStatus;
+    } cases[] = {
+        { "both ignore SIGTERM", u"trap '' TERM; sleep 600 & echo $!; echo $$; wait"_s, SIGKILL },
+        { "only the grandchild ignores it", u"(trap '' TERM; exec sleep 600) & echo $!; echo $$; wait"_s, SIGTERM },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        StartedRun run = startRun(shell(testCase.script));
+        const QStringList pids = run.recorder->waitForLines(false, 2);
+        ASSERT_EQ(pids.size(), 2);
+        const int grandchild = openProcessHandle(pids[0].toInt());
+        ASSERT_GE(grandchild, 0);
+
+        run.runner->terminate();
+        EXPECT_EQ(run.recorder->waitForExit(), testCase.expectedStatus);
+        EXPECT_TRUE(waitForProcessEnd(grandchild)) << "the grandchild outlived the stopped run";
+        ::close(grandchild);
+        EXPECT_FALSE(run.runner->timedOut());
+    }
+}
+
 // The owner may drop its runner while the child still runs: the callbacks go at once, nothing more is delivered,
 // and the child runs on undisturbed (its output is still drained) until it ends by itself.
 TEST(ProcessRunnerTest, DroppingTheRunnerMidRunReleasesTheCallbacksAndLetsTheChildFinish)
@@ -428,6 +518,37 @@ TEST(ProcessRunnerTest, DroppingTheRunnerMidRunReleasesTheCallbacksAndLetsTheChi
     ::close(childHandle);
     EXPECT_EQ(recorder->lines(false), lines);
     EXPECT_TRUE(recorder->exits().empty());
+}
+
+// The end of the process: every child goes, whoever started it and whether it ignores SIGTERM or not, and no new one
+// can start. (Last in this file: it closes the process to children. CTest runs each test in a process of its own.)
+TEST(ProcessRunnerTest, ShutDownStopsEveryChildAndRefusesNewOnes)
+{
+    std::vector<StartedRun> runs;
+    std::vector<int> handles;
+    for (const QString& script :
+        { u"sleep 600 & echo $!; echo $$; wait"_s, u"trap '' TERM; sleep 600 & echo $!; echo $$; wait"_s }) {
+        runs.push_back(startRun(shell(script)));
+        const QStringList pids = runs.back().recorder->waitForLines(false, 2);
+        ASSERT_EQ(pids.size(), 2);
+        for (const QString& pid : pids) {
+            handles.push_back(openProcessHandle(pid.toInt()));
+            ASSERT_GE(handles.back(), 0);
+        }
+    }
+
+    EXPECT_TRUE(ProcessRunner::shutDown(std::chrono::milliseconds(500)));
+    for (const int handle : handles) {
+        EXPECT_TRUE(waitForProcessEnd(handle));
+        ::close(handle);
+    }
+    EXPECT_EQ(runs[0].recorder->waitForExit(), SIGTERM);
+    EXPECT_EQ(runs[1].recorder->waitForExit(), SIGKILL);
+
+    auto late = ProcessRunner::create(shell(u"echo too late"_s));
+    const auto refused = late->start();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->code, ECANCELED);
 }
 
 } // namespace

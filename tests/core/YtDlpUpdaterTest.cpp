@@ -21,8 +21,10 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <ostream>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -234,6 +236,18 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether a process has ended, waiting for it (without polling) up to a bound that only a hung process reaches.
+bool hasEnded(pid_t pid)
+{
+    const int handle = int(::syscall(SYS_pidfd_open, pid, 0));
+    if (handle < 0)
+        return errno == ESRCH; // gone and reaped
+    pollfd ended { handle, POLLIN, 0 };
+    const bool done = ::poll(&ended, 1, 60'000) == 1;
+    ::close(handle);
+    return done;
+}
+
 // The updater blocks while it waits, so tests run it on a thread of its own, as the application does.
 template <typename Function> auto runOffThisThread(Function function)
 {
@@ -290,6 +304,7 @@ protected:
             return present ? std::optional(dir) : std::nullopt;
         };
         config.now = [now = m_now] { return now; };
+        config.versionTimeLimit = m_versionTimeLimit;
         return config;
     }
 
@@ -326,6 +341,7 @@ protected:
     ReleaseServer m_server;
     QDateTime m_now = QDateTime(QDate(2024, 11, 2), QTime(9, 30, 0), Qt::UTC);
     bool m_helpersPresent = false;
+    std::chrono::milliseconds m_versionTimeLimit = YtDlpUpdater::defaultVersionTimeLimit;
     const QByteArray m_oldProgram = fakeDownloader(oldVersion);
     const QByteArray m_newProgram = fakeDownloader(releaseTag);
 };
@@ -643,7 +659,7 @@ TEST_F(YtDlpUpdaterTest, ANewerReleaseReplacesTheManagedCopy)
     ASSERT_EQ(::stat(QFile::encodeName(managedCopy()).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0755u);
     EXPECT_FALSE(QFile::exists(staging()));
-    EXPECT_EQ(YtDlpUpdater::version(managedCopy()), releaseTag);
+    EXPECT_EQ(YtDlpUpdater::version(managedCopy()).value_or(QString()), releaseTag);
     // The program came through the redirect, and every request named the updater.
     EXPECT_THAT(m_server.requests(), testing::Contains(binaryRedirectPath.toUtf8()));
     EXPECT_THAT(m_server.userAgents(), testing::Each(testing::Eq("Quillora-updater")));
@@ -712,6 +728,42 @@ TEST_F(YtDlpUpdaterTest, AHelpersCopyIsUpdatedIntoTheManagedPlace)
     EXPECT_EQ(check(), Outcome::updated(oldVersion, releaseTag));
     EXPECT_EQ(contents(managedCopy()), m_newProgram);
     EXPECT_EQ(contents(helpersDir() + u"/yt-dlp"_s), m_oldProgram);
+}
+
+// A program that never answers "--version" (this one ignores SIGTERM and has started a process of its own, as a
+// wedged self-extracting build might) is stopped with everything it started once its time is up, and the check ends
+// with a sentence that says so; a downloaded one is not installed.
+TEST_F(YtDlpUpdaterTest, AProgramThatNeverAnswersIsStoppedAndTheCheckEnds)
+{
+    const QString pidFile = m_root.filePath(u"pids"_s);
+    const QByteArray hanging = "#!/bin/sh\ntrap '' TERM\nsleep 600 &\necho $! > '" + QFile::encodeName(pidFile)
+        + "'\necho $$ >> '" + QFile::encodeName(pidFile) + "'\nwait\n";
+    m_versionTimeLimit = std::chrono::milliseconds(500);
+    const struct {
+        const char* what;
+        QByteArray installed;
+        QByteArray downloaded;
+        QString expected;
+    } cases[] = {
+        { "the installed copy", hanging, m_newProgram,
+            u"The installed yt-dlp didn't answer when asked for its version."_s },
+        { "the download", m_oldProgram, hanging, UpdateError::noAnswer().description() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(pidFile);
+        installManaged(c.installed);
+        m_server.answer(sumsPath, { 200, sha256(c.downloaded) + "  yt-dlp_linux\n", {} });
+        m_server.answer(binaryRedirectPath, { 200, c.downloaded, {} });
+
+        EXPECT_EQ(check(std::nullopt, true), Outcome::failed(c.expected));
+        EXPECT_EQ(contents(managedCopy()), c.installed);
+        EXPECT_FALSE(QFile::exists(staging()));
+        const QList<QByteArray> pids = contents(pidFile).split('\n');
+        ASSERT_GE(pids.size(), 2) << "the program never ran";
+        for (const QByteArray& pid : pids.first(2))
+            EXPECT_TRUE(hasEnded(pid_t(pid.toInt()))) << "process " << pid.toStdString() << " outlived the check";
+    }
 }
 
 TEST_F(YtDlpUpdaterTest, ARunningDownloadKeepsItsProgramWhileItIsReplaced)

@@ -70,6 +70,7 @@ QWidget* mainWindowWithMenu()
             .updateIfDue = {},
             .updateLineSink = {},
             .takeLaunchRequest = {},
+            .runningDownloads = {},
         },
         window);
     delegate->buildMenu(window->menuBar());

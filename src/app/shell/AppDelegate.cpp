@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace quillora {
@@ -176,6 +177,7 @@ AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
             [](QMainWindow* window, const LaunchRequest& request, const SingleInstance::Reply& reply) {
                 static_cast<MainWindow*>(window)->content()->takeLaunchRequest(request, reply);
             },
+        .runningDownloads = [&model] { return model.activeJobCount(); },
     };
 }
 
@@ -192,6 +194,8 @@ void AppDelegate::launch()
 {
     Q_ASSERT(!m_mainWindow);
     m_mainWindow = m_parts.makeMainWindow(*this);
+    // Its close (the title bar's button, the window manager) is a quit, and asks like one.
+    m_mainWindow->installEventFilter(this);
     buildMenu(m_mainWindow->menuBar());
     m_mainWindow->show();
     activate();
@@ -268,6 +272,12 @@ void AppDelegate::buildMenu(QMenuBar* bar)
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Close && watched == m_mainWindow.get() && !m_quitting) {
+        // Once this close is over: a window being closed cannot be closed again from inside its own close.
+        event->ignore();
+        QMetaObject::invokeMethod(this, &AppDelegate::quit, Qt::QueuedConnection);
+        return true;
+    }
     // A text field drops its selection when the menu bar takes the focus (Alt+E), so Copy would have nothing left to
     // copy. The menu bar only borrows the focus, as a pop-up does, and a field keeps its selection for a pop-up.
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason
@@ -406,6 +416,43 @@ void AppDelegate::activate()
 
 void AppDelegate::quit()
 {
+    const int running = m_parts.runningDownloads ? m_parts.runningDownloads() : 0;
+    if (running == 0 || !m_mainWindow) {
+        quitNow();
+        return;
+    }
+    if (!m_quitConfirmation) {
+        auto* box = new QMessageBox(m_mainWindow.get());
+        box->setObjectName(u"quitConfirmation"_s);
+        box->setIcon(QMessageBox::Question);
+        box->setWindowTitle(tr("Quit Quillora"));
+        QPushButton* quitButton = box->addButton(tr("Quit"), QMessageBox::AcceptRole);
+        quitButton->setObjectName(u"quitButton"_s);
+        box->addButton(QMessageBox::Cancel);
+        box->setDefaultButton(quitButton);
+        box->setEscapeButton(QMessageBox::Cancel);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setAttribute(Qt::WA_QuitOnClose, false);
+        // A sheet on the main window, without a nested event loop: the answer arrives as a click.
+        box->setWindowModality(Qt::WindowModal);
+        connect(box, &QMessageBox::buttonClicked, this, [this, quitButton](QAbstractButton* button) {
+            // After the box has finished with the click: quitting closes it with every other window.
+            if (button == quitButton)
+                QMetaObject::invokeMethod(this, &AppDelegate::quitNow, Qt::QueuedConnection);
+        });
+        m_quitConfirmation = box;
+    }
+    // The count of this moment, also when the question is asked again while it is still open.
+    m_quitConfirmation->setText(tr("%n download(s) is/are running. Quit and resume them next time?", nullptr, running));
+    activate(); // a sheet on a minimised window would go unseen
+    m_quitConfirmation->open();
+    m_quitConfirmation->raise();
+    m_quitConfirmation->activateWindow();
+}
+
+void AppDelegate::quitNow()
+{
+    m_quitting = true;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

@@ -26,7 +26,8 @@ class AppModel;
 // The application around its windows: at launch it opens the main window with its menu bar, brings it forward and
 // starts the day's check of the managed downloader; afterwards it answers the menu (Settings, About, Help, Quit and
 // the editing commands) and brings the window forward when a second launch hands over to this one. Closing the
-// main window quits: every other window of the application is an accessory of it.
+// main window quits: every other window of the application is an accessory of it. Quitting while downloads run asks
+// first; they are interrupted and can be resumed at the next start.
 class AppDelegate final : public QObject {
     Q_OBJECT
 
@@ -48,6 +49,8 @@ public:
         // Carries out a launch's request in the main window; without it, a request only brings the window forward.
         std::function<void(QMainWindow* mainWindow, const LaunchRequest&, const SingleInstance::Reply&)>
             takeLaunchRequest;
+        // How many downloads are running now; quitting asks first when there are any. Without it, none are.
+        std::function<int()> runningDownloads;
     };
 
     explicit AppDelegate(Parts parts, QObject* parent = nullptr);
@@ -75,13 +78,20 @@ public:
     void activate();
     // What this launch or a later one asked for: the window comes to the front and takes the request's links.
     void takeLaunchRequest(const LaunchRequest& request, const SingleInstance::Reply& reply);
-    // Closes every window, so each gets to save what it keeps, then ends the event loop.
+    // What Quit and closing the main window do: with downloads running it asks first, in a sheet on the main window
+    // ("Quit" is the default, "Cancel" keeps everything running); then quitNow().
     void quit();
+    // Closes every window, so each gets to save what it keeps, then ends the event loop; whoever runs the loop then
+    // takes the application down (its queue interrupts and saves the running downloads and stops their processes).
+    // Also for an end nobody can be asked about: the session ending, a termination signal.
+    void quitNow();
 
     [[nodiscard]] QMainWindow* mainWindow() const { return m_mainWindow.get(); }
     [[nodiscard]] QWidget* settingsWindow() const { return m_settingsWindow.get(); }
     [[nodiscard]] AboutDialog* aboutDialog() const { return m_about; }
     [[nodiscard]] QMessageBox* helpBox() const { return m_helpBox; }
+    // The question quit() is asking, while it is open.
+    [[nodiscard]] QMessageBox* quitConfirmation() const { return m_quitConfirmation; }
     // Whether the launch's update check is still at work (it must not hold up quitting).
     [[nodiscard]] bool updateCheckRunning() const { return m_updateCheck.isRunning(); }
     LaunchUpdateCheck& updateCheck() { return m_updateCheck; }
@@ -104,6 +114,9 @@ private:
     std::unique_ptr<QWidget> m_settingsWindow;
     QPointer<AboutDialog> m_about;
     QPointer<QMessageBox> m_helpBox;
+    QPointer<QMessageBox> m_quitConfirmation;
+    // Set once quitting is decided: the windows then close without asking.
+    bool m_quitting = false;
     LaunchUpdateCheck m_updateCheck;
 
     // The widget the editing commands act on: the focused one, or the one that had the focus before a menu took it.

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,7 +23,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
+#include <utility>
 
 using namespace quillora;
 using namespace Qt::StringLiterals;
@@ -92,6 +95,7 @@ protected:
                     calls.written += bytes;
                 },
             .takeLaunchRequest = {},
+            .runningDownloads = [this] { return runningDownloads; },
         });
     }
 
@@ -112,6 +116,7 @@ protected:
     }
 
     Calls calls;
+    int runningDownloads = 0;
     QWidget* settingsWindow = nullptr; // the delegate's
     std::unique_ptr<AppDelegate> delegate;
 };
@@ -371,6 +376,43 @@ TEST_F(AppDelegateTest, quitClosesTheWindowsSoTheyCanSaveTheirState)
     EXPECT_TRUE(quitsAfter([this] { action(u"quitAction"_s)->trigger(); }));
     EXPECT_FALSE(delegate->mainWindow()->isVisible());
     EXPECT_FALSE(settingsWindow->isVisible());
+}
+
+// With downloads running, Quit and closing the main window ask first, in a sheet on the main window: Cancel keeps
+// everything as it was, Quit (the default, so Return quits) quits.
+TEST_F(AppDelegateTest, quittingWhileDownloadsRunAsksFirst)
+{
+    runningDownloads = 2;
+    launch();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "Quit", [this] { action(u"quitAction"_s)->trigger(); } },
+        { "closing the main window", [this] { delegate->mainWindow()->close(); } },
+    };
+    for (const auto& [name, ask] : ways) {
+        SCOPED_TRACE(name);
+        ask();
+        QCoreApplication::sendPostedEvents();
+        QMessageBox* box = delegate->quitConfirmation();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->parentWidget(), delegate->mainWindow());
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(box->text().startsWith(u"2 download"_s)) << box->text().toStdString();
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton()->objectName(), u"quitButton"_s);
+
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(delegate->quitConfirmation(), nullptr);
+        EXPECT_TRUE(delegate->mainWindow()->isVisible()) << "Cancel must not quit";
+    }
+
+    EXPECT_TRUE(quitsAfter([this] {
+        action(u"quitAction"_s)->trigger();
+        QTest::keyClick(delegate->quitConfirmation(), Qt::Key_Return);
+    }));
+    EXPECT_FALSE(delegate->mainWindow()->isVisible());
 }
 
 TEST_F(AppDelegateTest, activationBringsBackAMinimisedWindow)

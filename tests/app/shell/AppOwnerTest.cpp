@@ -2,6 +2,7 @@
 // The owner of the application's objects, on a support folder of its own: everything is built on that folder, and
 // everything goes with the owner, in an order that loses nothing.
 #include "shell/AppOwner.h"
+#include "HistoryStore.h"
 #include "JobStore.h"
 #include "SettingsStore.h"
 #include "TempHome.h"
@@ -10,10 +11,25 @@
 #include "support/QtApplicationEnvironment.h"
 #include "support/QtPrinters.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <map>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace quillora;
 using namespace Qt::StringLiterals;
@@ -54,6 +70,127 @@ TEST(AppOwner, buildsOnItsFolderAndLeavesNothingBehindButWhatWasSaved)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].url, link);
     EXPECT_EQ(saved[0].state, JobState::queued);
+}
+
+// Runs the event loop, doing `step` once it runs; true when the application quit by itself (a guard ends a loop that
+// would otherwise never end).
+bool quitsAfter(const std::function<void()>& step)
+{
+    bool guardFired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guardFired = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(std::chrono::seconds(60));
+    QTimer::singleShot(0, step);
+    return QApplication::exec() == 0 && !guardFired;
+}
+
+// Waits, through the model's change signal, until `condition` holds.
+bool waitFor(AppModel& model, const std::function<bool()>& condition)
+{
+    QSignalSpy changed(&model, &AppModel::didChange);
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (!condition()) {
+        if (!changed.wait(int(std::max<qint64>(1, deadline.remainingTime()))))
+            return condition();
+    }
+    return true;
+}
+
+bool hasEnded(pid_t pid)
+{
+    const int handle = int(::syscall(SYS_pidfd_open, pid, 0));
+    if (handle < 0)
+        return errno == ESRCH; // gone and reaped
+    pollfd ended { handle, POLLIN, 0 };
+    const bool done = ::poll(&ended, 1, 60'000) == 1;
+    ::close(handle);
+    return done;
+}
+
+// Quit with one download running and one just finished: the user is asked, and once they confirm, the running
+// download's processes (the downloader and what it started) are stopped, it is saved as interrupted for the next
+// start, and the finished one is on disk with its history entry.
+TEST(AppOwner, quittingWhileADownloadRunsAsksThenStopsItsProcessesAndSavesItForNextTime)
+{
+    const test::TempHome home;
+    const QString support = home.createSupportDirectory();
+    const QString pidFile = home.home() + u"/pids"_s;
+    const QString downloader = home.home() + u"/yt-dlp"_s;
+    {
+        QFile script(downloader);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        // A quick link finishes at once; any other starts a process of its own (as the downloader starts ffmpeg),
+        // leaves partial data and waits.
+        script.write("#!/bin/sh\n"
+                     "dir=; previous=\n"
+                     "for argument in \"$@\"; do [ \"$previous\" = -P ] && dir=$argument; previous=$argument; done\n"
+                     "case \"$*\" in *quick*)\n"
+                     "  printf video > \"$dir/media.mp4\"; echo \"BRFILE|$dir/media.mp4\"; exit 0;;\n"
+                     "esac\n"
+                     "sleep 600 &\n"
+                     "echo $! >> '"
+            + QFile::encodeName(pidFile) + "'\necho $$ >> '" + QFile::encodeName(pidFile)
+            + "'\nprintf partial > \"$dir/media.mp4.part\"\n"
+              "echo started\n"
+              "wait\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    AppSettings settings;
+    settings.outputDirectory = home.home();
+    settings.maxConcurrentDownloads = 2;
+    settings.tools.ytDlp = downloader;
+    ASSERT_TRUE(SettingsStore(support).save(settings));
+    const QString running = u"https://example.com/watch?v=running"_s;
+    const QString quick = u"https://example.com/watch?v=quick"_s;
+    QString question;
+    {
+        AppOwner owner(support, [](AppDelegate::Parts& parts) {
+            parts.updateIfDue = [](const std::optional<QString>&, bool) { return YtDlpUpdater::Outcome::notDue(); };
+            parts.updateLineSink = [](const QByteArray&) {};
+        });
+        owner.launch();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.delegate().mainWindow()));
+        ASSERT_TRUE(owner.delegate().updateCheck().wait());
+        AppModel& model = owner.model();
+        model.add({ running }, FormatSelection::bestVideo());
+        ASSERT_TRUE(waitFor(model, [&] {
+            return std::any_of(model.jobs().begin(), model.jobs().end(),
+                [&](const DownloadJob& job) { return job.url == running && job.state == JobState::downloading; });
+        }));
+        model.add({ quick }, FormatSelection::bestVideo());
+        ASSERT_TRUE(waitFor(model, [&] { return model.history().size() == 1; }));
+
+        EXPECT_TRUE(quitsAfter([&] {
+            owner.delegate().mainWindow()->findChild<QAction*>(u"quitAction"_s)->trigger();
+            auto* box = owner.delegate().mainWindow()->findChild<QMessageBox*>(u"quitConfirmation"_s);
+            if (!box)
+                return;
+            question = box->text();
+            QTest::mouseClick(box->findChild<QPushButton*>(u"quitButton"_s), Qt::LeftButton);
+        }));
+    }
+
+    EXPECT_TRUE(question.startsWith(u"1 download"_s)) << question.toStdString();
+    QFile pids(pidFile);
+    ASSERT_TRUE(pids.open(QIODevice::ReadOnly));
+    const QList<QByteArray> started = pids.readAll().trimmed().split('\n');
+    ASSERT_EQ(started.size(), 2) << "the downloader and the process it started";
+    for (const QByteArray& pid : started)
+        EXPECT_TRUE(hasEnded(pid_t(pid.toInt()))) << "process " << pid.toStdString() << " outlived the application";
+
+    std::map<QString, JobState> states;
+    for (const DownloadJob& job : JobStore(support).load())
+        states[job.url] = job.state;
+    EXPECT_EQ(
+        states, (std::map<QString, JobState> { { running, JobState::interrupted }, { quick, JobState::completed } }));
+    const std::vector<HistoryEntry> history = HistoryStore(support).load();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].url, quick);
 }
 
 } // namespace

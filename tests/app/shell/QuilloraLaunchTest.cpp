@@ -15,8 +15,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -262,6 +266,56 @@ TEST_F(QuilloraLaunchTest, linksOfALaterLaunchBecomeJobsOfTheRunningWindowAndThe
             EXPECT_EQ(job.format.audioFormat, quillora::AudioFormat::mp3);
         }
     }
+}
+
+// Told to end (SIGTERM, as a session ending or a service manager tells it) while a download runs, the program ends
+// as Quit ends it, without asking: the downloader and what it started are stopped, and the job is saved as
+// interrupted, to be resumed next time.
+TEST_F(QuilloraLaunchTest, toldToEndItStopsItsDownloadsAndSavesThemForNextTime)
+{
+    const QString pidFile = folder.path() + u"/pids"_s;
+    const QString downloader = folder.path() + u"/yt-dlp"_s;
+    {
+        QFile script(downloader);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 600 &\necho $! >> '" + QFile::encodeName(pidFile) + "'\necho $$ >> '"
+            + QFile::encodeName(pidFile) + "'\necho started\nwait\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(QDir().mkpath(supportDirectory()));
+        quillora::AppSettings settings;
+        settings.outputDirectory = folder.path();
+        settings.tools.ytDlp = downloader;
+        ASSERT_TRUE(quillora::SettingsStore(supportDirectory()).save(settings));
+    }
+    const QString link = u"https://example.com/watch?v=long"_s;
+
+    QProcess running;
+    running.setProcessEnvironment(environment);
+    running.start(programPath(), { link });
+    ASSERT_TRUE(running.waitForStarted(hangLimitMs));
+    const auto started = [&] {
+        QFile pids(pidFile);
+        return pids.open(QIODevice::ReadOnly) ? pids.readAll().trimmed().split('\n') : QList<QByteArray> {};
+    };
+    ASSERT_TRUE(waitUntil([&] { return started().size() == 2; })) << running.readAllStandardError().toStdString();
+
+    ::kill(pid_t(running.processId()), SIGTERM);
+    ASSERT_TRUE(running.waitForFinished(hangLimitMs));
+    EXPECT_EQ(running.exitStatus(), QProcess::NormalExit) << "the signal ended the program on the spot";
+    EXPECT_EQ(running.exitCode(), 0);
+    for (const QByteArray& pid : started()) {
+        const int handle = int(::syscall(SYS_pidfd_open, pid.toInt(), 0));
+        if (handle < 0)
+            continue; // gone and reaped
+        pollfd ended { handle, POLLIN, 0 };
+        EXPECT_EQ(::poll(&ended, 1, hangLimitMs), 1) << "process " << pid.toStdString() << " outlived the program";
+        ::close(handle);
+    }
+    const std::vector<quillora::DownloadJob> saved = quillora::JobStore(supportDirectory()).load();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].url, link);
+    EXPECT_EQ(saved[0].state, quillora::JobState::interrupted);
 }
 
 } // namespace
