@@ -204,8 +204,8 @@ int main(int argc, char** argv)
     const bool addAtEnd = arguments.contains(u"--add-at-end"_s);
 
     const std::vector<DownloadJob> jobs = jobsOfAbout(megabytes);
-    std::printf("history entry after a download, %zu jobs (about %d MB of jobs.json)%s, load average %s\n",
-        jobs.size(), megabytes, addAtEnd ? ", a link added as it ends" : "", qPrintable(loadAverage()));
+    std::printf("history entry after a download, %zu jobs (about %d MB of jobs.json)%s, load average %s\n", jobs.size(),
+        megabytes, addAtEnd ? ", a link added as it ends" : "", qPrintable(loadAverage()));
     for (int i = 0; i < rounds; ++i) {
         const Round round = runOnce(jobs, seconds, addAtEnd);
         std::printf("round %d: load %.0f ms, enqueue %.0f ms; entry on disk %.0f ms after the downloader ended, "

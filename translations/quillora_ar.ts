@@ -660,6 +660,14 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
         <translation>تعذّر وضع نسخة yt-dlp الجديدة في مكانها في %1 (%2).</translation>
     </message>
+    <message>
+        <source>The downloaded yt-dlp didn&apos;t answer when asked for its version, so it wasn&apos;t installed.</source>
+        <translation>لم يستجب yt-dlp الذي نُزِّل عند سؤاله عن إصداره، لذا لم يُثبَّت.</translation>
+    </message>
+    <message>
+        <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
+        <translation>لم يستجب yt-dlp المثبَّت عند سؤاله عن إصداره.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -810,6 +818,21 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
         <translation>الصق رابطًا أو أكثر في حقل الرابط واضغط «نزّل». افتح الإعدادات لاختيار مكان الحفظ والصيغة والأدوات والمظهر.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) is/are running. Quit and resume them next time?</source>
+        <translation>
+            <numerusform>لا تنزيلات قيد التشغيل.</numerusform>
+            <numerusform>يجري تنزيل واحد. أتريد الإنهاء واستئنافه في المرة القادمة؟</numerusform>
+            <numerusform>يجري تنزيلان. أتريد الإنهاء واستئنافهما في المرة القادمة؟</numerusform>
+            <numerusform>تجري %n تنزيلات. أتريد الإنهاء واستئنافها في المرة القادمة؟</numerusform>
+            <numerusform>يجري %n تنزيلًا. أتريد الإنهاء واستئنافها في المرة القادمة؟</numerusform>
+            <numerusform>يجري %n تنزيل. أتريد الإنهاء واستئنافها في المرة القادمة؟</numerusform>
+        </translation>
     </message>
 </context>
 <context>

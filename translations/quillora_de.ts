@@ -652,6 +652,14 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
         <translation>Das neue yt-dlp konnte nicht unter %1 abgelegt werden (%2).</translation>
     </message>
+    <message>
+        <source>The downloaded yt-dlp didn&apos;t answer when asked for its version, so it wasn&apos;t installed.</source>
+        <translation>Das heruntergeladene yt-dlp hat auf die Frage nach seiner Version nicht geantwortet und wurde daher nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
+        <translation>Das installierte yt-dlp hat auf die Frage nach seiner Version nicht geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -794,6 +802,17 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
         <translation>Fügen Sie einen oder mehrere Links in das Linkfeld ein und klicken Sie auf „Herunterladen“. In den Einstellungen wählen Sie Speicherort, Format, Werkzeuge und Erscheinungsbild.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) is/are running. Quit and resume them next time?</source>
+        <translation>
+            <numerusform>%n Download läuft. Beenden und beim nächsten Mal fortsetzen?</numerusform>
+            <numerusform>%n Downloads laufen. Beenden und beim nächsten Mal fortsetzen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

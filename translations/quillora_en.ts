@@ -39,6 +39,16 @@
     </message>
 </context>
 <context>
+    <name>quillora::AppDelegate</name>
+    <message numerus="yes">
+        <source>%n download(s) is/are running. Quit and resume them next time?</source>
+        <translation>
+            <numerusform>%n download is running. Quit and resume it next time?</numerusform>
+            <numerusform>%n downloads are running. Quit and resume them next time?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillora::AppModel</name>
     <message numerus="yes">
         <source>Adding %n item(s).</source>

@@ -652,6 +652,14 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
         <translation>No se pudo colocar el nuevo yt-dlp en %1 (%2).</translation>
     </message>
+    <message>
+        <source>The downloaded yt-dlp didn&apos;t answer when asked for its version, so it wasn&apos;t installed.</source>
+        <translation>El yt-dlp descargado no respondió al preguntarle su versión, así que no se ha instalado.</translation>
+    </message>
+    <message>
+        <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
+        <translation>El yt-dlp instalado no respondió al preguntarle su versión.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -794,6 +802,17 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
         <translation>Pega uno o más enlaces en el campo de enlaces y pulsa Descargar. Abre Configuración para elegir dónde se guardan las descargas, el formato, las herramientas y la apariencia.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) is/are running. Quit and resume them next time?</source>
+        <translation>
+            <numerusform>Hay %n descarga en curso. ¿Salir y reanudarla la próxima vez?</numerusform>
+            <numerusform>Hay %n descargas en curso. ¿Salir y reanudarlas la próxima vez?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

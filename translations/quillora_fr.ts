@@ -652,6 +652,14 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
         <translation>Impossible d’installer le nouveau yt-dlp dans %1 (%2).</translation>
     </message>
+    <message>
+        <source>The downloaded yt-dlp didn&apos;t answer when asked for its version, so it wasn&apos;t installed.</source>
+        <translation>Le yt-dlp téléchargé n’a pas répondu quand sa version lui a été demandée&#xa0;: il n’a donc pas été installé.</translation>
+    </message>
+    <message>
+        <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
+        <translation>Le yt-dlp installé n’a pas répondu quand sa version lui a été demandée.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -794,6 +802,17 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
         <translation>Collez un ou plusieurs liens dans le champ de lien et cliquez sur «&#xa0;Télécharger&#xa0;». Ouvrez les Paramètres pour choisir l’emplacement d’enregistrement, le format, les outils et l’apparence.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) is/are running. Quit and resume them next time?</source>
+        <translation>
+            <numerusform>%n téléchargement est en cours. Quitter et le reprendre la prochaine fois&#xa0;?</numerusform>
+            <numerusform>%n téléchargements sont en cours. Quitter et les reprendre la prochaine fois&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,14 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
         <translation>Impossibile collocare la nuova copia di yt-dlp in %1 (%2).</translation>
     </message>
+    <message>
+        <source>The downloaded yt-dlp didn&apos;t answer when asked for its version, so it wasn&apos;t installed.</source>
+        <translation>Lo yt-dlp scaricato non ha risposto alla richiesta della sua versione, quindi non è stato installato.</translation>
+    </message>
+    <message>
+        <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
+        <translation>Lo yt-dlp installato non ha risposto alla richiesta della sua versione.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -794,6 +802,17 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
         <translation>Incolla uno o più link nel campo dei link e premi Scarica. Apri le Impostazioni per scegliere dove salvare, il formato, gli strumenti e l’aspetto.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) is/are running. Quit and resume them next time?</source>
+        <translation>
+            <numerusform>%n download è in corso. Uscire e riprenderlo la prossima volta?</numerusform>
+            <numerusform>%n download sono in corso. Uscire e riprenderli la prossima volta?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,14 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
         <translation>新しいyt-dlpを%1に配置できませんでした（%2）。</translation>
     </message>
+    <message>
+        <source>The downloaded yt-dlp didn&apos;t answer when asked for its version, so it wasn&apos;t installed.</source>
+        <translation>ダウンロードしたyt-dlpがバージョンの問い合わせに応答しなかったため、インストールしませんでした。</translation>
+    </message>
+    <message>
+        <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
+        <translation>インストール済みのyt-dlpがバージョンの問い合わせに応答しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -790,6 +798,16 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
         <translation>リンク欄に1つ以上のリンクを貼り付けて、「ダウンロード」を押してください。保存先、形式、ツール、外観は「設定」で選べます。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) is/are running. Quit and resume them next time?</source>
+        <translation>
+            <numerusform>%n件のダウンロードを実行中です。終了して次回再開しますか？</numerusform>
+        </translation>
     </message>
 </context>
 <context>

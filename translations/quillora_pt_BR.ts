@@ -652,6 +652,14 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <source>Couldn&apos;t put the new yt-dlp in place at %1 (%2).</source>
         <translation>Não foi possível colocar o novo yt-dlp em %1 (%2).</translation>
     </message>
+    <message>
+        <source>The downloaded yt-dlp didn&apos;t answer when asked for its version, so it wasn&apos;t installed.</source>
+        <translation>O yt-dlp baixado não respondeu quando sua versão foi consultada, então não foi instalado.</translation>
+    </message>
+    <message>
+        <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
+        <translation>O yt-dlp instalado não respondeu quando sua versão foi consultada.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -794,6 +802,17 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
     <message>
         <source>Paste one or more links into the link field and press Download. Open Settings to choose the save location, format, tools, and appearance.</source>
         <translation>Cole um ou mais links no campo de link e clique em Baixar. Abra as Configurações para escolher onde salvar, o formato, as ferramentas e a aparência.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) is/are running. Quit and resume them next time?</source>
+        <translation>
+            <numerusform>%n download está em andamento. Sair e retomá-lo na próxima vez?</numerusform>
+            <numerusform>%n downloads estão em andamento. Sair e retomá-los na próxima vez?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

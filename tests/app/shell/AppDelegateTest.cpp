@@ -397,7 +397,7 @@ TEST_F(AppDelegateTest, quittingWhileDownloadsRunAsksFirst)
         EXPECT_TRUE(box->isVisible());
         EXPECT_EQ(box->parentWidget(), delegate->mainWindow());
         EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-        EXPECT_TRUE(box->text().startsWith(u"2 download"_s)) << box->text().toStdString();
+        EXPECT_EQ(box->text(), u"2 downloads are running. Quit and resume them next time?"_s);
         ASSERT_NE(box->defaultButton(), nullptr);
         EXPECT_EQ(box->defaultButton()->objectName(), u"quitButton"_s);
 

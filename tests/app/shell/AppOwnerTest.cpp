@@ -175,7 +175,7 @@ TEST(AppOwner, quittingWhileADownloadRunsAsksThenStopsItsProcessesAndSavesItForN
         }));
     }
 
-    EXPECT_TRUE(question.startsWith(u"1 download"_s)) << question.toStdString();
+    EXPECT_EQ(question, u"1 download is running. Quit and resume it next time?"_s);
     QFile pids(pidFile);
     ASSERT_TRUE(pids.open(QIODevice::ReadOnly));
     const QList<QByteArray> started = pids.readAll().trimmed().split('\n');
