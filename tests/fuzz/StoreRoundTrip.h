@@ -10,29 +10,33 @@
 
 namespace quillora::fuzz {
 
-// Whether some text in `value` is a timestamp with a fraction of a second, which a file does not keep.
-inline bool holdsSubSecondTime(const QJsonValue& value)
+// The document with the records' timestamps (the members of these names) cut to the whole second, as a file keeps
+// them.
+inline QJsonValue inWholeSeconds(const QJsonValue& value)
 {
-    if (value.isString()) {
-        const std::optional<QDateTime> time = JsonCodec::parseTimestamp(value.toString());
-        return time && time->time().msec() != 0;
-    }
+    static const QStringList timeKeys { QStringLiteral("createdAt"), QStringLiteral("startedAt"),
+        QStringLiteral("completedAt"), QStringLiteral("lastAttemptAt") };
     if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        return std::any_of(array.begin(), array.end(), [](const QJsonValue& each) { return holdsSubSecondTime(each); });
+        QJsonArray array;
+        for (const QJsonValue& element : value.toArray())
+            array.append(inWholeSeconds(element));
+        return array;
     }
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        return std::any_of(
-            object.begin(), object.end(), [](const QJsonValue& each) { return holdsSubSecondTime(each); });
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const std::optional<QDateTime> time
+            = timeKeys.contains(member.key()) ? JsonCodec::parseTimestamp(member.value().toString()) : std::nullopt;
+        member.value() = time ? QJsonValue(JsonCodec::timestampText(*time)) : inWholeSeconds(member.value());
     }
-    return false;
+    return object;
 }
 
 // A store's file as the store reads it (JSONFile::read) and writes it again (JSONFile::writeEncodable): whatever the
 // bytes, reading them fails cleanly or gives a value; that value can be written, the written file reads back as the
-// same value (the same to the second, timestamps being kept in whole seconds) and writing that again gives the same
-// bytes. Returns the value read, if any, for checks of the store's own.
+// same value (to the second: files keep timestamps in whole seconds) and writing that again gives the same bytes.
+// Returns the value read, if any, for checks of the store's own.
 template <typename T> std::optional<T> checkStoreFile(const QByteArray& file)
 {
     const std::optional<QJsonValue> document = JsonCodec::parseDocument(file);
@@ -51,8 +55,9 @@ template <typename T> std::optional<T> checkStoreFile(const QByteArray& file)
     JsonResult<T> reread = JsonCoding<T>::decode(*writtenDocument);
     require(reread.has_value(), "a written file reads back",
         (reread ? QString() : reread.error().message()) + u'\n' + QString::fromUtf8(*written));
-    if (!holdsSubSecondTime(*document))
-        require(*reread == *read, "a written file reads back as the value written", QString::fromUtf8(*written));
+    const JsonResult<T> wholeSeconds = JsonCoding<T>::decode(inWholeSeconds(*document));
+    require(wholeSeconds.has_value() && *reread == *wholeSeconds,
+        "a written file reads back as the value written, to the second", QString::fromUtf8(*written));
 
     const Expected<QByteArray, QString> rewritten = JsonCodec::encodeFile(JsonCoding<T>::encode(*reread));
     require(rewritten.has_value() && *rewritten == *written, "a value read back is written byte for byte the same",
