@@ -320,10 +320,11 @@ bool appendValue(QByteArray& out, const QJsonValue& value, int depth)
         const double number = value.toDouble();
         if (!std::isfinite(number))
             return false;
-        // Whole numbers within the 64-bit range are written as integers, read exactly from the value (a
-        // double would round 2^63 - 1); everything else in the shortest form that reads back the same.
-        if (std::trunc(number) == number && number >= -9223372036854775808.0 && number < 9223372036854775808.0) {
-            out.append(QByteArray::number(value.toInteger()));
+        // Whole numbers within the 64-bit range are written as integers, read exactly from the value (its double
+        // would round the largest of them, from 2^63 - 512 on, up to 2^63, out of the range; toInteger() gives 0 for
+        // any number that is not one); everything else in the shortest form that reads back the same.
+        if (const qint64 integer = value.toInteger(); integer != 0 || number == 0) {
+            out.append(QByteArray::number(integer));
             return true;
         }
         out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));

@@ -118,6 +118,14 @@ TEST(JsonCodecTest, IntegersReadExactlyOverTheSigned64BitRange)
     }
     EXPECT_FALSE(JsonCodec::readInt(firstElement("[2147483648]")).has_value());
     EXPECT_EQ(JsonCodec::readInt(firstElement("[-2147483648]")).value_or(0), std::numeric_limits<int>::min());
+
+    // And they are written exactly, also where a double would round them out of the range.
+    for (const std::int64_t number :
+        { std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max() - 511,
+            std::numeric_limits<std::int64_t>::min(), std::int64_t(9007199254740993), std::int64_t(0) }) {
+        const Expected<QByteArray, QString> written = JsonCodec::encodeFragment(QJsonValue(qint64(number)), 0);
+        EXPECT_EQ(written.value_or(QByteArray()), QByteArray::number(qint64(number)));
+    }
 }
 
 TEST(JsonCodecTest, FileEncodingSortsEveryObjectAndIndents)
