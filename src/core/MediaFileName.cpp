@@ -179,6 +179,10 @@ QString fitted(const QString& stem, const QString& suffix)
     qsizetype bytes = 0;
     qsizetype previous = 0;
     for (qsizetype position = finder.toNextBoundary(); position > 0; position = finder.toNextBoundary()) {
+        // Qt's finder can place a boundary between the halves of a surrogate pair (an emoji before a Devanagari vowel
+        // sign); counted apart, the halves would not add up to the character's bytes.
+        if (position < stem.size() && stem[position - 1].isHighSurrogate() && stem[position].isLowSurrogate())
+            continue;
         const qsizetype characterBytes = QStringView(stem).sliced(previous, position - previous).toUtf8().size();
         if (bytes + characterBytes + suffixBytes > maximumNameBytes)
             break;
