@@ -18,7 +18,20 @@ inline void require(bool holds, const char* property, const QString& detail = {}
 {
     if (holds)
         return;
-    std::fprintf(stderr, "Property violated: %s\n%s\n", property, detail.toUtf8().constData());
+    // Control characters and halves of surrogate pairs as escapes, so that the text shows whole on a terminal.
+    QString shown;
+    for (qsizetype i = 0; i < detail.size(); ++i) {
+        const QChar c = detail[i];
+        const bool pair = c.isHighSurrogate() && i + 1 < detail.size() && detail[i + 1].isLowSurrogate();
+        if (pair) {
+            shown += detail.sliced(i++, 2);
+        } else if ((c.unicode() < 0x20 && c != u'\n') || c.unicode() == 0x7f || c.isSurrogate()) {
+            shown += QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0');
+        } else {
+            shown += c;
+        }
+    }
+    std::fprintf(stderr, "Property violated: %s\n%s\n", property, shown.toUtf8().constData());
     std::fflush(stderr);
     std::abort();
 }

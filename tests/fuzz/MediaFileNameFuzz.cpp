@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file names made from media titles. The input is the title; the suffix is taken from the title's end when it
-// holds a dot and is short enough, as a downloaded file's extension ("Title.en.srt"), else ".mp4".
+// The file names made from media titles. The input is the title; the suffix is the title's end from its first dot
+// when that could be the end of a downloaded file's name ("Title.en.srt"), else ".mp4".
 #include "FuzzCheck.h"
 
 #include "MediaFileName.h"
@@ -45,6 +45,8 @@ void checkFitted(const QString& title, const QString& suffix)
     require(utf8Size(name) <= MediaFileName::maximumNameBytes, "a file name fits the file system", all);
     require(std::none_of(name.begin(), name.end(), [](QChar c) { return c == u'/' || c == QChar(0); }),
         "a file name holds no slash and no NUL", all);
+    require(name.isValidUtf16() || !QString(stem + suffix).isValidUtf16(), "shortening never cuts a character in half",
+        all);
     if (utf8Size(suffix) <= MediaFileName::maximumNameBytes) {
         require(name.endsWith(suffix), "a file name keeps its suffix", all);
         require(stem.startsWith(name.chopped(suffix.size())), "a file name starts with its stem, maybe shortened", all);
@@ -56,10 +58,13 @@ void checkFitted(const QString& title, const QString& suffix)
 void check(const QString& title)
 {
     checkStem(title);
+    // A suffix comes from the name of a file the download wrote ("media.en.srt"), which the file system took: it has
+    // no slash or NUL, and it fits maximumNameBytes together with "media".
     const qsizetype dot = title.indexOf(u'.');
-    const bool suffixFromTitle = dot >= 0 && title.size() - dot <= 300 && !title.sliced(dot).contains(u'/')
-        && !title.sliced(dot).contains(QChar(0));
-    checkFitted(title, suffixFromTitle ? title.sliced(dot) : QStringLiteral(".mp4"));
+    const QString suffix = dot >= 0 ? title.sliced(dot) : QString();
+    const bool suffixFromTitle = dot >= 0 && !suffix.contains(u'/') && !suffix.contains(QChar(0))
+        && utf8Size(u"media" + suffix) <= MediaFileName::maximumNameBytes;
+    checkFitted(title, suffixFromTitle ? suffix : QStringLiteral(".mp4"));
 }
 
 } // namespace
