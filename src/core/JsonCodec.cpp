@@ -124,7 +124,12 @@ std::optional<QDateTime> parseTimestamp(QStringView text)
         = offsetSeconds == 0 ? QDateTime(date, clock, Qt::UTC) : QDateTime(date, clock, QTimeZone(offsetSeconds));
     if (!time.isValid())
         return std::nullopt;
-    return time.toUTC();
+    // Files hold UTC with a four-digit year; an offset can move an instant beyond them (before the year 1 or after
+    // 9999), and such a time would be written in a form that no longer reads back.
+    const QDateTime utc = time.toUTC();
+    if (utc.date().year() < 1 || utc.date().year() > 9999)
+        return std::nullopt;
+    return utc;
 }
 
 QString uuidText(const QUuid& id)
@@ -228,9 +233,9 @@ void appendIndent(QByteArray& out, int depth)
     out.append(static_cast<qsizetype>(depth) * 2, ' ');
 }
 
-void appendString(QByteArray& out, const QString& text)
+// The text in UTF-8 with JSON's escapes for quotes, backslashes and control characters.
+void appendEscapedUtf8(QByteArray& out, QStringView text)
 {
-    out.append('"');
     const QByteArray utf8 = text.toUtf8();
     const char* const begin = utf8.constData();
     const char* const end = begin + utf8.size();
@@ -271,6 +276,33 @@ void appendString(QByteArray& out, const QString& text)
         }
     }
     out.append(plain, end - plain);
+}
+
+// Half a surrogate pair (read from a file that spelled it "\ud800") has no UTF-8 form: it is written as the escape it
+// was read from, so that the text reads back unchanged.
+void appendEscapedWithLoneSurrogates(QByteArray& out, QStringView text)
+{
+    qsizetype plain = 0; // start of the run not yet copied
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            appendEscapedUtf8(out, text.sliced(plain, i - plain));
+            out.append("\\u");
+            out.append(QByteArray::number(text[i].unicode(), 16));
+            plain = i + 1;
+        }
+    }
+    appendEscapedUtf8(out, text.sliced(plain));
+}
+
+void appendString(QByteArray& out, const QString& text)
+{
+    out.append('"');
+    if (text.isValidUtf16())
+        appendEscapedUtf8(out, text);
+    else
+        appendEscapedWithLoneSurrogates(out, text);
     out.append('"');
 }
 
@@ -288,10 +320,11 @@ bool appendValue(QByteArray& out, const QJsonValue& value, int depth)
         const double number = value.toDouble();
         if (!std::isfinite(number))
             return false;
-        // Whole numbers within the 64-bit range are written as integers, read exactly from the value (a
-        // double would round 2^63 - 1); everything else in the shortest form that reads back the same.
-        if (std::trunc(number) == number && number >= -9223372036854775808.0 && number < 9223372036854775808.0) {
-            out.append(QByteArray::number(value.toInteger()));
+        // Whole numbers within the 64-bit range are written as integers, read exactly from the value (its double
+        // would round the largest of them, from 2^63 - 512 on, up to 2^63, out of the range; toInteger() gives 0 for
+        // any number that is not one); everything else in the shortest form that reads back the same.
+        if (const qint64 integer = value.toInteger(); integer != 0 || number == 0) {
+            out.append(QByteArray::number(integer));
             return true;
         }
         out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));

@@ -62,9 +62,9 @@ QString normalize(const QString& link)
 QString completed(const QString& link)
 {
     QString result = link.trimmed();
-    // Mail programs and chat clients wrap links as <https://...>. The brackets go, but nothing inside them is
-    // trimmed: what the user put between them is what they meant.
-    if (result.startsWith(u'<') && result.endsWith(u'>'))
+    // Mail programs and chat clients wrap links as <https://...>, and a quoted message may wrap them again. The
+    // brackets go, but nothing inside them is trimmed: what the user put between them is what they meant.
+    while (result.size() >= 2 && result.startsWith(u'<') && result.endsWith(u'>'))
         result = result.mid(1, result.size() - 2);
     if (!result.contains(u"://") && !hasScheme(result) && looksLikeHost(result))
         result.prepend(u"https://");

@@ -144,6 +144,10 @@ qsizetype graphemesFitting(const QString& text, qsizetype budget)
     qsizetype keep = 0;
     qsizetype bytes = 0;
     for (qsizetype position = finder.toNextBoundary(); position > 0; position = finder.toNextBoundary()) {
+        // Qt's finder can place a boundary between the halves of a surrogate pair (an emoji before a Devanagari vowel
+        // sign); counted apart, the halves would not add up to the character's bytes.
+        if (position < text.size() && text[position - 1].isHighSurrogate() && text[position].isLowSurrogate())
+            continue;
         const qsizetype pieceBytes = QStringView(text).sliced(keep, position - keep).toUtf8().size();
         if (bytes + pieceBytes > budget)
             break;

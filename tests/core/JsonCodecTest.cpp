@@ -38,6 +38,12 @@ TEST(JsonCodecTest, TimestampsParseOnlyDatesWithTimeAndZone)
         { u" 2024-03-05T14:07:09Z", std::nullopt },
         { u"1709647629", std::nullopt },
         { u"", std::nullopt },
+        // The first and the last second a file can hold, and instants beyond them that a zone would put there: in UTC
+        // they fall before the year 1 or after 9999, which four digits cannot write back.
+        { u"0001-01-01T00:00:00Z", QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) },
+        { u"9999-12-31T23:59:59Z", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC) },
+        { u"0001-01-01T00:00:00+05:00", std::nullopt },
+        { u"9999-12-31T23:00:00-05:00", std::nullopt },
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -56,6 +62,17 @@ TEST(JsonCodecTest, TimestampsAreWrittenInUtcWithTheFractionDropped)
     EXPECT_EQ(JsonCodec::timestampText(early), u"1969-12-31T23:59:58Z");
     EXPECT_EQ(JsonCodec::parseTimestamp(JsonCodec::timestampText(berlin)), JsonCodec::wholeSeconds(berlin));
     EXPECT_NE(JsonCodec::wholeSeconds(berlin), berlin);
+}
+
+TEST(JsonCodecTest, EveryTimestampReadIsWrittenSoThatItReadsBack)
+{
+    for (const char16_t* text : { u"0001-01-01T00:00:00Z", u"0001-01-01T05:00:00+05:00", u"9999-12-31T23:59:59.999Z",
+             u"9999-12-31T18:59:59-05:00" }) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        const std::optional<QDateTime> time = JsonCodec::parseTimestamp(QString::fromUtf16(text));
+        ASSERT_TRUE(time.has_value());
+        EXPECT_EQ(JsonCodec::parseTimestamp(JsonCodec::timestampText(*time)), JsonCodec::wholeSeconds(*time));
+    }
 }
 
 TEST(JsonCodecTest, UuidsAreUpperCaseCanonicalText)
@@ -101,6 +118,14 @@ TEST(JsonCodecTest, IntegersReadExactlyOverTheSigned64BitRange)
     }
     EXPECT_FALSE(JsonCodec::readInt(firstElement("[2147483648]")).has_value());
     EXPECT_EQ(JsonCodec::readInt(firstElement("[-2147483648]")).value_or(0), std::numeric_limits<int>::min());
+
+    // And they are written exactly, also where a double would round them out of the range.
+    for (const std::int64_t number :
+        { std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max() - 511,
+            std::numeric_limits<std::int64_t>::min(), std::int64_t(9007199254740993), std::int64_t(0) }) {
+        const Expected<QByteArray, QString> written = JsonCodec::encodeFragment(QJsonValue(qint64(number)), 0);
+        EXPECT_EQ(written.value_or(QByteArray()), QByteArray::number(qint64(number)));
+    }
 }
 
 TEST(JsonCodecTest, FileEncodingSortsEveryObjectAndIndents)
@@ -129,6 +154,20 @@ TEST(JsonCodecTest, FileEncodingSortsEveryObjectAndIndents)
                    "  \"c\": -9223372036854775808\n"
                    "}\n"));
     EXPECT_EQ(JsonCodec::parseDocument(*encoded), QJsonValue(outer));
+}
+
+TEST(JsonCodecTest, TextWithLoneSurrogatesReadsBackUnchanged)
+{
+    // A file may spell half a surrogate pair ("\ud800"); there is no UTF-8 for it, so it is written as that escape.
+    const QString text = QString::fromUtf16(u"a\xD800"
+                                            u"b\U0001F3B5c\xDFFF"
+                                            u"\xDBFF");
+    const Expected<QByteArray, QString> encoded = JsonCodec::encodeFile(QJsonArray { text });
+    ASSERT_TRUE(encoded.has_value());
+    EXPECT_EQ(*encoded,
+        QByteArray("[\n  \"a\\ud800b\xF0\x9F\x8E\xB5"
+                   "c\\udfff\\udbff\"\n]\n"));
+    EXPECT_EQ(JsonCodec::parseDocument(*encoded), QJsonValue(QJsonArray { text }));
 }
 
 TEST(JsonCodecTest, NumbersJsonCannotHoldFailTheEncoding)

@@ -29,10 +29,11 @@ TEST(LinkIntakeTest, KeepsWebLinksWithAHostAndSaysWhyTheOthersCannotBeDownloaded
     const QString noHost = u"This link does not name a website."_s;
     const LinkIntake intake = LinkIntake::read(u"https://a.test/1 HTTP://B.test/2 <https://c.test/3> www.d.test/4 "
                                                "e.test/v/5 http:--exec=x http:///path ftp://f.test/x "
-                                               "mailto:x@y.test hello clip.mp4 https://[::1/"_s);
+                                               "mailto:x@y.test hello clip.mp4 https://[::1/ <<https://g.test/6>>"_s);
+    // A link is kept as its writer meant it, so that the row, the site's folder and the history know its host.
     EXPECT_EQ(intake.links,
         QStringList({ u"https://a.test/1"_s, u"HTTP://B.test/2"_s, u"https://c.test/3"_s, u"https://www.d.test/4"_s,
-            u"https://e.test/v/5"_s }));
+            u"https://e.test/v/5"_s, u"https://g.test/6"_s }));
     const std::vector<LinkIntake::Refusal> refused {
         { u"http:--exec=x"_s, noHost },
         { u"http:///path"_s, noHost },

@@ -36,6 +36,8 @@ const NormalizeCase cases[] = {
     { "blanks outside the brackets are trimmed first", u"  <https://example.com/a>\n"_s, u"https://example.com/a"_s },
     { "blanks inside the brackets stay", u"< https://example.com/a >"_s, u" https://example.com/a "_s },
     { "a lone bracket is kept", u"<https://example.com/a"_s, u"<https://example.com/a"_s },
+    { "brackets around brackets go too", u"<<https://example.com/a>>"_s, u"https://example.com/a"_s },
+    { "nothing in brackets is nothing", u"<<>>"_s, u""_s },
     { "empty text stays empty", u"   "_s, u""_s },
 
     // Supplying a scheme

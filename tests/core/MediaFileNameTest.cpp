@@ -195,6 +195,21 @@ TEST(MediaFileNameTest, AFirstCharacterTooLongForANameIsCutBetweenCodePoints)
     }
 }
 
+// Qt's boundary finder can put a boundary between the two halves of a character outside the Basic Multilingual Plane
+// (an emoji followed by a Devanagari vowel sign): the name must still fit and keep whole characters.
+TEST(MediaFileNameTest, FittedNeverCutsACharacterInTwo)
+{
+    const QString stem = repeated(u"🎵\u0909"_s, 60);
+    for (const QString& suffix : { u".mp4"_s, u".en.srt"_s, u".a"_s }) {
+        SCOPED_TRACE(suffix.toStdString());
+        const QString name = MediaFileName::fitted(stem, suffix);
+        EXPECT_LE(utf8Size(name), MediaFileName::maximumNameBytes);
+        EXPECT_GT(utf8Size(name), MediaFileName::maximumNameBytes - 8);
+        EXPECT_TRUE(name.isValidUtf16());
+        EXPECT_TRUE(name.endsWith(suffix));
+    }
+}
+
 // ---- isPartialData ----
 
 TEST(MediaFileNameTest, TellsPartialDataFromFinishedFiles)
