@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -125,13 +126,15 @@ TEST_F(QuilloraLaunchTest, aSecondLaunchHandsOverToTheRunningOneAndEnds)
 
 TEST_F(QuilloraLaunchTest, aCrashedInstanceLeavesNothingThatBlocksTheNextLaunch)
 {
+    const auto sockets = [&] { return QDir(folder.path() + u"/runtime"_s).entryList({ u"*.socket"_s }, QDir::System); };
     {
         QProcess crashed;
         ASSERT_FALSE(startRunning(crashed).isEmpty());
+        // It listens once its window is up, which on a busy machine may come a moment after the first line.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sockets().isEmpty(); }, hangLimitMs));
         stop(crashed);
     }
-    ASSERT_FALSE(QDir(folder.path() + u"/runtime"_s).entryList({ u"*.socket"_s }, QDir::System).isEmpty())
-        << "the crash should leave its socket behind";
+    ASSERT_FALSE(sockets().isEmpty()) << "the crash should leave its socket behind";
 
     QProcess next;
     EXPECT_EQ(startRunning(next), u"yt-dlp update check: notApplicable"_s);
