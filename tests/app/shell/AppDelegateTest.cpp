@@ -5,6 +5,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/AppAssets.h"
 #include "support/QtApplicationEnvironment.h"
+#include "support/QuitsAfter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -343,21 +344,7 @@ TEST_F(AppDelegateTest, helpShowsOneMessage)
     EXPECT_EQ(delegate->helpBox(), nullptr);
 }
 
-// Runs the event loop, doing `step` once it runs; true when the application quit by itself. The application only
-// quits from its running event loop; a guard ends a loop that would otherwise never end.
-bool quitsAfter(const std::function<void()>& step)
-{
-    bool guardFired = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        guardFired = true;
-        QCoreApplication::exit(1);
-    });
-    guard.start(std::chrono::seconds(30));
-    QTimer::singleShot(0, step);
-    return QApplication::exec() == 0 && !guardFired;
-}
+using test::quitsAfter;
 
 TEST_F(AppDelegateTest, closingTheMainWindowQuitsWhateverElseIsOpen)
 {

@@ -10,6 +10,7 @@
 #include "model/AppModel.h"
 #include "support/QtApplicationEnvironment.h"
 #include "support/QtPrinters.h"
+#include "support/QuitsAfter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,21 +73,7 @@ TEST(AppOwner, buildsOnItsFolderAndLeavesNothingBehindButWhatWasSaved)
     EXPECT_EQ(saved[0].state, JobState::queued);
 }
 
-// Runs the event loop, doing `step` once it runs; true when the application quit by itself (a guard ends a loop that
-// would otherwise never end).
-bool quitsAfter(const std::function<void()>& step)
-{
-    bool guardFired = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        guardFired = true;
-        QCoreApplication::exit(1);
-    });
-    guard.start(std::chrono::seconds(60));
-    QTimer::singleShot(0, step);
-    return QApplication::exec() == 0 && !guardFired;
-}
+using test::quitsAfter;
 
 // Waits, through the model's change signal, until `condition` holds.
 bool waitFor(AppModel& model, const std::function<bool()>& condition)
