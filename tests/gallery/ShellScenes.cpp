@@ -82,6 +82,8 @@ const bool registered = registerScenes({
     { QStringLiteral("about-panel"), [] { return static_cast<QWidget*>(new AboutDialog); }, {} },
     { QStringLiteral("help-message"), [] { return static_cast<QWidget*>(AppDelegate::buildHelpBox()); }, {} },
     { QStringLiteral("main-window-menu"), mainWindowWithMenu, {} },
+    { QStringLiteral("quit-question"), [] { return static_cast<QWidget*>(AppDelegate::buildQuitConfirmation(2)); },
+        {} },
 });
 
 } // namespace

@@ -358,6 +358,29 @@ QString AppDelegate::keyboardHelp()
     return lines.join(u"\n• "_s);
 }
 
+namespace {
+
+// Quillora's message boxes: the headline stands out as an alert's does, and the icon is the application's.
+void giveAlertLook(QMessageBox* box)
+{
+    // The label is the box's own, found by its long-standing name.
+    if (auto* headline = box->findChild<QLabel*>(u"qt_msgbox_label"_s)) {
+        QFont font = headline->font();
+        font.setBold(true);
+        headline->setFont(font);
+    }
+    const QImage& logo
+        = Theme::isDark(box) && !AppAssets::darkLogo().isNull() ? AppAssets::darkLogo() : AppAssets::logo();
+    if (!logo.isNull()) {
+        QPixmap icon = QPixmap::fromImage(
+            logo.scaled(QSize(64, 64) * box->devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon.setDevicePixelRatio(box->devicePixelRatio());
+        box->setIconPixmap(icon);
+    }
+}
+
+} // namespace
+
 QMessageBox* AppDelegate::buildHelpBox(QWidget* parent)
 {
     auto* box = new QMessageBox(parent);
@@ -368,22 +391,9 @@ QMessageBox* AppDelegate::buildHelpBox(QWidget* parent)
         + tr("Paste one or more links into the link field and press Download. Open Settings to choose the save "
              "location, format, tools, and appearance.")
         + u"\n\n"_s + keyboardHelp());
-    // The headline stands out as an alert's does; the label is the box's own, found by its long-standing name.
-    if (auto* headline = box->findChild<QLabel*>(u"qt_msgbox_label"_s)) {
-        QFont font = headline->font();
-        font.setBold(true);
-        headline->setFont(font);
-    }
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
-    const QImage& logo
-        = Theme::isDark(box) && !AppAssets::darkLogo().isNull() ? AppAssets::darkLogo() : AppAssets::logo();
-    if (!logo.isNull()) {
-        QPixmap icon = QPixmap::fromImage(
-            logo.scaled(QSize(64, 64) * box->devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        icon.setDevicePixelRatio(box->devicePixelRatio());
-        box->setIconPixmap(icon);
-    }
+    giveAlertLook(box);
     box->setAttribute(Qt::WA_QuitOnClose, false);
     return box;
 }
@@ -422,19 +432,12 @@ void AppDelegate::quit()
         return;
     }
     if (!m_quitConfirmation) {
-        auto* box = new QMessageBox(m_mainWindow.get());
-        box->setObjectName(u"quitConfirmation"_s);
-        box->setIcon(QMessageBox::Question);
-        box->setWindowTitle(tr("Quit Quillora"));
-        QPushButton* quitButton = box->addButton(tr("Quit"), QMessageBox::AcceptRole);
-        quitButton->setObjectName(u"quitButton"_s);
-        box->addButton(QMessageBox::Cancel);
-        box->setDefaultButton(quitButton);
-        box->setEscapeButton(QMessageBox::Cancel);
+        QMessageBox* box = buildQuitConfirmation(running, m_mainWindow.get());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setAttribute(Qt::WA_QuitOnClose, false);
         // A sheet on the main window, without a nested event loop: the answer arrives as a click.
         box->setWindowModality(Qt::WindowModal);
+        QAbstractButton* quitButton = box->defaultButton();
         connect(box, &QMessageBox::buttonClicked, this, [this, quitButton](QAbstractButton* button) {
             // After the box has finished with the click: quitting closes it with every other window.
             if (button == quitButton)
@@ -443,11 +446,34 @@ void AppDelegate::quit()
         m_quitConfirmation = box;
     }
     // The count of this moment, also when the question is asked again while it is still open.
-    m_quitConfirmation->setText(tr("%n download(s) is/are running. Quit and resume them next time?", nullptr, running));
+    m_quitConfirmation->setText(quitQuestion(running));
     activate(); // a sheet on a minimised window would go unseen
     m_quitConfirmation->open();
     m_quitConfirmation->raise();
     m_quitConfirmation->activateWindow();
+}
+
+QString AppDelegate::quitQuestion(int running)
+{
+    return tr("%n download(s) is/are running. Quit and resume them next time?", nullptr, running);
+}
+
+QMessageBox* AppDelegate::buildQuitConfirmation(int running, QWidget* parent)
+{
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(u"quitConfirmation"_s);
+    box->setWindowTitle(tr("Quit Quillora"));
+    box->setText(quitQuestion(running));
+    QPushButton* quitButton = box->addButton(tr("Quit"), QMessageBox::AcceptRole);
+    quitButton->setObjectName(u"quitButton"_s);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(quitButton);
+    box->setEscapeButton(QMessageBox::Cancel);
+    giveAlertLook(box);
+    // The question reads in two lines, not five: a message box would wrap it to the width of its buttons.
+    if (auto* headline = box->findChild<QLabel*>(u"qt_msgbox_label"_s))
+        headline->setMinimumWidth(headline->fontMetrics().averageCharWidth() * 34);
+    return box;
 }
 
 void AppDelegate::quitNow()

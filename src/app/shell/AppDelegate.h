@@ -98,6 +98,9 @@ public:
 
     // A new Help message box owned by `parent`.
     [[nodiscard]] static QMessageBox* buildHelpBox(QWidget* parent = nullptr);
+    // The question quitting asks while `running` downloads run; Quit is its default button.
+    [[nodiscard]] static QMessageBox* buildQuitConfirmation(int running, QWidget* parent = nullptr);
+    [[nodiscard]] static QString quitQuestion(int running);
     // The Help's list of keys, written with the desktop's names for them.
     [[nodiscard]] static QString keyboardHelp();
 
