@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DownloadQueue.h"
+#include "ProcessEnd.h"
 
 #include "DownloadQueueProbe.h"
 #include "EngineEvent.h"
@@ -52,17 +53,9 @@ namespace {
 // Only reached when something is broken; a failing assertion then beats a hung test.
 constexpr auto patience = 120s;
 
-// Waits for a process to end without polling: a pidfd becomes readable when its process has exited. A process that
-// is already gone (and reaped) counts as ended.
 bool waitForExit(pid_t pid)
 {
-    const int fd = int(::syscall(SYS_pidfd_open, pid, 0));
-    if (fd < 0)
-        return errno == ESRCH;
-    pollfd entry { fd, POLLIN, 0 };
-    const int ready = ::poll(&entry, 1, int(std::chrono::milliseconds(patience).count()));
-    ::close(fd);
-    return ready == 1;
+    return test::hasEnded(pid, std::chrono::duration_cast<std::chrono::milliseconds>(patience));
 }
 
 // Every process whose command line mentions `marker`, and their descendants: the processes of one download run.

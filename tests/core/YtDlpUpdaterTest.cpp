@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YtDlpUpdater.h"
+#include "ProcessEnd.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -236,17 +237,7 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Whether a process has ended, waiting for it (without polling) up to a bound that only a hung process reaches.
-bool hasEnded(pid_t pid)
-{
-    const int handle = int(::syscall(SYS_pidfd_open, pid, 0));
-    if (handle < 0)
-        return errno == ESRCH; // gone and reaped
-    pollfd ended { handle, POLLIN, 0 };
-    const bool done = ::poll(&ended, 1, 60'000) == 1;
-    ::close(handle);
-    return done;
-}
+using test::hasEnded;
 
 // The updater blocks while it waits, so tests run it on a thread of its own, as the application does.
 template <typename Function> auto runOffThisThread(Function function)

@@ -26,12 +26,16 @@ void LinkField::insertWhole(const QString& text)
 {
     if (isReadOnly() || text.isEmpty())
         return;
-    const qsizetype kept = this->text().size() - selectedText().size();
-    if (kept + text.size() > maxLength()) {
+    if (!fits(text, selectedText().size())) {
         Q_EMIT tooLong(text);
         return;
     }
     insert(text);
+}
+
+bool LinkField::fits(const QString& text, qsizetype replaced) const
+{
+    return this->text().size() - replaced + text.size() <= maxLength();
 }
 
 void LinkField::pasteWhole(bool fromSelection)
@@ -76,8 +80,8 @@ void LinkField::dropEvent(QDropEvent* event)
     const QMimeData* data = event->mimeData();
     if (data != nullptr && data->hasText() && !isReadOnly()) {
         const QString text = data->text();
-        const qsizetype kept = this->text().size() - (event->source() == this ? selectedText().size() : 0);
-        if (kept + text.size() > maxLength()) {
+        // Text dragged within the field moves: its selection makes room.
+        if (!fits(text, event->source() == this ? selectedText().size() : 0)) {
             event->acceptProposedAction();
             Q_EMIT tooLong(text);
             return;

@@ -35,6 +35,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Whether the field holds its text with `replaced` characters of it replaced by `text`.
+    [[nodiscard]] bool fits(const QString& text, qsizetype replaced) const;
 };
 
 } // namespace quillora

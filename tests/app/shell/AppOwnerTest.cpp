@@ -4,6 +4,7 @@
 #include "shell/AppOwner.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
+#include "ProcessEnd.h"
 #include "SettingsStore.h"
 #include "TempHome.h"
 #include "YtDlpUpdater.h"
@@ -87,16 +88,7 @@ bool waitFor(AppModel& model, const std::function<bool()>& condition)
     return true;
 }
 
-bool hasEnded(pid_t pid)
-{
-    const int handle = int(::syscall(SYS_pidfd_open, pid, 0));
-    if (handle < 0)
-        return errno == ESRCH; // gone and reaped
-    pollfd ended { handle, POLLIN, 0 };
-    const bool done = ::poll(&ended, 1, 60'000) == 1;
-    ::close(handle);
-    return done;
-}
+using test::hasEnded;
 
 // Quit with one download running and one just finished: the user is asked, and once they confirm, the running
 // download's processes (the downloader and what it started) are stopped, it is saved as interrupted for the next

@@ -3,6 +3,7 @@
 // without a display, one instance per user that takes the links of later launches, the launch's update line, and
 // recovery from a crashed instance.
 #include "JobStore.h"
+#include "ProcessEnd.h"
 #include "SettingsStore.h"
 #include "TestPaths.h"
 
@@ -308,12 +309,8 @@ TEST_F(QuilloraLaunchTest, toldToEndItStopsItsDownloadsAndSavesThemForNextTime)
     EXPECT_EQ(running.exitStatus(), QProcess::NormalExit) << "the signal ended the program on the spot";
     EXPECT_EQ(running.exitCode(), 0);
     for (const QByteArray& pid : started()) {
-        const int handle = int(::syscall(SYS_pidfd_open, pid.toInt(), 0));
-        if (handle < 0)
-            continue; // gone and reaped
-        pollfd ended { handle, POLLIN, 0 };
-        EXPECT_EQ(::poll(&ended, 1, hangLimitMs), 1) << "process " << pid.toStdString() << " outlived the program";
-        ::close(handle);
+        EXPECT_TRUE(quillora::test::hasEnded(pid.toInt(), std::chrono::milliseconds(hangLimitMs)))
+            << "process " << pid.toStdString() << " outlived the program";
     }
     const std::vector<quillora::DownloadJob> saved = quillora::JobStore(supportDirectory()).load();
     ASSERT_EQ(saved.size(), 1u);
