@@ -85,6 +85,8 @@ QString LaunchUpdateCheck::line(const YtDlpUpdater::Outcome& outcome)
         return u"notDue"_s;
     case Kind::notApplicable:
         return u"notApplicable"_s;
+    case Kind::installed:
+        return u"installed(version: "_s + quoted(outcome.to) + u')';
     }
     Q_UNREACHABLE();
     return {};

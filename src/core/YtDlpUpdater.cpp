@@ -2,21 +2,19 @@
 #include "YtDlpUpdater.h"
 
 #include "ProcessRunner.h"
+#include "ReleaseService.h"
+#include "SignatureVerifier.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSysInfo>
 #include <QTemporaryFile>
 
@@ -36,115 +34,42 @@ namespace quillora {
 namespace {
 
 const QString toolName = u"yt-dlp"_s;
-const QString markerName = u".last-update-check"_s;
 const QString sumsAssetName = u"SHA2-256SUMS"_s;
-const QByteArray userAgent = "Quillora-updater";
-constexpr int transferTimeoutMs = 60'000;
+const QString signatureAssetName = u"SHA2-256SUMS.sig"_s;
 
 QString systemErrorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-struct HttpResponse {
-    int status = 0;
-    QByteArray body; // empty when the body went to a sink
-};
-
-using FetchResult = Expected<HttpResponse, QString>;
-
-// One GET request, waited for on the calling thread. The updater runs on a worker thread without an event loop of its
-// own, so a private loop runs just until the reply has finished. Redirects are followed (release assets are served
-// from another host; the checksum vouches for the content) but never onto a link that is not fetchable. When `sink`
-// is given the body is streamed into it instead of being held in memory.
-FetchResult fetch(const QUrl& url, QIODevice* sink = nullptr)
-{
-    if (!YtDlpUpdater::isFetchable(url))
-        return Unexpected { YtDlpUpdater::UpdateError::insecureLink(url).description() };
-
-    QNetworkAccessManager network;
-    network.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
-
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
-    request.setTransferTimeout(transferTimeoutMs);
-
-    std::unique_ptr<QNetworkReply> reply(network.get(request));
-    std::optional<QUrl> refusedRedirect;
-    QString sinkError;
-    HttpResponse response;
-
-    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& target) {
-        if (YtDlpUpdater::isFetchable(target)) {
-            Q_EMIT reply->redirectAllowed();
-        } else {
-            refusedRedirect = target;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
-        const QByteArray chunk = reply->readAll();
-        if (!sink) {
-            response.body += chunk;
-        } else if (sinkError.isEmpty() && sink->write(chunk) != chunk.size()) {
-            sinkError = sink->errorString();
-            reply->abort();
-        }
-    });
-
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (refusedRedirect)
-        return Unexpected { YtDlpUpdater::UpdateError::insecureLink(*refusedRedirect).description() };
-    if (!sinkError.isEmpty())
-        return Unexpected { QCoreApplication::translate("YtDlpUpdater", "Couldn't save the download from %1 (%2).")
-                                .arg(url.host(), sinkError) };
-
-    // An HTTP answer of any status is a response, not a transport failure: its status is judged by the caller.
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        return Unexpected {
-            QCoreApplication::translate("YtDlpUpdater", "Couldn't reach %1 (%2).").arg(url.host(), reply->errorString())
-        };
-    response.status = status.toInt();
-    return response;
-}
-
-bool isInDomain(const QString& host, const QString& domain)
-{
-    return !host.isEmpty() && (host == domain || host.endsWith(u'.' + domain));
-}
-
-// The first asset named exactly `name`; later assets of the same name are not considered.
-std::optional<QUrl> assetLink(const QJsonArray& assets, const QString& name)
-{
-    for (const QJsonValue& asset : assets) {
-        const QJsonObject object = asset.toObject();
-        if (object.value("name"_L1).toString() != name || !object.value("name"_L1).isString())
-            continue;
-        const QJsonValue link = object.value("browser_download_url"_L1);
-        if (!link.isString())
-            return std::nullopt;
-        const QUrl url(link.toString(), QUrl::StrictMode);
-        if (!url.isValid())
-            return std::nullopt;
-        return url;
-    }
-    return std::nullopt;
-}
+using ReleaseService::fetch;
+using ReleaseService::FetchResult;
 
 std::optional<QString> checkAssetLink(const QUrl& url, const QString& domain)
 {
     const QString host = url.host();
-    if (!isInDomain(host, domain))
+    if (!ReleaseService::isInDomain(host, domain))
         return YtDlpUpdater::UpdateError::badResponse(u"unexpected host "_s + (host.isEmpty() ? u"?"_s : host))
             .description();
-    if (!YtDlpUpdater::isFetchable(url))
+    if (!ReleaseService::isFetchable(url))
         return YtDlpUpdater::UpdateError::insecureLink(url).description();
     return std::nullopt;
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+// A small state file beside the program, replaced in one step; failing to write it costs at most a check too many.
+void writeText(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text.toUtf8() + '\n');
+        (void)file.commit();
+    }
 }
 
 // Writes the verified program beside its final place, durably and executable, so that the one rename that follows
@@ -186,12 +111,15 @@ QString YtDlpUpdater::UpdateError::description() const
         return QCoreApplication::translate(
             "YtDlpUpdater", "The downloaded yt-dlp didn't match its published checksum.");
     case Kind::insecureLink:
-        return QCoreApplication::translate(
-            "YtDlpUpdater", "Quillora fetches yt-dlp updates only over https and refused %1.")
+        return QCoreApplication::translate("YtDlpUpdater", "Quillora fetches its tools only over https and refused %1.")
             .arg(detail);
     case Kind::noAnswer:
         return QCoreApplication::translate(
             "YtDlpUpdater", "The downloaded yt-dlp didn't answer when asked for its version, so it wasn't installed.");
+    case Kind::badSignature:
+        return QCoreApplication::translate("YtDlpUpdater",
+            "The checksums of this yt-dlp release aren't signed with yt-dlp's release key (%1), so it wasn't installed.")
+            .arg(detail);
     }
     return {};
 }
@@ -204,10 +132,46 @@ YtDlpUpdater::YtDlpUpdater(Config config)
     : m_config(std::move(config))
 { }
 
-QUrl YtDlpUpdater::defaultReleaseApi()
+QUrl YtDlpUpdater::defaultReleaseApi(Channel channel)
 {
-    static const QUrl address(u"https://api.github.com/repos/yt-dlp/yt-dlp/releases/latest"_s);
-    return address;
+    // Nightly builds are published as releases of a repository of their own, with the same assets and signing key.
+    return channel == Channel::nightly
+        ? QUrl(u"https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds/releases/latest"_s)
+        : QUrl(u"https://api.github.com/repos/yt-dlp/yt-dlp/releases/latest"_s);
+}
+
+QString YtDlpUpdater::defaultDownloadDomain()
+{
+    return u"github.com"_s;
+}
+
+QByteArray YtDlpUpdater::defaultSigningKeys()
+{
+    QFile key(u":/keys/yt-dlp-release.asc"_s);
+    return key.open(QIODevice::ReadOnly) ? key.readAll() : QByteArray();
+}
+
+QString YtDlpUpdater::channelName(Channel channel)
+{
+    return channel == Channel::nightly ? u"nightly"_s : u"stable"_s;
+}
+
+YtDlpUpdater::Config YtDlpUpdater::configFor(Channel channel)
+{
+    Config config;
+    config.channel = channel;
+    config.releaseApi = defaultReleaseApi(channel);
+    if (const std::optional<QUrl> mirror = ReleaseService::addressFromEnvironment("QUILLORA_YTDLP_RELEASE_URL")) {
+        config.releaseApi = *mirror;
+        config.downloadDomain = mirror->host();
+    }
+    const QString keyFile = qEnvironmentVariable("QUILLORA_YTDLP_SIGNING_KEY");
+    if (!keyFile.isEmpty()) {
+        // A named key that cannot be read trusts nothing rather than falling back to the shipped key.
+        QFile key(keyFile);
+        config.signingKeys = key.open(QIODevice::ReadOnly) ? key.readAll() : QByteArray();
+    }
+    return config;
 }
 
 QString YtDlpUpdater::currentCpuArchitecture()
@@ -226,15 +190,7 @@ std::optional<QString> YtDlpUpdater::assetNameForCpu(const QString& architecture
 
 bool YtDlpUpdater::isFetchable(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == "https"_L1)
-        return true;
-    // Plain http only where nothing can listen in: the tests' own server on this machine.
-    if (url.scheme() != "http"_L1)
-        return false;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return ReleaseService::isFetchable(url);
 }
 
 YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& userOverride, bool force) const
@@ -252,13 +208,22 @@ YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& us
     } else if (const std::optional<QString> helpers = m_config.helpersDirectory();
                helpers && ToolLocator::isExecutable(*helpers + u'/' + toolName)) {
         installedCopy = *helpers + u'/' + toolName;
-    } else {
+    } else if (!m_config.fetchWhenMissing) {
         return Outcome::notApplicable();
     }
 
-    const QString marker = managedDirectory + u'/' + markerName;
+    // A copy of another channel is replaced by this channel's latest release whatever their versions: going back from
+    // nightly to stable means an older version on purpose. A copy from before channels were recorded is stable.
+    const QString channelFile = managedDirectory + u'/' + channelFileName();
+    const QString installedChannel = installedCopy == managedCopy ? readText(channelFile) : QString();
+    const bool switchingChannel = installedCopy == managedCopy
+        && (installedChannel.isEmpty() ? m_config.channel != Channel::stable
+                                       : installedChannel != channelName(m_config.channel));
+
+    const QString marker = managedDirectory + u'/' + markerName();
     const QDateTime now = m_config.now();
-    if (!force) {
+    // The first copy and a change of channel are fetched at once; only keeping current waits a day between checks.
+    if (!force && !installedCopy.isEmpty() && !switchingChannel) {
         const QFileInfo markerInfo(marker);
         const QDateTime lastCheck = markerInfo.exists() ? markerInfo.lastModified() : QDateTime();
         // A marker from the future cannot be trusted: it was stamped while the clock was wrong, and honouring it would
@@ -283,25 +248,40 @@ YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& us
                                    .arg(marker, markerFile.errorString()));
     markerFile.close();
 
-    const VersionResult installedVersion = version(installedCopy, m_config.versionTimeLimit);
-    if (!installedVersion && installedVersion.error() == VersionFailure::noAnswer)
-        return Outcome::failed(QCoreApplication::translate(
-            "YtDlpUpdater", "The installed yt-dlp didn't answer when asked for its version."));
-    if (!installedVersion)
-        return Outcome::failed(
-            QCoreApplication::translate("YtDlpUpdater", "Couldn't read the installed yt-dlp version."));
+    std::optional<QString> installedVersion;
+    if (!installedCopy.isEmpty()) {
+        const VersionResult reported = version(installedCopy, m_config.versionTimeLimit);
+        if (!reported && reported.error() == VersionFailure::noAnswer)
+            return Outcome::failed(QCoreApplication::translate(
+                "YtDlpUpdater", "The installed yt-dlp didn't answer when asked for its version."));
+        // A managed copy that no longer runs is replaced like a missing one; any other is left alone.
+        if (!reported && installedCopy != managedCopy)
+            return Outcome::failed(
+                QCoreApplication::translate("YtDlpUpdater", "Couldn't read the installed yt-dlp version."));
+        if (reported)
+            installedVersion = *reported;
+    }
 
     const ReleaseResult release = latestRelease();
     if (!release)
         return Outcome::failed(release.error());
 
-    if (!isVersion(release->tag, *installedVersion))
-        return Outcome::upToDate(*installedVersion);
+    if (installedVersion && !switchingChannel) {
+        if (!isVersion(release->tag, *installedVersion))
+            return Outcome::upToDate(*installedVersion);
+        // A version the user went back from is skipped until a newer one comes out.
+        if (release->tag == readText(managedDirectory + u'/' + heldBackFileName()))
+            return Outcome::upToDate(*installedVersion);
+    }
 
     // Always into the managed place, also when the version compared came from the helpers copy: the application
     // never writes into its own installation.
     if (const InstallResult installed = install(*release, managedCopy); !installed)
         return Outcome::failed(installed.error());
+    writeText(channelFile, channelName(m_config.channel));
+    QFile::remove(managedDirectory + u'/' + heldBackFileName());
+    if (!installedVersion)
+        return Outcome::installed(release->tag);
     return Outcome::updated(*installedVersion, release->tag);
 }
 
@@ -333,16 +313,18 @@ YtDlpUpdater::ReleaseResult YtDlpUpdater::latestRelease() const
     if (!document.isObject() || !tag.isString() || !assetsValue.isArray() || !assetsAreObjects)
         return badResponse(u"release JSON"_s);
 
-    const std::optional<QUrl> binaryURL = assetLink(assets, *m_config.assetName);
-    const std::optional<QUrl> sumsURL = binaryURL ? assetLink(assets, sumsAssetName) : std::nullopt;
-    if (!binaryURL || !sumsURL)
+    const std::optional<QUrl> binaryURL = ReleaseService::assetLink(assets, *m_config.assetName);
+    const std::optional<QUrl> sumsURL = binaryURL ? ReleaseService::assetLink(assets, sumsAssetName) : std::nullopt;
+    const std::optional<QUrl> signatureURL
+        = sumsURL ? ReleaseService::assetLink(assets, signatureAssetName) : std::nullopt;
+    if (!binaryURL || !sumsURL || !signatureURL)
         return badResponse(u"assets"_s);
 
-    for (const QUrl& link : { *binaryURL, *sumsURL }) {
+    for (const QUrl& link : { *binaryURL, *sumsURL, *signatureURL }) {
         if (const std::optional<QString> error = checkAssetLink(link, m_config.downloadDomain))
             return failure(*error);
     }
-    return Release { tag.toString(), *binaryURL, *sumsURL };
+    return Release { tag.toString(), *binaryURL, *sumsURL, *signatureURL };
 }
 
 YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const QString& path) const
@@ -358,6 +340,16 @@ YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const 
         return failure(sums.error());
     if (sums->status != 200)
         return badResponse(u"checksums"_s);
+    const FetchResult signature = fetch(release.signatureURL);
+    if (!signature)
+        return failure(signature.error());
+    if (signature->status != 200)
+        return badResponse(u"signature"_s);
+    // The checksums vouch for the program only once the release key vouches for the checksums.
+    const SignatureVerifier::Result verified
+        = SignatureVerifier::verifyDetached(sums->body, signature->body, m_config.signingKeys);
+    if (!verified.isGood())
+        return failure(UpdateError::badSignature(verified.detail).description());
     const std::optional<QString> expected = expectedHash(*m_config.assetName, QString::fromUtf8(sums->body));
     if (!expected)
         return badResponse(u"checksums"_s);
@@ -398,11 +390,49 @@ YtDlpUpdater::InstallResult YtDlpUpdater::install(const Release& release, const 
         return failure(UpdateError::verificationFailed(detail).description());
     }
 
-    // One rename: a download that is running the old program keeps it (the old file lives on until it ends), and
-    // every later start finds the new one. There is never a moment without a complete program at `path`.
-    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(path).constData()) != 0)
+    // The copy in use stays as the previous one (a second name for the same file, so there is never a moment without
+    // it), then one rename puts the new one in place: a download that is running the old program keeps it, and every
+    // later start finds the new one.
+    const QByteArray current = QFile::encodeName(path);
+    const QByteArray previous = QFile::encodeName(QFileInfo(path).absolutePath() + u'/' + previousName());
+    if (QFileInfo::exists(path)) {
+        (void)::unlink(previous.constData());
+        if (::link(current.constData(), previous.constData()) != 0)
+            (void)QFile::copy(path, QFile::decodeName(previous));
+    }
+    if (std::rename(QFile::encodeName(staging).constData(), current.constData()) != 0)
         return failure(QCoreApplication::translate("YtDlpUpdater", "Couldn't put the new yt-dlp in place at %1 (%2).")
                            .arg(path, systemErrorText(errno)));
+    return {};
+}
+
+YtDlpUpdater::InstallResult YtDlpUpdater::usePrevious() const
+{
+    const QString directory = m_config.managedDirectory();
+    const QString current = directory + u'/' + toolName;
+    const QString previous = directory + u'/' + previousName();
+    if (!ToolLocator::isExecutable(previous))
+        return Unexpected { QCoreApplication::translate("YtDlpUpdater", "There is no previous yt-dlp to go back to.") };
+    const VersionResult abandoned = version(current, m_config.versionTimeLimit);
+
+    // Swapped through a third name, so each of the two names always holds a complete program.
+    const QString swap = directory + u"/yt-dlp.swap"_s;
+    QFile::remove(swap);
+    const auto fail = [&] {
+        return Unexpected { QCoreApplication::translate("YtDlpUpdater", "Couldn't put the previous yt-dlp back (%1).")
+                                .arg(systemErrorText(errno)) };
+    };
+    const bool hadCurrent = QFileInfo::exists(current);
+    if (hadCurrent && ::link(QFile::encodeName(current).constData(), QFile::encodeName(swap).constData()) != 0)
+        return fail();
+    if (std::rename(QFile::encodeName(previous).constData(), QFile::encodeName(current).constData()) != 0) {
+        QFile::remove(swap);
+        return fail();
+    }
+    if (hadCurrent)
+        (void)std::rename(QFile::encodeName(swap).constData(), QFile::encodeName(previous).constData());
+    if (abandoned)
+        writeText(directory + u'/' + heldBackFileName(), *abandoned);
     return {};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YtDlpUpdater.h"
 #include "ProcessEnd.h"
+#include "TestSigner.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -185,6 +186,7 @@ const QString releasePath = u"/repos/yt-dlp/yt-dlp/releases/latest"_s;
 const QString binaryPath = u"/releases/download/yt-dlp_linux"_s;
 const QString binaryRedirectPath = u"/objects/yt-dlp_linux-build"_s;
 const QString sumsPath = u"/releases/download/SHA2-256SUMS"_s;
+const QString signaturePath = u"/releases/download/SHA2-256SUMS.sig"_s;
 const QString releaseTag = u"2024.10.22"_s;
 const QString oldVersion = u"2024.01.01"_s;
 
@@ -276,12 +278,19 @@ protected:
                 releaseJson(tag,
                     { asset(u"yt-dlp_linux.zip"_s, m_server.url(u"/wrong"_s).toString()),
                         asset(u"yt-dlp_linux"_s, m_server.url(binaryPath).toString()),
-                        asset(u"SHA2-256SUMS"_s, m_server.url(sumsPath).toString()) }),
+                        asset(u"SHA2-256SUMS"_s, m_server.url(sumsPath).toString()),
+                        asset(u"SHA2-256SUMS.sig"_s, m_server.url(signaturePath).toString()) }),
                 {} });
         m_server.answer(binaryPath, { 302, {}, m_server.url(binaryRedirectPath).toEncoded() });
         m_server.answer(binaryRedirectPath, { 200, program, {} });
-        m_server.answer(
-            sumsPath, { 200, sha256("other") + "  yt-dlp_macos\n" + sha256(program) + "  yt-dlp_linux\n", {} });
+        serveSums({ 200, sha256("other") + "  yt-dlp_macos\n" + sha256(program) + "  yt-dlp_linux\n", {} });
+    }
+
+    // The checksum list with its signature by the trusted test key (or by `signer`).
+    void serveSums(const ReleaseServer::Answer& sums, const ::test::TestSigner& signer = ::test::TestSigner::trusted())
+    {
+        m_server.answer(sumsPath, sums);
+        m_server.answer(signaturePath, { 200, signer.sign(sums.body), {} });
     }
 
     [[nodiscard]] YtDlpUpdater::Config config() const
@@ -290,6 +299,9 @@ protected:
         config.releaseApi = m_server.url(releasePath);
         config.downloadDomain = u"127.0.0.1"_s;
         config.assetName = u"yt-dlp_linux"_s;
+        config.signingKeys = ::test::TestSigner::trusted().publicKey();
+        config.channel = m_channel;
+        config.fetchWhenMissing = m_fetchWhenMissing;
         config.managedDirectory = [dir = managedDir()] { return dir; };
         config.helpersDirectory = [dir = helpersDir(), present = m_helpersPresent]() -> std::optional<QString> {
             return present ? std::optional(dir) : std::nullopt;
@@ -332,6 +344,8 @@ protected:
     ReleaseServer m_server;
     QDateTime m_now = QDateTime(QDate(2024, 11, 2), QTime(9, 30, 0), Qt::UTC);
     bool m_helpersPresent = false;
+    YtDlpUpdater::Channel m_channel = YtDlpUpdater::Channel::stable;
+    bool m_fetchWhenMissing = true;
     std::chrono::milliseconds m_versionTimeLimit = YtDlpUpdater::defaultVersionTimeLimit;
     const QByteArray m_oldProgram = fakeDownloader(oldVersion);
     const QByteArray m_newProgram = fakeDownloader(releaseTag);
@@ -432,7 +446,9 @@ TEST_F(YtDlpUpdaterTest, ReadsTheLatestReleaseAndChecksItsLinks)
     };
     const auto bad
         = [](const char* detail) { return UpdateError::badResponse(QString::fromUtf8(detail)).description(); };
+    const QString signature = sums + u".sig"_s;
     const QJsonObject sumsAsset = asset(u"SHA2-256SUMS"_s, sums);
+    const QJsonObject signatureAsset = asset(u"SHA2-256SUMS.sig"_s, signature);
 
     struct Case {
         const char* what;
@@ -440,55 +456,58 @@ TEST_F(YtDlpUpdaterTest, ReadsTheLatestReleaseAndChecksItsLinks)
         std::variant<YtDlpUpdater::Release, QString> expected;
     };
     const Case cases[] = {
-        { "complete", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset }), {} },
-            YtDlpUpdater::Release { releaseTag, QUrl(binary), QUrl(sums) } },
+        { "complete", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
+            YtDlpUpdater::Release { releaseTag, QUrl(binary), QUrl(sums), QUrl(signature) } },
         { "sub-domain",
             { 200,
-                body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://objects.github.com/b"_s), sumsAsset }),
+                body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://objects.github.com/b"_s), sumsAsset, signatureAsset }),
                 {} },
-            YtDlpUpdater::Release { releaseTag, QUrl(u"https://objects.github.com/b"_s), QUrl(sums) } },
-        { "status 403", { 403, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset }), {} },
+            YtDlpUpdater::Release { releaseTag, QUrl(u"https://objects.github.com/b"_s), QUrl(sums), QUrl(signature) } },
+        { "status 403", { 403, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
             bad("status") },
         { "not an object", { 200, "[1, 2]", {} }, bad("release JSON") },
-        { "tag not text", { 200, body(2024, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset }), {} },
+        { "tag not text", { 200, body(2024, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
             bad("release JSON") },
         { "no tag", { 200, QJsonDocument(QJsonObject { { u"assets"_s, QJsonArray {} } }).toJson(), {} },
             bad("release JSON") },
         { "assets not a list", { 200, body(releaseTag, QJsonObject {}), {} }, bad("release JSON") },
         { "an asset not an object",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, 7 }), {} },
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset, 7 }), {} },
             bad("release JSON") },
         { "no checksum list", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary) }), {} },
             bad("assets") },
-        { "no program", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_macos"_s, binary), sumsAsset }), {} },
+        { "no signature",
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset }), {} },
+            bad("assets") },
+        { "no program", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_macos"_s, binary), sumsAsset, signatureAsset }), {} },
             bad("assets") },
         { "first of a name decides",
             { 200,
                 body(releaseTag,
                     QJsonArray { QJsonObject { { u"name"_s, u"yt-dlp_linux"_s }, { u"browser_download_url"_s, 5 } },
-                        asset(u"yt-dlp_linux"_s, binary), sumsAsset }),
+                        asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }),
                 {} },
             bad("assets") },
         { "foreign host",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://example.com/b"_s), sumsAsset }),
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://example.com/b"_s), sumsAsset, signatureAsset }),
                 {} },
             bad("unexpected host example.com") },
         { "same letters, no dot",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://evilgithub.com/b"_s), sumsAsset }),
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://evilgithub.com/b"_s), sumsAsset, signatureAsset }),
                 {} },
             bad("unexpected host evilgithub.com") },
         { "domain as a prefix",
             { 200,
                 body(releaseTag,
                     QJsonArray { asset(u"yt-dlp_linux"_s, binary),
-                        asset(u"SHA2-256SUMS"_s, u"https://github.com.example.net/s"_s) }),
+                        asset(u"SHA2-256SUMS"_s, u"https://github.com.example.net/s"_s), signatureAsset }),
                 {} },
             bad("unexpected host github.com.example.net") },
         { "no host",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"/releases/b"_s), sumsAsset }), {} },
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"/releases/b"_s), sumsAsset, signatureAsset }), {} },
             bad("unexpected host ?") },
         { "plain http",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"http://github.com/b"_s), sumsAsset }), {} },
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"http://github.com/b"_s), sumsAsset, signatureAsset }), {} },
             UpdateError::insecureLink(QUrl(u"http://github.com/b"_s)).description() },
     };
     for (const Case& c : cases) {
@@ -542,8 +561,9 @@ TEST_F(YtDlpUpdaterTest, AUserChosenDownloaderIsLeftAlone)
     EXPECT_EQ(check(u""_s), Outcome::updated(oldVersion, releaseTag));
 }
 
-TEST_F(YtDlpUpdaterTest, NothingInstalledMeansNothingToUpdate)
+TEST_F(YtDlpUpdaterTest, NothingInstalledIsLeftAloneUnlessAskedToFetch)
 {
+    m_fetchWhenMissing = false;
     const QFileDevice::Permissions notExecutable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const std::pair<const char*, std::function<void()>> cases[] = {
         { "no copy anywhere", [] {} },
@@ -569,6 +589,17 @@ TEST_F(YtDlpUpdaterTest, NothingInstalledMeansNothingToUpdate)
         EXPECT_FALSE(QFile::exists(marker())) << what;
         EXPECT_THAT(m_server.requests(), testing::IsEmpty()) << what;
     }
+}
+
+TEST_F(YtDlpUpdaterTest, TheFirstCheckFetchesTheFirstCopy)
+{
+    // Checked a moment ago, and still fetched: until there is a copy, the daily rule has nothing to keep current.
+    stampMarker(m_now);
+    EXPECT_EQ(check(), Outcome::installed(releaseTag));
+    EXPECT_EQ(contents(managedCopy()), m_newProgram);
+    EXPECT_EQ(contents(managedDir() + u"/yt-dlp.channel"_s), "stable\n");
+    EXPECT_FALSE(QFile::exists(managedDir() + u"/yt-dlp.previous"_s));
+    EXPECT_EQ(check(), Outcome::notDue());
 }
 
 TEST_F(YtDlpUpdaterTest, NoBuildForThisProcessorMeansNothingToUpdate)
@@ -628,12 +659,19 @@ TEST_F(YtDlpUpdaterTest, AFailedCheckStillWaitsADay)
     EXPECT_EQ(m_server.requests().size(), 1);
 }
 
-TEST_F(YtDlpUpdaterTest, AnInstalledCopyThatCannotTellItsVersionFails)
+TEST_F(YtDlpUpdaterTest, AnInstalledCopyThatCannotTellItsVersion)
 {
-    installManaged(fakeDownloader(oldVersion, 1));
+    // The helpers copy belongs to the installation: the check says so and leaves it.
+    m_helpersPresent = true;
+    writeFile(helpersDir() + u"/yt-dlp"_s, fakeDownloader(oldVersion, 1), executable);
     EXPECT_EQ(check(), Outcome::failed(u"Couldn't read the installed yt-dlp version."_s));
     EXPECT_EQ(markerTime(), m_now);
     EXPECT_THAT(m_server.requests(), testing::IsEmpty());
+
+    // Our own copy that no longer runs is fetched afresh.
+    installManaged(fakeDownloader(oldVersion, 1));
+    EXPECT_EQ(check(std::nullopt, true), Outcome::installed(releaseTag));
+    EXPECT_EQ(contents(managedCopy()), m_newProgram);
 }
 
 // ---- What a check does ----
@@ -642,7 +680,7 @@ TEST_F(YtDlpUpdaterTest, ANewerReleaseReplacesTheManagedCopy)
 {
     installManaged(m_oldProgram);
     // The checksum list may write the name with "*" and the digest in upper case.
-    m_server.answer(sumsPath, { 200, sha256(m_newProgram).toUpper() + " *yt-dlp_linux\n", {} });
+    serveSums({ 200, sha256(m_newProgram).toUpper() + " *yt-dlp_linux\n", {} });
 
     EXPECT_EQ(check(), Outcome::updated(oldVersion, releaseTag));
     EXPECT_EQ(contents(managedCopy()), m_newProgram);
@@ -692,13 +730,131 @@ TEST_F(YtDlpUpdaterTest, NothingChangesUnlessTheDownloadIsVerified)
     };
     installManaged(m_oldProgram);
     for (const Case& c : cases) {
-        m_server.answer(sumsPath, c.sums);
+        serveSums(c.sums);
         m_server.answer(binaryRedirectPath, c.program);
         EXPECT_EQ(check(std::nullopt, true), Outcome::failed(c.expected)) << c.what;
         EXPECT_EQ(contents(managedCopy()), m_oldProgram) << c.what;
         EXPECT_FALSE(QFile::exists(staging())) << c.what;
         EXPECT_EQ(markerTime(), m_now) << c.what;
     }
+}
+
+TEST_F(YtDlpUpdaterTest, OnlyChecksumsSignedWithTheTrustedKeyCount)
+{
+    const QByteArray sums = sha256(m_newProgram) + "  yt-dlp_linux\n";
+    const QByteArray signedByUs = ::test::TestSigner::trusted().sign(sums);
+    QByteArray damaged = signedByUs;
+    damaged[damaged.size() - 5] = char(damaged[damaged.size() - 5] ^ 0x40);
+    struct Case {
+        const char* what;
+        ReleaseServer::Answer signature;
+        QByteArray trustedKeys;
+        bool refused;
+    };
+    const Case cases[] = {
+        { "by another key", { 200, ::test::TestSigner::stranger().sign(sums), {} },
+            ::test::TestSigner::trusted().publicKey(), true },
+        { "over other checksums", { 200, ::test::TestSigner::trusted().sign(sums + "x"), {} },
+            ::test::TestSigner::trusted().publicKey(), true },
+        { "damaged", { 200, damaged, {} }, ::test::TestSigner::trusted().publicKey(), true },
+        { "not a signature", { 200, "hello", {} }, ::test::TestSigner::trusted().publicKey(), true },
+        { "no trusted key", { 200, signedByUs, {} }, QByteArray("not a key"), true },
+        // The shipped key is yt-dlp's own: it does not vouch for the test signer.
+        { "the shipped key", { 200, signedByUs, {} }, YtDlpUpdater::defaultSigningKeys(), true },
+        { "both keys trusted", { 200, signedByUs, {} },
+            ::test::TestSigner::stranger().publicKey() + ::test::TestSigner::trusted().publicKey(), false },
+    };
+    ASSERT_FALSE(YtDlpUpdater::defaultSigningKeys().isEmpty());
+    for (const Case& c : cases) {
+        installManaged(m_oldProgram);
+        m_server.answer(sumsPath, { 200, sums, {} });
+        m_server.answer(signaturePath, c.signature);
+        YtDlpUpdater::Config configuration = config();
+        configuration.signingKeys = c.trustedKeys;
+        const Outcome outcome
+            = runOffThisThread([&] { return YtDlpUpdater(configuration).updateIfDue(std::nullopt, true); });
+        if (c.refused) {
+            EXPECT_EQ(outcome.kind, Outcome::Kind::failed) << c.what;
+            EXPECT_THAT(outcome.message.toStdString(), HasSubstr("aren't signed with yt-dlp's release key")) << c.what;
+            EXPECT_EQ(contents(managedCopy()), m_oldProgram) << c.what;
+            EXPECT_THAT(m_server.requests(), testing::Not(testing::Contains(binaryRedirectPath.toUtf8()))) << c.what;
+        } else {
+            EXPECT_EQ(outcome, Outcome::updated(oldVersion, releaseTag)) << c.what;
+        }
+    }
+    m_server.answer(signaturePath, { 404, "gone", {} });
+    installManaged(m_oldProgram);
+    EXPECT_EQ(check(std::nullopt, true), Outcome::failed(UpdateError::badResponse(u"signature"_s).description()));
+}
+
+TEST_F(YtDlpUpdaterTest, AChangeOfChannelInstallsThatChannelsLatest)
+{
+    // Stable's latest is older than the nightly build in use, and going back to stable installs it all the same.
+    const QString nightly = u"2024.11.01.231012"_s;
+    installManaged(fakeDownloader(nightly));
+    writeFile(managedDir() + u"/yt-dlp.channel"_s, "nightly\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    stampMarker(m_now);
+    EXPECT_EQ(check(), Outcome::updated(nightly, releaseTag));
+    EXPECT_EQ(contents(managedCopy()), m_newProgram);
+    EXPECT_EQ(contents(managedDir() + u"/yt-dlp.channel"_s), "stable\n");
+    EXPECT_EQ(check(), Outcome::notDue());
+
+    // A copy from before channels were recorded counts as stable.
+    QFile::remove(managedDir() + u"/yt-dlp.channel"_s);
+    m_channel = YtDlpUpdater::Channel::nightly;
+    serveRelease(nightly, fakeDownloader(nightly));
+    EXPECT_EQ(check(), Outcome::updated(releaseTag, nightly));
+    EXPECT_EQ(contents(managedDir() + u"/yt-dlp.channel"_s), "nightly\n");
+}
+
+TEST_F(YtDlpUpdaterTest, ThePreviousCopyCanBePutBackAndItsSuccessorIsHeldBack)
+{
+    const auto usePrevious = [&] { return runOffThisThread([&] { return YtDlpUpdater(config()).usePrevious(); }); };
+    installManaged(m_oldProgram);
+    EXPECT_FALSE(usePrevious().has_value());
+
+    ASSERT_EQ(check(), Outcome::updated(oldVersion, releaseTag));
+    EXPECT_EQ(contents(managedDir() + u"/yt-dlp.previous"_s), m_oldProgram);
+
+    ASSERT_TRUE(usePrevious().has_value());
+    EXPECT_EQ(contents(managedCopy()), m_oldProgram);
+    EXPECT_EQ(contents(managedDir() + u"/yt-dlp.previous"_s), m_newProgram);
+    EXPECT_FALSE(QFile::exists(managedDir() + u"/yt-dlp.swap"_s));
+
+    // The version gone back from is not installed again; the next release is.
+    EXPECT_EQ(check(std::nullopt, true), Outcome::upToDate(oldVersion));
+    EXPECT_EQ(contents(managedCopy()), m_oldProgram);
+    const QString later = u"2024.12.01"_s;
+    serveRelease(later, fakeDownloader(later));
+    EXPECT_EQ(check(std::nullopt, true), Outcome::updated(oldVersion, later));
+    EXPECT_FALSE(QFile::exists(managedDir() + u"/yt-dlp.held-back"_s));
+}
+
+TEST(YtDlpUpdaterRules, TheEnvironmentNamesAMirrorAndItsKey)
+{
+    QTemporaryDir folder;
+    const QString keyFile = folder.filePath(u"key.asc"_s);
+    QFile key(keyFile);
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("-----BEGIN PGP PUBLIC KEY BLOCK-----\nmirror\n");
+    key.close();
+
+    const YtDlpUpdater::Config plain = YtDlpUpdater::configFor(YtDlpUpdater::Channel::nightly);
+    EXPECT_EQ(plain.releaseApi.toString(), u"https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds/releases/latest"_s);
+    EXPECT_EQ(plain.downloadDomain, u"github.com"_s);
+    EXPECT_EQ(plain.signingKeys, YtDlpUpdater::defaultSigningKeys());
+
+    qputenv("QUILLORA_YTDLP_RELEASE_URL", "http://127.0.0.1:8123/latest.json");
+    qputenv("QUILLORA_YTDLP_SIGNING_KEY", QFile::encodeName(keyFile));
+    const YtDlpUpdater::Config mirrored = YtDlpUpdater::configFor(YtDlpUpdater::Channel::stable);
+    EXPECT_EQ(mirrored.releaseApi.toString(), u"http://127.0.0.1:8123/latest.json"_s);
+    EXPECT_EQ(mirrored.downloadDomain, u"127.0.0.1"_s);
+    EXPECT_EQ(mirrored.signingKeys, QByteArray("-----BEGIN PGP PUBLIC KEY BLOCK-----\nmirror\n"));
+    // A named key that cannot be read trusts nothing; it never falls back to the shipped key.
+    qputenv("QUILLORA_YTDLP_SIGNING_KEY", "/nonexistent/key.asc");
+    EXPECT_TRUE(YtDlpUpdater::configFor(YtDlpUpdater::Channel::stable).signingKeys.isEmpty());
+    qunsetenv("QUILLORA_YTDLP_RELEASE_URL");
+    qunsetenv("QUILLORA_YTDLP_SIGNING_KEY");
 }
 
 TEST_F(YtDlpUpdaterTest, AnUpToDateCopyIsKept)
@@ -744,7 +900,7 @@ TEST_F(YtDlpUpdaterTest, AProgramThatNeverAnswersIsStoppedAndTheCheckEnds)
         SCOPED_TRACE(c.what);
         QFile::remove(pidFile);
         installManaged(c.installed);
-        m_server.answer(sumsPath, { 200, sha256(c.downloaded) + "  yt-dlp_linux\n", {} });
+        serveSums({ 200, sha256(c.downloaded) + "  yt-dlp_linux\n", {} });
         m_server.answer(binaryRedirectPath, { 200, c.downloaded, {} });
 
         EXPECT_EQ(check(std::nullopt, true), Outcome::failed(c.expected));
