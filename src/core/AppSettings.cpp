@@ -42,6 +42,8 @@ QJsonObject toJson(const AppSettings& settings)
     writer.put(u"preventSleep", settings.preventSleep);
     writer.put(u"cookiesFromBrowser", settings.cookiesFromBrowser);
     writer.put(u"appearance", settings.appearance);
+    writer.put(u"ytDlpSource", settings.ytDlpSource);
+    writer.put(u"ytDlpChannel", settings.ytDlpChannel);
     return writer.take();
 }
 
@@ -59,6 +61,8 @@ JsonResult<AppSettings> AppSettings::fromJson(const QJsonValue& value)
     reader.required(u"preventSleep", settings.preventSleep);
     reader.optional(u"cookiesFromBrowser", settings.cookiesFromBrowser);
     reader.tolerant(u"appearance", settings.appearance);
+    reader.tolerant(u"ytDlpSource", settings.ytDlpSource);
+    reader.tolerant(u"ytDlpChannel", settings.ytDlpChannel);
     return reader.finish(std::move(settings));
 }
 

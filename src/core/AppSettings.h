@@ -3,6 +3,7 @@
 
 #include "Appearance.h"
 #include "CookieBrowser.h"
+#include "DownloaderSource.h"
 #include "FormatSelection.h"
 #include "JsonCodec.h"
 
@@ -38,6 +39,10 @@ struct AppSettings {
     // Read tolerantly: a file from before this setting, or one naming an appearance this version does not know,
     // gives `system` and keeps every other setting.
     Appearance appearance = Appearance::system;
+    // Which yt-dlp runs when `tools.ytDlp` names none, and which releases keep Quillora's own copy current. Read
+    // tolerantly like `appearance`: older files give Quillora's own copy on the stable channel.
+    DownloaderSource ytDlpSource = DownloaderSource::managed;
+    ReleaseChannel ytDlpChannel = ReleaseChannel::stable;
 
     // The user's home folder with "Downloads" appended, without a trailing separator.
     [[nodiscard]] static QString defaultOutputDirectory();

@@ -7,6 +7,7 @@
 #include "HistoryEntry.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
+#include "JsRuntime.h"
 #include "LinkNormalizer.h"
 #include "MediaFileName.h"
 #include "ProcessRunner.h"
@@ -14,6 +15,7 @@
 #include "SiteFolder.h"
 #include "StorePaths.h"
 #include "ToolLocator.h"
+#include "ToolProbe.h"
 #include "YtDlpCommandBuilder.h"
 
 #include <QCoreApplication>
@@ -561,9 +563,18 @@ Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outpu
 {
     const std::optional<CookieBrowser> cookies
         = m_cookielessRetries.contains(job.id) ? std::nullopt : m_settings.cookiesFromBrowser;
+    // The downloader as the settings choose it, and the JavaScript runtime for it: one installed on the computer, else
+    // Quillora's own deno. Both questions are answered from memory after the first run of each program.
+    const std::optional<QString> downloader
+        = ToolLocator::locateDownloader(m_settings.ytDlpSource, m_settings.tools.ytDlp);
+    std::optional<JsRuntime> runtime = JsRuntimes::findInstalled();
+    if (!runtime)
+        runtime = JsRuntimes::findOwn(ToolLocator::managedDirectory());
+    const QStringList runtimeArguments
+        = downloader && runtime ? JsRuntimes::arguments(runtime, ToolProbe::ytDlpVersion(*downloader)) : QStringList();
     return YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, outputDirectory,
-        m_settings.tools.ytDlp, cookies, ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg),
-        job.itemIndex);
+        downloader ? downloader : m_settings.tools.ytDlp, cookies,
+        ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg), job.itemIndex, runtimeArguments);
 }
 
 void DownloadQueue::drain(const std::shared_ptr<EngineEventStream>& events, const QUuid& id, std::uint64_t runId)

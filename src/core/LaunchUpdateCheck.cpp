@@ -50,12 +50,14 @@ LaunchUpdateCheck::~LaunchUpdateCheck()
     }
 }
 
-void LaunchUpdateCheck::start(Check check, Sink sink)
+void LaunchUpdateCheck::start(Check check, Sink sink, std::function<void()> ended)
 {
     Q_ASSERT(!m_thread);
-    m_thread.reset(QThread::create([check = std::move(check), sink = std::move(sink)] {
+    m_thread.reset(QThread::create([check = std::move(check), sink = std::move(sink), ended = std::move(ended)] {
         const QString text = u"yt-dlp update check: "_s + line(check()) + u'\n';
         sink(text.toUtf8());
+        if (ended)
+            ended();
     }));
     m_thread->setObjectName(u"com.quillora.update-check"_s);
     m_thread->start(QThread::LowPriority);

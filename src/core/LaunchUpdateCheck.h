@@ -30,8 +30,9 @@ public:
     ~LaunchUpdateCheck();
     Q_DISABLE_COPY_MOVE(LaunchUpdateCheck)
 
-    // Runs `check` on a new thread and hands its line, with a line feed, to `sink`. Called once.
-    void start(Check check, Sink sink = writeToStandardError);
+    // Runs `check` on a new thread and hands its line, with a line feed, to `sink`, then calls `ended` (on that
+    // thread). Called once.
+    void start(Check check, Sink sink = writeToStandardError, std::function<void()> ended = {});
 
     [[nodiscard]] bool isRunning() const;
     // Waits until the check has written its line; false when `deadline` came first.

@@ -111,8 +111,8 @@ Result verifyDetached(const QByteArray& data, const QByteArray& signature, const
             detail = errorText(candidate->status);
             continue;
         }
-        constexpr unsigned int unusable = GPGME_SIGSUM_KEY_REVOKED | GPGME_SIGSUM_KEY_EXPIRED
-            | GPGME_SIGSUM_SIG_EXPIRED | GPGME_SIGSUM_RED | GPGME_SIGSUM_BAD_POLICY;
+        constexpr unsigned int unusable = GPGME_SIGSUM_KEY_REVOKED | GPGME_SIGSUM_KEY_EXPIRED | GPGME_SIGSUM_SIG_EXPIRED
+            | GPGME_SIGSUM_RED | GPGME_SIGSUM_BAD_POLICY;
         if (candidate->summary & unusable) {
             detail = u"the key is revoked or expired"_s;
             continue;

@@ -90,6 +90,18 @@ std::optional<QString> locate(const QString& tool, const std::optional<QString>&
     return std::nullopt;
 }
 
+std::optional<QString> locateDownloader(DownloaderSource source, const std::optional<QString>& userOverride)
+{
+    const QString tool = u"yt-dlp"_s;
+    if (source == DownloaderSource::managed || (userOverride && isExecutable(expandTilde(*userOverride))))
+        return locate(tool, userOverride);
+    QStringList directories = appProvidedDirectories(tool);
+    directories.removeAll(managedDirectory());
+    if (auto found = firstExecutableIn(directories + trustedDirectories(), tool))
+        return found;
+    return firstExecutableIn(qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts), tool);
+}
+
 QString managedDirectory()
 {
     return userDataDirectory() + u"/Quillora/bin"_s;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DownloaderSource.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +18,12 @@ namespace ToolLocator {
 // order is: the user's own path from the settings (a leading "~" is expanded), the directories the application
 // provides itself, the trusted directories, and last the directories of the application's own PATH.
 [[nodiscard]] std::optional<QString> locate(const QString& tool, const std::optional<QString>& userOverride);
+
+// The downloader the downloads run: the user's own file when it is executable; otherwise Quillora's own copy (with
+// `source` managed) or the first one installed on this system. With Quillora's own copy chosen but not there yet, the
+// system's stands in.
+[[nodiscard]] std::optional<QString> locateDownloader(
+    DownloaderSource source, const std::optional<QString>& userOverride);
 
 // Where the application keeps its own, self-updated copy of the downloader. Not created here.
 [[nodiscard]] QString managedDirectory();

@@ -86,7 +86,8 @@ QString progressTemplate()
 
 Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
     const std::optional<QString>& toolOverride, const std::optional<CookieBrowser>& cookiesFromBrowser,
-    const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex)
+    const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex,
+    const QStringList& runtimeArguments)
 {
     Command command;
     command.executable = ToolLocator::locate(u"yt-dlp"_s, toolOverride).value_or(u"/usr/local/bin/yt-dlp"_s);
@@ -131,7 +132,7 @@ Command makeCommand(const QString& url, const FormatSelection& format, const QSt
         if (format.embedThumbnail && canCarryThumbnail(format))
             arguments << u"--embed-thumbnail"_s;
     }
-    arguments << u"--no-mtime"_s;
+    arguments << u"--no-mtime"_s << runtimeArguments;
     if (cookiesFromBrowser)
         arguments << u"--cookies-from-browser"_s << ytdlpValue(*cookiesFromBrowser);
     arguments << u"--"_s << url;

@@ -118,14 +118,15 @@ QString YtDlpUpdater::UpdateError::description() const
             "YtDlpUpdater", "The downloaded yt-dlp didn't answer when asked for its version, so it wasn't installed.");
     case Kind::badSignature:
         return QCoreApplication::translate("YtDlpUpdater",
-            "The checksums of this yt-dlp release aren't signed with yt-dlp's release key (%1), so it wasn't installed.")
+            "The checksums of this yt-dlp release aren't signed with yt-dlp's release key (%1), so it wasn't "
+            "installed.")
             .arg(detail);
     }
     return {};
 }
 
 YtDlpUpdater::YtDlpUpdater()
-    : YtDlpUpdater(Config {})
+    : YtDlpUpdater(configFor(Channel::stable))
 { }
 
 YtDlpUpdater::YtDlpUpdater(Config config)

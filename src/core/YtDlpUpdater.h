@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DownloaderSource.h"
 #include "Expected.h"
 #include "ToolLocator.h"
 
@@ -98,7 +99,7 @@ public:
     // Where the updater looks. The defaults are the real release service and the real folders; tests point it at a
     // server on the loopback interface and at temporary folders. Plain http is accepted only for a loopback host, so
     // no build can be talked into fetching a program over an unprotected connection.
-    enum class Channel { stable, nightly };
+    using Channel = ReleaseChannel;
 
     struct Config {
         Channel channel = Channel::stable;

@@ -33,7 +33,9 @@ TEST(AppSettingsTest, DefaultSettingsFile)
                    "  \"outputDirectory\": \"/home/ann/Downloads\",\n"
                    "  \"preventSleep\": true,\n"
                    "  \"schemaVersion\": 1,\n"
-                   "  \"tools\": {}\n"
+                   "  \"tools\": {},\n"
+                   "  \"ytDlpChannel\": \"stable\",\n"
+                   "  \"ytDlpSource\": \"managed\"\n"
                    "}\n"));
 }
 

@@ -133,7 +133,8 @@ TEST(RecordJsonTest, RecordsWriteTheirFieldNamesAndLeaveAbsentOnesOut)
             { QStringLiteral("schemaVersion"), QStringLiteral("outputDirectory"), QStringLiteral("organizeBySite"),
                 QStringLiteral("defaultFormat"), QStringLiteral("maxConcurrentDownloads"),
                 QStringLiteral("clipboardSuggestions"), QStringLiteral("tools"), QStringLiteral("preventSleep"),
-                QStringLiteral("cookiesFromBrowser"), QStringLiteral("appearance") } },
+                QStringLiteral("cookiesFromBrowser"), QStringLiteral("appearance"), QStringLiteral("ytDlpSource"),
+                QStringLiteral("ytDlpChannel") } },
         { "tools", toJson(fullSettings().tools),
             { QStringLiteral("ytDlp"), QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") } },
     };

@@ -456,30 +456,37 @@ TEST_F(YtDlpUpdaterTest, ReadsTheLatestReleaseAndChecksItsLinks)
         std::variant<YtDlpUpdater::Release, QString> expected;
     };
     const Case cases[] = {
-        { "complete", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
+        { "complete",
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
             YtDlpUpdater::Release { releaseTag, QUrl(binary), QUrl(sums), QUrl(signature) } },
         { "sub-domain",
             { 200,
-                body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://objects.github.com/b"_s), sumsAsset, signatureAsset }),
+                body(releaseTag,
+                    QJsonArray {
+                        asset(u"yt-dlp_linux"_s, u"https://objects.github.com/b"_s), sumsAsset, signatureAsset }),
                 {} },
-            YtDlpUpdater::Release { releaseTag, QUrl(u"https://objects.github.com/b"_s), QUrl(sums), QUrl(signature) } },
-        { "status 403", { 403, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
+            YtDlpUpdater::Release {
+                releaseTag, QUrl(u"https://objects.github.com/b"_s), QUrl(sums), QUrl(signature) } },
+        { "status 403",
+            { 403, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
             bad("status") },
         { "not an object", { 200, "[1, 2]", {} }, bad("release JSON") },
-        { "tag not text", { 200, body(2024, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
+        { "tag not text",
+            { 200, body(2024, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset }), {} },
             bad("release JSON") },
         { "no tag", { 200, QJsonDocument(QJsonObject { { u"assets"_s, QJsonArray {} } }).toJson(), {} },
             bad("release JSON") },
         { "assets not a list", { 200, body(releaseTag, QJsonObject {}), {} }, bad("release JSON") },
         { "an asset not an object",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset, 7 }), {} },
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset, signatureAsset, 7 }),
+                {} },
             bad("release JSON") },
         { "no checksum list", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary) }), {} },
             bad("assets") },
-        { "no signature",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset }), {} },
+        { "no signature", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, binary), sumsAsset }), {} },
             bad("assets") },
-        { "no program", { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_macos"_s, binary), sumsAsset, signatureAsset }), {} },
+        { "no program",
+            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_macos"_s, binary), sumsAsset, signatureAsset }), {} },
             bad("assets") },
         { "first of a name decides",
             { 200,
@@ -489,11 +496,15 @@ TEST_F(YtDlpUpdaterTest, ReadsTheLatestReleaseAndChecksItsLinks)
                 {} },
             bad("assets") },
         { "foreign host",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://example.com/b"_s), sumsAsset, signatureAsset }),
+            { 200,
+                body(releaseTag,
+                    QJsonArray { asset(u"yt-dlp_linux"_s, u"https://example.com/b"_s), sumsAsset, signatureAsset }),
                 {} },
             bad("unexpected host example.com") },
         { "same letters, no dot",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"https://evilgithub.com/b"_s), sumsAsset, signatureAsset }),
+            { 200,
+                body(releaseTag,
+                    QJsonArray { asset(u"yt-dlp_linux"_s, u"https://evilgithub.com/b"_s), sumsAsset, signatureAsset }),
                 {} },
             bad("unexpected host evilgithub.com") },
         { "domain as a prefix",
@@ -504,10 +515,15 @@ TEST_F(YtDlpUpdaterTest, ReadsTheLatestReleaseAndChecksItsLinks)
                 {} },
             bad("unexpected host github.com.example.net") },
         { "no host",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"/releases/b"_s), sumsAsset, signatureAsset }), {} },
+            { 200,
+                body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"/releases/b"_s), sumsAsset, signatureAsset }),
+                {} },
             bad("unexpected host ?") },
         { "plain http",
-            { 200, body(releaseTag, QJsonArray { asset(u"yt-dlp_linux"_s, u"http://github.com/b"_s), sumsAsset, signatureAsset }), {} },
+            { 200,
+                body(releaseTag,
+                    QJsonArray { asset(u"yt-dlp_linux"_s, u"http://github.com/b"_s), sumsAsset, signatureAsset }),
+                {} },
             UpdateError::insecureLink(QUrl(u"http://github.com/b"_s)).description() },
     };
     for (const Case& c : cases) {
@@ -840,7 +856,8 @@ TEST(YtDlpUpdaterRules, TheEnvironmentNamesAMirrorAndItsKey)
     key.close();
 
     const YtDlpUpdater::Config plain = YtDlpUpdater::configFor(YtDlpUpdater::Channel::nightly);
-    EXPECT_EQ(plain.releaseApi.toString(), u"https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds/releases/latest"_s);
+    EXPECT_EQ(
+        plain.releaseApi.toString(), u"https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds/releases/latest"_s);
     EXPECT_EQ(plain.downloadDomain, u"github.com"_s);
     EXPECT_EQ(plain.signingKeys, YtDlpUpdater::defaultSigningKeys());
 

@@ -17,8 +17,8 @@ TestSigner::TestSigner(const QString& name)
     if (!m_home.isValid())
         throw std::runtime_error("no folder for the test signer's keyring");
     QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    gpg({ u"--passphrase"_s, QString(), u"--quick-generate-key"_s, name + u" <signer@quillora.invalid>"_s,
-        u"ed25519"_s, u"sign"_s, u"never"_s });
+    gpg({ u"--passphrase"_s, QString(), u"--quick-generate-key"_s, name + u" <signer@quillora.invalid>"_s, u"ed25519"_s,
+        u"sign"_s, u"never"_s });
     m_publicKey = gpg({ u"--armor"_s, u"--export"_s });
     if (m_publicKey.isEmpty())
         throw std::runtime_error("gpg made no test key");
@@ -38,8 +38,7 @@ QByteArray TestSigner::gpg(const QStringList& arguments, const QByteArray& input
 {
     QProcess process;
     process.start(u"gpg"_s,
-        QStringList { u"--homedir"_s, m_home.path(), u"--batch"_s, u"--no-tty"_s, u"--pinentry-mode"_s,
-            u"loopback"_s }
+        QStringList { u"--homedir"_s, m_home.path(), u"--batch"_s, u"--no-tty"_s, u"--pinentry-mode"_s, u"loopback"_s }
             + arguments);
     process.write(input);
     process.closeWriteChannel();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AppDelegate.h"
 
+#include "DownloaderStatus.h"
 #include "desktop/DesktopIntegration.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/LinkField.h"
@@ -146,6 +147,7 @@ AppDelegate::~AppDelegate()
 
 AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
 {
+    const auto settings = std::make_shared<AppSettings>();
     return {
         .makeMainWindow =
             [&model](AppDelegate& delegate) {
@@ -169,9 +171,17 @@ AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
                 return std::unique_ptr<QWidget>(std::make_unique<SettingsWindow>(model));
             },
         .presentSettingsWindow = [](QWidget* window) { static_cast<SettingsWindow*>(window)->showWindow(); },
-        .userYtDlpPath = [&model] { return model.settings().tools.ytDlp; },
-        .updateIfDue = [](const std::optional<QString>& userOverride,
-                           bool force) { return YtDlpUpdater().updateIfDue(userOverride, force); },
+        // The check needs the whole of the settings (which yt-dlp, which channel): taken here on the GUI thread at
+        // launch, before the check's thread starts, and only read there.
+        .userYtDlpPath =
+            [&model, settings] {
+                *settings = model.settings();
+                return model.settings().tools.ytDlp;
+            },
+        .updateIfDue =
+            [settings](const std::optional<QString>&, bool force) {
+                return DownloaderStatus::check(*settings, force, LaunchUpdateCheck::writeToStandardError);
+            },
         .updateLineSink = LaunchUpdateCheck::writeToStandardError,
         .takeLaunchRequest =
             [](QMainWindow* window, const LaunchRequest& request, const SingleInstance::Reply& reply) {

@@ -115,8 +115,8 @@ protected:
 TEST_F(QuilloraLaunchTest, aSecondLaunchHandsOverToTheRunningOneAndEnds)
 {
     QProcess first;
-    // No managed downloader exists in these folders, so the check has nothing to keep current.
-    EXPECT_EQ(startRunning(first), u"yt-dlp update check: notApplicable"_s);
+    // No copy of its own and no release service here: the first check says it could not fetch one.
+    EXPECT_TRUE(startRunning(first).startsWith(u"yt-dlp update check: failed(\"Couldn't reach 127.0.0.1"_s));
 
     const Ended second = launchAndWait();
     EXPECT_EQ(second.exitCode, 0) << second.errorOutput.toStdString();
@@ -138,7 +138,7 @@ TEST_F(QuilloraLaunchTest, aCrashedInstanceLeavesNothingThatBlocksTheNextLaunch)
     ASSERT_FALSE(sockets().isEmpty()) << "the crash should leave its socket behind";
 
     QProcess next;
-    EXPECT_EQ(startRunning(next), u"yt-dlp update check: notApplicable"_s);
+    EXPECT_TRUE(startRunning(next).startsWith(u"yt-dlp update check: failed("_s));
     const Ended later = launchAndWait();
     EXPECT_EQ(later.exitCode, 0) << later.errorOutput.toStdString();
     EXPECT_FALSE(later.errorOutput.contains(u"yt-dlp update check"_s));

@@ -12,6 +12,8 @@
 #include "shell/AppOwner.h"
 #include "theme/Theme.h"
 
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -80,9 +82,10 @@ TEST(StandardShell, theSettingsButtonAndTheMenuOpenTheOneSettingsWindow)
                   [](QWidget* w) { return qobject_cast<SettingsWindow*>(w) != nullptr; }),
         1);
 
-    // With no managed downloader in these folders, the day's check has nothing to do.
+    // With no copy of its own in these folders, the first check goes to fetch one (from a release service that is not
+    // there in tests) and says why it could not.
     ASSERT_TRUE(delegate.updateCheck().wait());
-    EXPECT_EQ(line, "yt-dlp update check: notApplicable\n");
+    EXPECT_THAT(line.toStdString(), testing::StartsWith("yt-dlp update check: failed(\"Couldn't reach 127.0.0.1"));
 }
 
 // Choosing Dark or Light in the settings turns both windows at once, down to the drawn labels and rows; Theme's
