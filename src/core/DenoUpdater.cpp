@@ -109,19 +109,20 @@ Expected<QByteArray, QString> DenoUpdater::unpack(const QByteArray& zip, qint64 
     const std::unique_ptr<archive, ArchiveDeleter> reader(archive_read_new());
     archive_read_support_format_zip(reader.get());
     if (archive_read_open_memory(reader.get(), zip.constData(), size_t(zip.size())) != ARCHIVE_OK)
-        return Unexpected { tr("The deno download isn't a zip archive (%1).")
-                                .arg(QString::fromUtf8(archive_error_string(reader.get()))) };
+        return Unexpected {
+            tr("The deno download isn't a zip archive (%1).").arg(QString::fromUtf8(archive_error_string(reader.get())))
+        };
     archive_entry* entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(reader.get(), &entry);
         if (status == ARCHIVE_EOF)
             break;
         if (status < ARCHIVE_WARN)
-            return Unexpected { tr("The deno download is damaged (%1).")
-                                    .arg(QString::fromUtf8(archive_error_string(reader.get()))) };
+            return Unexpected {
+                tr("The deno download is damaged (%1).").arg(QString::fromUtf8(archive_error_string(reader.get())))
+            };
         // Only the program itself, at the top of the archive, is taken; no other name is ever written anywhere.
-        if (QString::fromUtf8(archive_entry_pathname_utf8(entry) ? archive_entry_pathname_utf8(entry) : "")
-                != "deno"_L1
+        if (QString::fromUtf8(archive_entry_pathname_utf8(entry) ? archive_entry_pathname_utf8(entry) : "") != "deno"_L1
             || archive_entry_filetype(entry) != AE_IFREG)
             continue;
         QByteArray program;
@@ -129,8 +130,9 @@ Expected<QByteArray, QString> DenoUpdater::unpack(const QByteArray& zip, qint64 
         for (;;) {
             const la_ssize_t count = archive_read_data(reader.get(), buffer, sizeof buffer);
             if (count < 0)
-                return Unexpected { tr("The deno download is damaged (%1).")
-                                        .arg(QString::fromUtf8(archive_error_string(reader.get()))) };
+                return Unexpected {
+                    tr("The deno download is damaged (%1).").arg(QString::fromUtf8(archive_error_string(reader.get())))
+                };
             if (count == 0)
                 break;
             if (program.size() + count > maximumSize)
@@ -191,8 +193,7 @@ DenoUpdater::ReleaseResult DenoUpdater::latestRelease() const
         return Unexpected { unexpected(u"release JSON"_s) };
     const QJsonArray assets = root.value("assets"_L1).toArray();
     const std::optional<QUrl> archiveURL = ReleaseService::assetLink(assets, *m_config.assetName);
-    const std::optional<QUrl> sumURL
-        = ReleaseService::assetLink(assets, *m_config.assetName + u".sha256sum"_s);
+    const std::optional<QUrl> sumURL = ReleaseService::assetLink(assets, *m_config.assetName + u".sha256sum"_s);
     if (!archiveURL || !sumURL)
         return Unexpected { unexpected(u"assets"_s) };
     for (const QUrl& link : { *archiveURL, *sumURL }) {
@@ -236,8 +237,9 @@ DenoUpdater::InstallResult DenoUpdater::install(const Release& release, const QS
     }
     if (::chmod(QFile::encodeName(staging).constData(), 0755) != 0) {
         QFile::remove(staging);
-        return Unexpected { tr("Couldn't make %1 executable (%2).")
-                                .arg(staging, QString::fromLocal8Bit(std::strerror(errno))) };
+        return Unexpected {
+            tr("Couldn't make %1 executable (%2).").arg(staging, QString::fromLocal8Bit(std::strerror(errno)))
+        };
     }
     const std::optional<QString> reported = reportedVersion(staging, m_config.versionTimeLimit);
     if (reported != withoutV(release.tag)) {
@@ -247,8 +249,9 @@ DenoUpdater::InstallResult DenoUpdater::install(const Release& release, const QS
     }
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(staging);
-        return Unexpected { tr("Couldn't put the new deno in place at %1 (%2).")
-                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))) };
+        return Unexpected {
+            tr("Couldn't put the new deno in place at %1 (%2).").arg(path, QString::fromLocal8Bit(std::strerror(errno)))
+        };
     }
     return {};
 }

@@ -42,8 +42,8 @@ struct DownloaderStatus {
     // Blocks while the tools answer; for a background thread.
     [[nodiscard]] static DownloaderStatus inspect(const AppSettings& settings);
 
-    // Keeps Quillora's own tools current, when they are the ones in use: yt-dlp (fetched if missing, else at most once a
-    // day unless `force`), then deno when the computer has no JavaScript runtime yt-dlp accepts. Records the result
+    // Keeps Quillora's own tools current, when they are the ones in use: yt-dlp (fetched if missing, else at most once
+    // a day unless `force`), then deno when the computer has no JavaScript runtime yt-dlp accepts. Records the result
     // for `inspect`, writes deno's line to `sink` ("deno update check: …") and returns yt-dlp's outcome, whose line the
     // caller writes. Blocks; for a background thread.
     using Sink = std::function<void(const QByteArray&)>;

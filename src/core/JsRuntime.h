@@ -45,7 +45,8 @@ inline constexpr QStringView firstSupportingVersion = u"2025.11.12";
 
 // What a download run adds to yt-dlp's command line for `runtime`: "--js-runtimes NAME:PATH" for a yt-dlp of
 // `ytDlpVersion` that knows the option; nothing for an older or unknown one, whose command line stays as it was.
-[[nodiscard]] QStringList arguments(const std::optional<JsRuntime>& runtime, const std::optional<QString>& ytDlpVersion);
+[[nodiscard]] QStringList arguments(
+    const std::optional<JsRuntime>& runtime, const std::optional<QString>& ytDlpVersion);
 
 } // namespace JsRuntimes
 

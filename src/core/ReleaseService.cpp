@@ -27,6 +27,11 @@ FetchResult fetch(const QUrl& url, QIODevice* sink)
 {
     if (!isFetchable(url))
         return Unexpected { insecureLinkText(url) };
+    // Qt's network access runs on the application's machinery; without it a request would never finish.
+    if (!QCoreApplication::instance())
+        return Unexpected {
+            QCoreApplication::translate("YtDlpUpdater", "Couldn't reach %1 (%2).").arg(url.host(), u"no application"_s)
+        };
 
     QNetworkAccessManager network;
     network.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);

@@ -2,7 +2,10 @@
 #include "SignatureVerifier.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gpgme.h>
 
@@ -70,6 +73,22 @@ Result verifyDetached(const QByteArray& data, const QByteArray& signature, const
     QTemporaryDir home(QDir::tempPath() + u"/quillora-gpg-XXXXXX"_s);
     if (!home.isValid())
         return failure(Kind::unavailable, home.errorString());
+    // On some failures GPGME answers before the gpg it started has finished with the folder; it is removed once gpg is
+    // done with it, trying for a moment.
+    home.setAutoRemove(false);
+    const auto removeHome = qScopeGuard([path = home.path()] {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            if (QDir(path).removeRecursively())
+                return;
+            QThread::msleep(20);
+        }
+    });
+    // Checking needs no agent and no key server: gpg must not start either, or they would outlive the folder.
+    {
+        QFile options(home.filePath(u"gpg.conf"_s));
+        if (!options.open(QIODevice::WriteOnly) || options.write("no-autostart\n") < 0)
+            return failure(Kind::unavailable, options.errorString());
+    }
 
     gpgme_ctx_t raw = nullptr;
     if (const gpgme_error_t error = gpgme_new(&raw))

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DownloadQueue.h"
+#include "DownloaderStatus.h"
+#include "JsRuntime.h"
 #include "ProcessEnd.h"
 
 #include "DownloadQueueProbe.h"
@@ -9,14 +11,24 @@
 #include "JobStore.h"
 #include "JsonCodec.h"
 #include "LocalMediaServer.h"
+#include "ReleaseServer.h"
 #include "SettingsStore.h"
 #include "TempHome.h"
+#include "TestSigner.h"
 #include "ToolLocator.h"
+#include "YtDlpUpdater.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -1176,3 +1188,120 @@ TEST_F(DownloadQueueRealTest, AJobSavedWhileDownloadingComesBackInterruptedAndRe
 }
 
 } // namespace
+
+// A fresh profile on a computer whose yt-dlp is years old: the launch check fetches Quillora's own yt-dlp (its checksum
+// list signed with the release key, here a test key named through the environment) and, with no JavaScript runtime
+// on the computer, Quillora's own deno; the next download runs that yt-dlp and names deno with --js-runtimes.
+TEST_F(DownloadQueueRealTest, AFreshProfileDownloadsWithItsOwnVerifiedYtDlpAndDeno)
+{
+    if (JsRuntimes::findInstalled())
+        GTEST_SKIP() << "a JavaScript runtime yt-dlp accepts is installed here, so Quillora fetches no deno";
+    // The release service is reached through Qt's network access, which needs the application object.
+    int argc = 1;
+    char name[] = "DownloadQueueTest";
+    char* argv[] = { name, nullptr };
+    const QCoreApplication application(argc, argv);
+    const QString release = u"2025.12.08"_s;
+    // Quillora's "own" yt-dlp: reports the release's version and records its command line, then lets the system's
+    // yt-dlp (which predates the runtime option) do the download.
+    const QString log = QDir(scratch.path()).filePath(u"arguments.log"_s);
+    const QByteArray downloader = "#!/bin/sh\n"
+                                  "if [ \"$1\" = --version ]; then echo "
+        + release.toUtf8()
+        + "; exit 0; fi\n"
+          "printf '%s\\n' \"$@\" > '"
+        + QFile::encodeName(log)
+        + "'\n"
+          "for a; do shift; if [ \"$skip\" ]; then skip=; continue; fi\n"
+          "  if [ \"$a\" = --js-runtimes ]; then skip=1; continue; fi; set -- \"$@\" \"$a\"; done\n"
+          "exec /usr/bin/yt-dlp \"$@\"\n";
+    const QByteArray deno = "#!/bin/sh\necho 'deno 2.5.6 (stable, release, x86_64-unknown-linux-gnu)'\n";
+    QProcess zipper;
+    zipper.start(u"python3"_s,
+        { u"-c"_s,
+            u"import sys, zipfile\n"
+            "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+            "    z.writestr(zipfile.ZipInfo('deno'), sys.stdin.buffer.read())\n"_s,
+            QDir(scratch.path()).filePath(u"deno.zip"_s) });
+    zipper.write(deno);
+    zipper.closeWriteChannel();
+    ASSERT_TRUE(zipper.waitForFinished() && zipper.exitCode() == 0);
+    QFile zipFile(QDir(scratch.path()).filePath(u"deno.zip"_s));
+    ASSERT_TRUE(zipFile.open(QIODevice::ReadOnly));
+    const QByteArray zip = zipFile.readAll();
+
+    const auto sha
+        = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); };
+    const auto asset = [](const QString& name, const QUrl& link) {
+        return QJsonObject { { u"name"_s, name }, { u"browser_download_url"_s, link.toString() } };
+    };
+    test::ReleaseServer releases;
+    const QByteArray sums = sha(downloader) + "  yt-dlp_linux\n";
+    releases.answer(u"/yt-dlp/latest"_s,
+        { 200,
+            QJsonDocument(QJsonObject { { u"tag_name"_s, release },
+                              { u"assets"_s,
+                                  QJsonArray { asset(u"yt-dlp_linux"_s, releases.url(u"/yt-dlp/yt-dlp_linux"_s)),
+                                      asset(u"SHA2-256SUMS"_s, releases.url(u"/yt-dlp/SHA2-256SUMS"_s)),
+                                      asset(u"SHA2-256SUMS.sig"_s, releases.url(u"/yt-dlp/SHA2-256SUMS.sig"_s)) } } })
+                .toJson(),
+            {} });
+    releases.answer(u"/yt-dlp/yt-dlp_linux"_s, { 200, downloader, {} });
+    releases.answer(u"/yt-dlp/SHA2-256SUMS"_s, { 200, sums, {} });
+    releases.answer(u"/yt-dlp/SHA2-256SUMS.sig"_s, { 200, test::TestSigner::trusted().sign(sums), {} });
+    const QString denoAsset = u"deno-x86_64-unknown-linux-gnu.zip"_s;
+    releases.answer(u"/deno/latest"_s,
+        { 200,
+            QJsonDocument(QJsonObject { { u"tag_name"_s, u"v2.5.6"_s },
+                              { u"assets"_s,
+                                  QJsonArray { asset(denoAsset, releases.url(u"/deno/zip"_s)),
+                                      asset(denoAsset + u".sha256sum"_s, releases.url(u"/deno/sum"_s)) } } })
+                .toJson(),
+            {} });
+    releases.answer(u"/deno/zip"_s, { 200, zip, {} });
+    releases.answer(u"/deno/sum"_s, { 200, sha(zip) + "  " + denoAsset.toUtf8() + "\n", {} });
+
+    const QString keyFile = QDir(scratch.path()).filePath(u"key.asc"_s);
+    test::writeFile(keyFile, test::TestSigner::trusted().publicKey());
+    const QByteArray saved[] = { qgetenv("QUILLORA_YTDLP_RELEASE_URL"), qgetenv("QUILLORA_DENO_RELEASE_URL") };
+    const auto restore = qScopeGuard([&] {
+        qputenv("QUILLORA_YTDLP_RELEASE_URL", saved[0]);
+        qputenv("QUILLORA_DENO_RELEASE_URL", saved[1]);
+        qunsetenv("QUILLORA_YTDLP_SIGNING_KEY");
+    });
+    qputenv("QUILLORA_YTDLP_RELEASE_URL", releases.url(u"/yt-dlp/latest"_s).toEncoded());
+    qputenv("QUILLORA_DENO_RELEASE_URL", releases.url(u"/deno/latest"_s).toEncoded());
+    qputenv("QUILLORA_YTDLP_SIGNING_KEY", QFile::encodeName(keyFile));
+    if (YtDlpUpdater::assetNameForCpu(YtDlpUpdater::currentCpuArchitecture()) != u"yt-dlp_linux"_s)
+        GTEST_SKIP() << "the test release is built for x86_64";
+
+    // Before: the system's old yt-dlp, nothing of our own.
+    DownloaderStatus before = DownloaderStatus::inspect(settings);
+    EXPECT_EQ(before.origin, DownloaderStatus::Origin::system);
+    EXPECT_TRUE(before.ownMissing);
+
+    QByteArray lines;
+    const YtDlpUpdater::Outcome outcome = std::async(std::launch::async, [&] {
+        return DownloaderStatus::check(settings, false, [&](const QByteArray& line) { lines += line; });
+    }).get();
+    EXPECT_EQ(outcome, YtDlpUpdater::Outcome::installed(release));
+    EXPECT_EQ(lines, "deno update check: installed(version: \"2.5.6\")\n");
+
+    const DownloaderStatus after
+        = std::async(std::launch::async, [&] { return DownloaderStatus::inspect(settings); }).get();
+    EXPECT_EQ(after.origin, DownloaderStatus::Origin::own);
+    EXPECT_FALSE(after.ownMissing);
+    EXPECT_EQ(after.ytDlpVersion, release);
+    ASSERT_TRUE(after.jsRuntime.has_value());
+    EXPECT_TRUE(after.jsRuntime->own);
+    EXPECT_EQ(after.lastCheckText, u"Installed 2025.12.08."_s);
+
+    startQueue();
+    await([&](auto done) { queue->enqueue({ server.videoUrl() }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(server.videoUrl(), JobState::completed));
+    const QStringList arguments = QString::fromUtf8(test::readFile(log).value_or(QByteArray())).split(u'\n');
+    const QString ownDeno = ToolLocator::managedDirectory() + u"/deno"_s;
+    const qsizetype option = arguments.indexOf(u"--js-runtimes"_s);
+    ASSERT_GE(option, 0) << arguments.join(u' ').toStdString();
+    EXPECT_EQ(arguments.value(option + 1), u"deno:"_s + ownDeno);
+}

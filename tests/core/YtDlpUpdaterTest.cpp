@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YtDlpUpdater.h"
 #include "ProcessEnd.h"
+#include "ReleaseServer.h"
 #include "TestSigner.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -57,6 +59,7 @@ void PrintTo(const YtDlpUpdater::Outcome& outcome, std::ostream* out)
 
 namespace {
 
+using test::ReleaseServer;
 using Outcome = YtDlpUpdater::Outcome;
 using UpdateError = YtDlpUpdater::UpdateError;
 
@@ -73,114 +76,6 @@ private:
     std::unique_ptr<QCoreApplication> m_application;
 };
 [[maybe_unused]] testing::Environment* const coreApplication = testing::AddGlobalTestEnvironment(new CoreApplication);
-
-// Plays the release service on 127.0.0.1: fixed answers per path, one connection at a time, and a log of the paths
-// asked for so tests can tell that no request was made.
-class ReleaseServer final {
-public:
-    struct Answer {
-        int status = 200;
-        QByteArray body;
-        QByteArray location; // sent as "Location" for a redirect
-    };
-
-    ReleaseServer()
-    {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(m_listener, 16) != 0
-            || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("the test server cannot listen on 127.0.0.1");
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { serve(); });
-    }
-
-    ~ReleaseServer()
-    {
-        ::shutdown(m_listener, SHUT_RDWR); // wakes the blocked accept
-        m_thread.join();
-        ::close(m_listener);
-    }
-
-    [[nodiscard]] QUrl url(const QString& path) const { return QUrl(u"http://127.0.0.1:%1%2"_s.arg(m_port).arg(path)); }
-
-    void answer(const QString& path, Answer answer)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_answers[path.toUtf8()] = std::move(answer);
-    }
-
-    [[nodiscard]] QList<QByteArray> requests() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_requests;
-    }
-
-    [[nodiscard]] QList<QByteArray> userAgents() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_userAgents;
-    }
-
-private:
-    void serve()
-    {
-        for (;;) {
-            const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection < 0)
-                return;
-            QByteArray request;
-            char buffer[4096];
-            while (!request.contains("\r\n\r\n")) {
-                const ssize_t count = ::read(connection, buffer, sizeof buffer);
-                if (count <= 0)
-                    break;
-                request.append(buffer, count);
-            }
-            const QByteArray path = request.split(' ').value(1);
-            if (path.isEmpty()) { // a connection the client opened ahead and closed unused
-                ::close(connection);
-                continue;
-            }
-            QByteArray userAgent;
-            for (const QByteArray& line : request.split('\n')) {
-                if (line.toLower().startsWith("user-agent:"))
-                    userAgent = line.mid(11).trimmed();
-            }
-            Answer answer { 404, "not here", {} };
-            {
-                const std::lock_guard lock(m_mutex);
-                m_requests.append(path);
-                m_userAgents.append(userAgent);
-                if (const auto found = m_answers.find(path); found != m_answers.end())
-                    answer = found->second;
-            }
-            QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status)
-                + " Answer\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";
-            if (!answer.location.isEmpty())
-                response += "Location: " + answer.location + "\r\n";
-            response += "\r\n" + answer.body;
-            for (qsizetype sent = 0; sent < response.size();) {
-                const ssize_t count = ::write(connection, response.constData() + sent, response.size() - sent);
-                if (count <= 0)
-                    break;
-                sent += count;
-            }
-            ::close(connection);
-        }
-    }
-
-    int m_listener = -1;
-    quint16 m_port = 0;
-    std::thread m_thread;
-    mutable std::mutex m_mutex;
-    std::map<QByteArray, Answer> m_answers;
-    QList<QByteArray> m_requests;
-    QList<QByteArray> m_userAgents;
-};
 
 const QString releasePath = u"/repos/yt-dlp/yt-dlp/releases/latest"_s;
 const QString binaryPath = u"/releases/download/yt-dlp_linux"_s;
@@ -287,7 +182,7 @@ protected:
     }
 
     // The checksum list with its signature by the trusted test key (or by `signer`).
-    void serveSums(const ReleaseServer::Answer& sums, const ::test::TestSigner& signer = ::test::TestSigner::trusted())
+    void serveSums(const ReleaseServer::Answer& sums, const test::TestSigner& signer = test::TestSigner::trusted())
     {
         m_server.answer(sumsPath, sums);
         m_server.answer(signaturePath, { 200, signer.sign(sums.body), {} });
@@ -299,7 +194,7 @@ protected:
         config.releaseApi = m_server.url(releasePath);
         config.downloadDomain = u"127.0.0.1"_s;
         config.assetName = u"yt-dlp_linux"_s;
-        config.signingKeys = ::test::TestSigner::trusted().publicKey();
+        config.signingKeys = test::TestSigner::trusted().publicKey();
         config.channel = m_channel;
         config.fetchWhenMissing = m_fetchWhenMissing;
         config.managedDirectory = [dir = managedDir()] { return dir; };
@@ -758,7 +653,7 @@ TEST_F(YtDlpUpdaterTest, NothingChangesUnlessTheDownloadIsVerified)
 TEST_F(YtDlpUpdaterTest, OnlyChecksumsSignedWithTheTrustedKeyCount)
 {
     const QByteArray sums = sha256(m_newProgram) + "  yt-dlp_linux\n";
-    const QByteArray signedByUs = ::test::TestSigner::trusted().sign(sums);
+    const QByteArray signedByUs = test::TestSigner::trusted().sign(sums);
     QByteArray damaged = signedByUs;
     damaged[damaged.size() - 5] = char(damaged[damaged.size() - 5] ^ 0x40);
     struct Case {
@@ -768,17 +663,17 @@ TEST_F(YtDlpUpdaterTest, OnlyChecksumsSignedWithTheTrustedKeyCount)
         bool refused;
     };
     const Case cases[] = {
-        { "by another key", { 200, ::test::TestSigner::stranger().sign(sums), {} },
-            ::test::TestSigner::trusted().publicKey(), true },
-        { "over other checksums", { 200, ::test::TestSigner::trusted().sign(sums + "x"), {} },
-            ::test::TestSigner::trusted().publicKey(), true },
-        { "damaged", { 200, damaged, {} }, ::test::TestSigner::trusted().publicKey(), true },
-        { "not a signature", { 200, "hello", {} }, ::test::TestSigner::trusted().publicKey(), true },
+        { "by another key", { 200, test::TestSigner::stranger().sign(sums), {} },
+            test::TestSigner::trusted().publicKey(), true },
+        { "over other checksums", { 200, test::TestSigner::trusted().sign(sums + "x"), {} },
+            test::TestSigner::trusted().publicKey(), true },
+        { "damaged", { 200, damaged, {} }, test::TestSigner::trusted().publicKey(), true },
+        { "not a signature", { 200, "hello", {} }, test::TestSigner::trusted().publicKey(), true },
         { "no trusted key", { 200, signedByUs, {} }, QByteArray("not a key"), true },
         // The shipped key is yt-dlp's own: it does not vouch for the test signer.
         { "the shipped key", { 200, signedByUs, {} }, YtDlpUpdater::defaultSigningKeys(), true },
         { "both keys trusted", { 200, signedByUs, {} },
-            ::test::TestSigner::stranger().publicKey() + ::test::TestSigner::trusted().publicKey(), false },
+            test::TestSigner::stranger().publicKey() + test::TestSigner::trusted().publicKey(), false },
     };
     ASSERT_FALSE(YtDlpUpdater::defaultSigningKeys().isEmpty());
     for (const Case& c : cases) {
@@ -854,6 +749,12 @@ TEST(YtDlpUpdaterRules, TheEnvironmentNamesAMirrorAndItsKey)
     ASSERT_TRUE(key.open(QIODevice::WriteOnly));
     key.write("-----BEGIN PGP PUBLIC KEY BLOCK-----\nmirror\n");
     key.close();
+    const QByteArray savedMirror = qgetenv("QUILLORA_YTDLP_RELEASE_URL");
+    const auto restore = qScopeGuard([&] {
+        qputenv("QUILLORA_YTDLP_RELEASE_URL", savedMirror);
+        qunsetenv("QUILLORA_YTDLP_SIGNING_KEY");
+    });
+    qunsetenv("QUILLORA_YTDLP_RELEASE_URL");
 
     const YtDlpUpdater::Config plain = YtDlpUpdater::configFor(YtDlpUpdater::Channel::nightly);
     EXPECT_EQ(
@@ -870,8 +771,6 @@ TEST(YtDlpUpdaterRules, TheEnvironmentNamesAMirrorAndItsKey)
     // A named key that cannot be read trusts nothing; it never falls back to the shipped key.
     qputenv("QUILLORA_YTDLP_SIGNING_KEY", "/nonexistent/key.asc");
     EXPECT_TRUE(YtDlpUpdater::configFor(YtDlpUpdater::Channel::stable).signingKeys.isEmpty());
-    qunsetenv("QUILLORA_YTDLP_RELEASE_URL");
-    qunsetenv("QUILLORA_YTDLP_SIGNING_KEY");
 }
 
 TEST_F(YtDlpUpdaterTest, AnUpToDateCopyIsKept)

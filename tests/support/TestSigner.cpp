@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace test {
+namespace quillora::test {
 
 // gpg keeps its agent's socket in its home folder, whose path must stay short: /tmp, whatever TMPDIR says.
 TestSigner::TestSigner(const QString& name)
@@ -59,4 +59,4 @@ const TestSigner& TestSigner::stranger()
     return signer;
 }
 
-} // namespace test
+} // namespace quillora::test

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace test {
+namespace quillora::test {
 
 // A signing key made for the test run with gpg, in a keyring of its own: the tests' release servers sign their
 // checksum lists with it, and the updaters are told to trust its public half. Made on first use (an Ed25519 key takes
@@ -33,4 +33,4 @@ private:
     QByteArray m_publicKey;
 };
 
-} // namespace test
+} // namespace quillora::test
