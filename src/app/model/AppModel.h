@@ -6,6 +6,7 @@
 #include "FormatSelection.h"
 #include "HistoryEntry.h"
 #include "QueueChange.h"
+#include "model/DownloaderHealth.h"
 #include "model/HistoryListModel.h"
 #include "model/JobListModel.h"
 
@@ -52,6 +53,8 @@ public:
     [[nodiscard]] const std::vector<HistoryEntry>& history() const { return m_historyList.entries(); }
     [[nodiscard]] JobListModel& jobList() { return m_jobList; }
     [[nodiscard]] HistoryListModel& historyList() { return m_historyList; }
+    // How the downloads' tools stand (which yt-dlp, how old, the last check, the JavaScript runtime, ffmpeg).
+    [[nodiscard]] DownloaderHealth& downloaderHealth() { return m_downloaderHealth; }
     [[nodiscard]] const std::optional<QString>& statusMessage() const { return m_statusMessage; }
     // Counts the status messages posted, so a view can tell a new message from one it has shown (the text of two
     // messages may be the same).
@@ -103,6 +106,7 @@ private:
     std::shared_ptr<Relay> m_relay;
     JobListModel m_jobList;
     HistoryListModel m_historyList;
+    DownloaderHealth m_downloaderHealth;
     AppSettings m_settings;
     void postStatus(const QString& message);
 

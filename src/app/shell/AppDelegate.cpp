@@ -188,6 +188,7 @@ AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
                 static_cast<MainWindow*>(window)->content()->takeLaunchRequest(request, reply);
             },
         .runningDownloads = [&model] { return model.activeJobCount(); },
+        .updateCheckEnded = [&model] { model.downloaderHealth().refresh(model.settings()); },
     };
 }
 
@@ -212,8 +213,15 @@ void AppDelegate::launch()
 
     // Read here, on the GUI thread; the check's thread touches nothing of ours afterwards.
     const std::optional<QString> userOverride = m_parts.userYtDlpPath();
-    m_updateCheck.start(
-        [check = m_parts.updateIfDue, userOverride] { return check(userOverride, false); }, m_parts.updateLineSink);
+    if (m_parts.updateCheckEnded)
+        m_parts.updateCheckEnded(); // what stands before the check, at once
+    m_updateCheck.start([check = m_parts.updateIfDue, userOverride] { return check(userOverride, false); },
+        m_parts.updateLineSink, [self = QPointer<AppDelegate>(this)] {
+            QMetaObject::invokeMethod(self, [self] {
+                if (self && self->m_parts.updateCheckEnded)
+                    self->m_parts.updateCheckEnded();
+            });
+        });
 }
 
 void AppDelegate::buildMenu(QMenuBar* bar)

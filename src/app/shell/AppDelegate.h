@@ -51,6 +51,8 @@ public:
             takeLaunchRequest;
         // How many downloads are running now; quitting asks first when there are any. Without it, none are.
         std::function<int()> runningDownloads;
+        // Told on the GUI thread once the update check has ended, so what the windows show of the tools is renewed.
+        std::function<void()> updateCheckEnded {};
     };
 
     explicit AppDelegate(Parts parts, QObject* parent = nullptr);
