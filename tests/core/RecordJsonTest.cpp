@@ -133,7 +133,8 @@ TEST(RecordJsonTest, RecordsWriteTheirFieldNamesAndLeaveAbsentOnesOut)
             { QStringLiteral("schemaVersion"), QStringLiteral("outputDirectory"), QStringLiteral("organizeBySite"),
                 QStringLiteral("defaultFormat"), QStringLiteral("maxConcurrentDownloads"),
                 QStringLiteral("clipboardSuggestions"), QStringLiteral("tools"), QStringLiteral("preventSleep"),
-                QStringLiteral("cookiesFromBrowser"), QStringLiteral("appearance") } },
+                QStringLiteral("cookiesFromBrowser"), QStringLiteral("cookiesBrowserProfile"),
+                QStringLiteral("cookiesFile"), QStringLiteral("appearance") } },
         { "tools", toJson(fullSettings().tools),
             { QStringLiteral("ytDlp"), QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") } },
     };
