@@ -512,10 +512,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>استخدم ملفات تعريف الارتباط من</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>لا تقدّم بعض المواقع الفيديو إلا للزوار المسجّلين دخولهم. يقرأ yt-dlp ملفات تعريف الارتباط من المتصفح الذي تختاره في كل مرة ينزّل فيها، ولا يخزّنها Quillora أبدًا. قد تطلب منك المتصفحات المبنية على Chrome فتح قفل حلقة المفاتيح (GNOME Keyring أو KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>السلوك</translation>
     </message>
@@ -580,10 +576,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>لا يؤدي مسح السجل إلى حذف أي ملفات منزّلة.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>بلا متصفح</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>تلقائي</translation>
     </message>
@@ -633,6 +625,39 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>في وضع «النظام» يكون Quillora فاتحًا أو داكنًا حسب تفضيل سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>اختر ملفًا لملفات تعريف الارتباط صدّرته بتنسيق Netscape ‏(cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>ملفات تعريف الارتباط (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>لا تقدّم بعض المواقع الفيديو إلا للزوار المسجّلين دخولهم. في كل مرة ينزّل فيها، يقرأ yt-dlp ملفات تعريف الارتباط من المتصفح الذي تختاره، أو من ملف لملفات تعريف الارتباط صدّرته منه (cookies.txt)، ولا يخزّنها Quillora أبدًا. قد تطلب منك المتصفحات المبنية على Chrome فتح قفل حلقة المفاتيح (GNOME Keyring أو KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · آخر ملف شخصي مستخدَم</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>ملف لملفات تعريف الارتباط…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>لا يستطيع Quillora استخدام هذا الملف لملفات تعريف الارتباط.</translation>
     </message>
 </context>
 <context>

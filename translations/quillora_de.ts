@@ -508,10 +508,6 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <translation>Cookies verwenden von</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Manche Websites zeigen Videos nur angemeldeten Besuchern. yt-dlp liest bei jedem Download die Cookies des gewählten Browsers; Quillora speichert sie nie. Chrome-basierte Browser fordern Sie eventuell auf, Ihren Schlüsselbund zu entsperren (GNOME-Schlüsselbund oder KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Verhalten</translation>
     </message>
@@ -576,10 +572,6 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <translation>Beim Leeren des Verlaufs werden keine heruntergeladenen Dateien gelöscht.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Kein Browser</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
@@ -625,6 +617,39 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Bei „System“ ist Quillora hell oder dunkel, wie es Ihr Desktop vorgibt.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Wählen Sie eine exportierte Cookie-Datei im Netscape-Format (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Cookie-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Manche Websites zeigen Videos nur angemeldeten Besuchern. yt-dlp liest bei jedem Download die Cookies des gewählten Browsers oder einer daraus exportierten Cookie-Datei (cookies.txt); Quillora speichert sie nie. Chrome-basierte Browser fordern Sie eventuell auf, Ihren Schlüsselbund zu entsperren (GNOME-Schlüsselbund oder KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · zuletzt verwendetes Profil</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Eine Cookie-Datei …</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>Quillora kann diese Datei nicht für Cookies verwenden.</translation>
     </message>
 </context>
 <context>

@@ -508,10 +508,6 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <translation>Usar cookies de</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Algunos sitios solo ofrecen vídeo a quien ha iniciado sesión. yt-dlp lee las cookies del navegador que elijas cada vez que descarga; Quillora nunca las guarda. Los navegadores basados en Chrome pueden pedirte que desbloquees tu llavero (GNOME Keyring o KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Comportamiento</translation>
     </message>
@@ -576,10 +572,6 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <translation>Borrar el historial no elimina ningún archivo descargado.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Ningún navegador</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
@@ -625,6 +617,39 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Con Sistema, Quillora es claro u oscuro según lo que prefiera tu escritorio.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Elige un archivo de cookies que hayas exportado en formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Archivos de cookies (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Algunos sitios solo ofrecen vídeo a quien ha iniciado sesión. Cada vez que descarga, yt-dlp lee las cookies del navegador que elijas o de un archivo de cookies que hayas exportado de él (cookies.txt); Quillora nunca las guarda. Los navegadores basados en Chrome pueden pedirte que desbloquees tu llavero (GNOME Keyring o KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · último perfil usado</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Un archivo de cookies…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>Quillora no puede usar este archivo para las cookies.</translation>
     </message>
 </context>
 <context>

@@ -508,10 +508,6 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <translation>Utiliser les cookies de</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Certains sites ne montrent les vidéos qu’aux visiteurs connectés. yt-dlp lit les cookies du navigateur choisi à chaque téléchargement&#x202f;; Quillora ne les conserve jamais. Les navigateurs basés sur Chrome peuvent vous demander de déverrouiller votre trousseau (trousseau de clés GNOME ou KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Comportement</translation>
     </message>
@@ -576,10 +572,6 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <translation>Effacer l’historique ne supprime aucun fichier téléchargé.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Aucun navigateur</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automatique</translation>
     </message>
@@ -625,6 +617,39 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Avec «&#xa0;Système&#xa0;», Quillora est clair ou sombre selon la préférence de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Choisissez un fichier de cookies exporté au format Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Fichiers de cookies (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Certains sites ne montrent les vidéos qu’aux visiteurs connectés. À chaque téléchargement, yt-dlp lit les cookies du navigateur choisi, ou d’un fichier de cookies que vous en avez exporté (cookies.txt)&#x202f;; Quillora ne les conserve jamais. Les navigateurs basés sur Chrome peuvent vous demander de déverrouiller votre trousseau (trousseau de clés GNOME ou KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · dernier profil utilisé</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Un fichier de cookies…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>Quillora ne peut pas utiliser ce fichier pour les cookies.</translation>
     </message>
 </context>
 <context>

@@ -508,10 +508,6 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <translation>Usa i cookie di</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Alcuni siti mostrano i video solo a chi ha effettuato l&apos;accesso. yt-dlp legge i cookie dal browser scelto a ogni download; Quillora non li memorizza mai. I browser basati su Chrome potrebbero chiederti di sbloccare il portachiavi (GNOME Keyring o KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Comportamento</translation>
     </message>
@@ -576,10 +572,6 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <translation>Cancellare la cronologia non elimina alcun file scaricato.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Nessun browser</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automatico</translation>
     </message>
@@ -625,6 +617,39 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Con Sistema, Quillora è chiaro o scuro secondo la preferenza del desktop.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Scegli un file di cookie che hai esportato nel formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>File di cookie (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Alcuni siti mostrano i video solo a chi ha effettuato l’accesso. A ogni download, yt-dlp legge i cookie dal browser scelto o da un file di cookie che hai esportato da esso (cookies.txt); Quillora non li memorizza mai. I browser basati su Chrome potrebbero chiederti di sbloccare il portachiavi (GNOME Keyring o KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · ultimo profilo usato</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Un file di cookie…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>Quillora non può usare questo file per i cookie.</translation>
     </message>
 </context>
 <context>

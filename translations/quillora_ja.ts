@@ -507,10 +507,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>Cookieの読み込み元</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>一部のサイトは、ログインしている人にしか動画を配信しません。yt-dlpはダウンロードのたびに、選んだブラウザーからCookieを読み込みます。QuilloraがCookieを保存することはありません。Chrome系のブラウザーでは、キーリング（GNOME KeyringまたはKWallet）のロック解除を求められることがあります。</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>動作</translation>
     </message>
@@ -575,10 +571,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>履歴を消去しても、ダウンロードしたファイルは削除されません。</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>ブラウザーなし</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>自動</translation>
     </message>
@@ -623,6 +615,39 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>「システム」では、デスクトップの設定に合わせてQuilloraがライトまたはダークになります。</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>書き出したNetscape形式（cookies.txt）のCookieファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Cookieファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>一部のサイトは、ログインしている人にしか動画を配信しません。yt-dlpはダウンロードのたびに、選んだブラウザー、またはそこから書き出したCookieファイル（cookies.txt）からCookieを読み込みます。QuilloraがCookieを保存することはありません。Chrome系のブラウザーでは、キーリング（GNOME KeyringまたはKWallet）のロック解除を求められることがあります。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1・最後に使ったプロファイル</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Cookieファイル…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>QuilloraはこのファイルをCookieに使えません。</translation>
     </message>
 </context>
 <context>

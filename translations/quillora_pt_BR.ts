@@ -508,10 +508,6 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>Usar cookies de</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Alguns sites só oferecem vídeo para quem fez login. O yt-dlp lê os cookies do navegador escolhido a cada download; o Quillora nunca os armazena. Navegadores baseados no Chrome podem pedir que você desbloqueie seu chaveiro (GNOME Keyring ou KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Comportamento</translation>
     </message>
@@ -576,10 +572,6 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>Limpar o histórico não exclui nenhum arquivo baixado.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Nenhum navegador</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
@@ -625,6 +617,39 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Em Sistema, o Quillora fica claro ou escuro conforme a preferência da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Escolha um arquivo de cookies que você exportou no formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Arquivos de cookies (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Alguns sites só oferecem vídeo para quem fez login. A cada download, o yt-dlp lê os cookies do navegador escolhido ou de um arquivo de cookies que você exportou dele (cookies.txt); o Quillora nunca os armazena. Navegadores baseados no Chrome podem pedir que você desbloqueie seu chaveiro (GNOME Keyring ou KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · último perfil usado</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Um arquivo de cookies…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>O Quillora não pode usar este arquivo para cookies.</translation>
     </message>
 </context>
 <context>

@@ -238,7 +238,9 @@ std::vector<Profile> find(const Folders& folders)
         for (Packaging packaging : { Packaging::native, Packaging::flatpak, Packaging::snap }) {
             QList<Found> found;
             for (const Root& root : roots) {
-                if (root.browser != browser || root.packaging != packaging)
+                // Without a home (or a configuration folder) there is nothing to look at, not even below "/".
+                if (root.browser != browser || root.packaging != packaging
+                    || (root.underConfig ? folders.config : folders.home).isEmpty())
                     continue;
                 const QString folder = rootFolder(root, folders);
                 found += familyOf(browser) == Family::firefox ? firefoxProfiles(folder) : chromiumProfiles(folder);
