@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a browser and one of its profiles</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
@@ -83,6 +99,29 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
 </context>
 <context>
+    <name>CookiesFile</name>
+    <message>
+        <source>Quillora can&apos;t open “%1”. Choose a cookies file you can read.</source>
+        <translation>لا يستطيع Quillora فتح «%1». اختر ملفًا لملفات تعريف الارتباط يمكنك قراءته.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no cookies. Sign in to the site in your browser, export its cookies again and choose the new file.</source>
+        <translation>لا يحتوي «%1» على أي ملفات تعريف ارتباط. سجّل الدخول إلى الموقع في متصفحك، ثم صدِّر ملفات تعريف الارتباط الخاصة به مرة أخرى واختر الملف الجديد.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a cookies file. Export your cookies in the Netscape format (cookies.txt) with a browser extension and choose that file.</source>
+        <translation>«%1» ليس ملفًا لملفات تعريف الارتباط. صدِّر ملفات تعريف الارتباط بتنسيق Netscape ‏(cookies.txt) باستخدام إضافة للمتصفح، ثم اختر ذلك الملف.</translation>
+    </message>
+    <message>
+        <source>“%1” holds cookies in JSON, which yt-dlp can&apos;t read. Export them again in the Netscape format (cookies.txt).</source>
+        <translation>يحتوي «%1» على ملفات تعريف ارتباط بتنسيق JSON، ولا يستطيع yt-dlp قراءته. صدِّرها مرة أخرى بتنسيق Netscape ‏(cookies.txt).</translation>
+    </message>
+    <message>
+        <source>“%1” doesn&apos;t start with the line “# Netscape HTTP Cookie File”, which yt-dlp needs. Export your cookies again, or add that line at the top of the file.</source>
+        <translation>لا يبدأ «%1» بالسطر «# Netscape HTTP Cookie File» الذي يحتاجه yt-dlp. صدِّر ملفات تعريف الارتباط مرة أخرى، أو أضف ذلك السطر في أول الملف.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
@@ -101,6 +140,10 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>تعذّرت قراءة ملفات تعريف الارتباط من %1، لذا حاول Quillora دونها.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
+        <translation>تعذّرت قراءة ملف ملفات تعريف الارتباط «%1»، لذا حاول Quillora دونه.</translation>
     </message>
 </context>
 <context>
@@ -176,6 +219,18 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>تعذّر الوصول إلى الخادم على %1. تحقّق من أنه يعمل ومتصل بشبكتك، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t read the cookies file “%1”. Export your cookies from the browser again, or choose another file in Settings.</source>
+        <translation>تعذّر على Quillora قراءة ملف ملفات تعريف الارتباط «%1». صدِّر ملفات تعريف الارتباط من المتصفح مرة أخرى، أو اختر ملفًا آخر في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, export its cookies to “%1” again, then press Retry.</source>
+        <translation>هذا الفيديو مخصّص لأعضاء القناة المشتركين باشتراك مدفوع فقط. إن كنت منهم، فسجّل الدخول إلى الموقع في متصفحك، وصدِّر ملفات تعريف الارتباط الخاصة به إلى «%1» مرة أخرى، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation>لا يعرض هذا الموقع الفيديو إلا للزوار المسجّلين دخولهم، ولم تكفِ ملفات تعريف الارتباط في «%1» لذلك. سجّل الدخول إلى الموقع في متصفحك، وصدِّر ملفات تعريف الارتباط الخاصة به إلى ذلك الملف مرة أخرى، ثم اضغط «أعد المحاولة».</translation>
     </message>
 </context>
 <context>
@@ -457,10 +512,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>استخدم ملفات تعريف الارتباط من</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>لا تقدّم بعض المواقع الفيديو إلا للزوار المسجّلين دخولهم. يقرأ yt-dlp ملفات تعريف الارتباط من المتصفح الذي تختاره في كل مرة ينزّل فيها، ولا يخزّنها Quillora أبدًا. قد تطلب منك المتصفحات المبنية على Chrome فتح قفل حلقة المفاتيح (GNOME Keyring أو KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>السلوك</translation>
     </message>
@@ -525,10 +576,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>لا يؤدي مسح السجل إلى حذف أي ملفات منزّلة.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>بلا متصفح</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>تلقائي</translation>
     </message>
@@ -578,6 +625,39 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>في وضع «النظام» يكون Quillora فاتحًا أو داكنًا حسب تفضيل سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>اختر ملفًا لملفات تعريف الارتباط صدّرته بتنسيق Netscape ‏(cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>ملفات تعريف الارتباط (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>لا تقدّم بعض المواقع الفيديو إلا للزوار المسجّلين دخولهم. في كل مرة ينزّل فيها، يقرأ yt-dlp ملفات تعريف الارتباط من المتصفح الذي تختاره، أو من ملف لملفات تعريف الارتباط صدّرته منه (cookies.txt)، ولا يخزّنها Quillora أبدًا. قد تطلب منك المتصفحات المبنية على Chrome فتح قفل حلقة المفاتيح (GNOME Keyring أو KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · آخر ملف شخصي مستخدَم</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>ملف لملفات تعريف الارتباط…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>لا يستطيع Quillora استخدام هذا الملف لملفات تعريف الارتباط.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a browser and one of its profiles</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
@@ -83,6 +99,29 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
 </context>
 <context>
+    <name>CookiesFile</name>
+    <message>
+        <source>Quillora can&apos;t open “%1”. Choose a cookies file you can read.</source>
+        <translation>Quillora kann „%1“ nicht öffnen. Wählen Sie eine Cookie-Datei, die Sie lesen können.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no cookies. Sign in to the site in your browser, export its cookies again and choose the new file.</source>
+        <translation>„%1“ enthält keine Cookies. Melden Sie sich in Ihrem Browser bei der Website an, exportieren Sie ihre Cookies erneut und wählen Sie die neue Datei.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a cookies file. Export your cookies in the Netscape format (cookies.txt) with a browser extension and choose that file.</source>
+        <translation>„%1“ ist keine Cookie-Datei. Exportieren Sie Ihre Cookies mit einer Browser-Erweiterung im Netscape-Format (cookies.txt) und wählen Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>“%1” holds cookies in JSON, which yt-dlp can&apos;t read. Export them again in the Netscape format (cookies.txt).</source>
+        <translation>„%1“ enthält Cookies im JSON-Format, das yt-dlp nicht lesen kann. Exportieren Sie sie erneut im Netscape-Format (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>“%1” doesn&apos;t start with the line “# Netscape HTTP Cookie File”, which yt-dlp needs. Export your cookies again, or add that line at the top of the file.</source>
+        <translation>„%1“ beginnt nicht mit der Zeile „# Netscape HTTP Cookie File“, die yt-dlp benötigt. Exportieren Sie Ihre Cookies erneut oder fügen Sie diese Zeile am Anfang der Datei ein.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
@@ -101,6 +140,10 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>Die Cookies von %1 konnten nicht gelesen werden, deshalb hat Quillora es ohne sie versucht.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
+        <translation>Die Cookie-Datei „%1“ konnte nicht gelesen werden, deshalb hat Quillora es ohne sie versucht.</translation>
     </message>
 </context>
 <context>
@@ -176,6 +219,18 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>Der Server unter %1 ist nicht erreichbar. Prüfen Sie, ob er läuft und mit Ihrem Netzwerk verbunden ist, und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t read the cookies file “%1”. Export your cookies from the browser again, or choose another file in Settings.</source>
+        <translation>Quillora konnte die Cookie-Datei „%1“ nicht lesen. Exportieren Sie Ihre Cookies erneut aus dem Browser oder wählen Sie in den Einstellungen eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, export its cookies to “%1” again, then press Retry.</source>
+        <translation>Dieses Video ist nur für zahlende Mitglieder des Kanals. Wenn Sie Mitglied sind, melden Sie sich in Ihrem Browser bei der Website an, exportieren Sie ihre Cookies erneut nach „%1“ und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation>Diese Website zeigt das Video nur angemeldeten Besuchern, und die Cookies in „%1“ haben dafür nicht gereicht. Melden Sie sich in Ihrem Browser bei der Website an, exportieren Sie ihre Cookies erneut in diese Datei und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
 </context>
 <context>
@@ -453,10 +508,6 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <translation>Cookies verwenden von</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Manche Websites zeigen Videos nur angemeldeten Besuchern. yt-dlp liest bei jedem Download die Cookies des gewählten Browsers; Quillora speichert sie nie. Chrome-basierte Browser fordern Sie eventuell auf, Ihren Schlüsselbund zu entsperren (GNOME-Schlüsselbund oder KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Verhalten</translation>
     </message>
@@ -521,10 +572,6 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <translation>Beim Leeren des Verlaufs werden keine heruntergeladenen Dateien gelöscht.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Kein Browser</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
@@ -570,6 +617,39 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Bei „System“ ist Quillora hell oder dunkel, wie es Ihr Desktop vorgibt.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Wählen Sie eine exportierte Cookie-Datei im Netscape-Format (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Cookie-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Manche Websites zeigen Videos nur angemeldeten Besuchern. yt-dlp liest bei jedem Download die Cookies des gewählten Browsers oder einer daraus exportierten Cookie-Datei (cookies.txt); Quillora speichert sie nie. Chrome-basierte Browser fordern Sie eventuell auf, Ihren Schlüsselbund zu entsperren (GNOME-Schlüsselbund oder KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · zuletzt verwendetes Profil</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Eine Cookie-Datei …</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>Quillora kann diese Datei nicht für Cookies verwenden.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a browser and one of its profiles</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
@@ -83,6 +99,29 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     </message>
 </context>
 <context>
+    <name>CookiesFile</name>
+    <message>
+        <source>Quillora can&apos;t open “%1”. Choose a cookies file you can read.</source>
+        <translation>Quillora no puede abrir «%1». Elige un archivo de cookies que puedas leer.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no cookies. Sign in to the site in your browser, export its cookies again and choose the new file.</source>
+        <translation>«%1» no contiene cookies. Inicia sesión en el sitio con tu navegador, vuelve a exportar sus cookies y elige el archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a cookies file. Export your cookies in the Netscape format (cookies.txt) with a browser extension and choose that file.</source>
+        <translation>«%1» no es un archivo de cookies. Exporta tus cookies en formato Netscape (cookies.txt) con una extensión del navegador y elige ese archivo.</translation>
+    </message>
+    <message>
+        <source>“%1” holds cookies in JSON, which yt-dlp can&apos;t read. Export them again in the Netscape format (cookies.txt).</source>
+        <translation>«%1» contiene cookies en JSON, un formato que yt-dlp no puede leer. Vuelve a exportarlas en formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>“%1” doesn&apos;t start with the line “# Netscape HTTP Cookie File”, which yt-dlp needs. Export your cookies again, or add that line at the top of the file.</source>
+        <translation>«%1» no empieza con la línea «# Netscape HTTP Cookie File», que yt-dlp necesita. Vuelve a exportar tus cookies o añade esa línea al principio del archivo.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
@@ -101,6 +140,10 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>No se pudieron leer las cookies de %1, así que Quillora lo intentó sin ellas.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
+        <translation>No se pudo leer el archivo de cookies «%1», así que Quillora lo intentó sin él.</translation>
     </message>
 </context>
 <context>
@@ -176,6 +219,18 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>No se pudo conectar con el servidor de %1. Comprueba que está en marcha y conectado a tu red, y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t read the cookies file “%1”. Export your cookies from the browser again, or choose another file in Settings.</source>
+        <translation>Quillora no pudo leer el archivo de cookies «%1». Vuelve a exportar tus cookies desde el navegador o elige otro archivo en Configuración.</translation>
+    </message>
+    <message>
+        <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, export its cookies to “%1” again, then press Retry.</source>
+        <translation>Este vídeo es solo para los miembros de pago del canal. Si eres uno de ellos, inicia sesión en el sitio con tu navegador, vuelve a exportar sus cookies a «%1» y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation>Este sitio solo muestra el vídeo a quien ha iniciado sesión, y las cookies de «%1» no bastaron. Inicia sesión en el sitio con tu navegador, vuelve a exportar sus cookies a ese archivo y después pulsa Reintentar.</translation>
     </message>
 </context>
 <context>
@@ -453,10 +508,6 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <translation>Usar cookies de</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Algunos sitios solo ofrecen vídeo a quien ha iniciado sesión. yt-dlp lee las cookies del navegador que elijas cada vez que descarga; Quillora nunca las guarda. Los navegadores basados en Chrome pueden pedirte que desbloquees tu llavero (GNOME Keyring o KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Comportamiento</translation>
     </message>
@@ -521,10 +572,6 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <translation>Borrar el historial no elimina ningún archivo descargado.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Ningún navegador</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
@@ -570,6 +617,39 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Con Sistema, Quillora es claro u oscuro según lo que prefiera tu escritorio.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Elige un archivo de cookies que hayas exportado en formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Archivos de cookies (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Algunos sitios solo ofrecen vídeo a quien ha iniciado sesión. Cada vez que descarga, yt-dlp lee las cookies del navegador que elijas o de un archivo de cookies que hayas exportado de él (cookies.txt); Quillora nunca las guarda. Los navegadores basados en Chrome pueden pedirte que desbloquees tu llavero (GNOME Keyring o KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · último perfil usado</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Un archivo de cookies…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>Quillora no puede usar este archivo para las cookies.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a browser and one of its profiles</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
@@ -83,6 +99,29 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
 </context>
 <context>
+    <name>CookiesFile</name>
+    <message>
+        <source>Quillora can&apos;t open “%1”. Choose a cookies file you can read.</source>
+        <translation>Quillora ne peut pas ouvrir «&#xa0;%1&#xa0;». Choisissez un fichier de cookies que vous pouvez lire.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no cookies. Sign in to the site in your browser, export its cookies again and choose the new file.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucun cookie. Connectez-vous au site dans votre navigateur, exportez à nouveau ses cookies et choisissez le nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a cookies file. Export your cookies in the Netscape format (cookies.txt) with a browser extension and choose that file.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de cookies. Exportez vos cookies au format Netscape (cookies.txt) avec une extension de navigateur, puis choisissez ce fichier.</translation>
+    </message>
+    <message>
+        <source>“%1” holds cookies in JSON, which yt-dlp can&apos;t read. Export them again in the Netscape format (cookies.txt).</source>
+        <translation>«&#xa0;%1&#xa0;» contient des cookies au format JSON, que yt-dlp ne sait pas lire. Exportez-les à nouveau au format Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>“%1” doesn&apos;t start with the line “# Netscape HTTP Cookie File”, which yt-dlp needs. Export your cookies again, or add that line at the top of the file.</source>
+        <translation>«&#xa0;%1&#xa0;» ne commence pas par la ligne «&#xa0;# Netscape HTTP Cookie File&#xa0;», dont yt-dlp a besoin. Exportez à nouveau vos cookies ou ajoutez cette ligne en haut du fichier.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
@@ -101,6 +140,10 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>Impossible de lire les cookies de %1&#x202f;; Quillora a donc essayé sans eux.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
+        <translation>Impossible de lire le fichier de cookies «&#xa0;%1&#xa0;»&#x202f;; Quillora a donc essayé sans lui.</translation>
     </message>
 </context>
 <context>
@@ -176,6 +219,18 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>Impossible de joindre le serveur à l’adresse %1. Vérifiez qu’il est en marche et connecté à votre réseau, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t read the cookies file “%1”. Export your cookies from the browser again, or choose another file in Settings.</source>
+        <translation>Quillora n’a pas pu lire le fichier de cookies «&#xa0;%1&#xa0;». Exportez à nouveau vos cookies depuis le navigateur ou choisissez un autre fichier dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, export its cookies to “%1” again, then press Retry.</source>
+        <translation>Cette vidéo est réservée aux membres payants de la chaîne. Si vous en faites partie, connectez-vous au site dans votre navigateur, exportez à nouveau ses cookies dans «&#xa0;%1&#xa0;», puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés, et les cookies de «&#xa0;%1&#xa0;» n’ont pas suffi. Connectez-vous au site dans votre navigateur, exportez à nouveau ses cookies dans ce fichier, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -453,10 +508,6 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <translation>Utiliser les cookies de</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Certains sites ne montrent les vidéos qu’aux visiteurs connectés. yt-dlp lit les cookies du navigateur choisi à chaque téléchargement&#x202f;; Quillora ne les conserve jamais. Les navigateurs basés sur Chrome peuvent vous demander de déverrouiller votre trousseau (trousseau de clés GNOME ou KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Comportement</translation>
     </message>
@@ -521,10 +572,6 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <translation>Effacer l’historique ne supprime aucun fichier téléchargé.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Aucun navigateur</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automatique</translation>
     </message>
@@ -570,6 +617,39 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Avec «&#xa0;Système&#xa0;», Quillora est clair ou sombre selon la préférence de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Choisissez un fichier de cookies exporté au format Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Fichiers de cookies (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Certains sites ne montrent les vidéos qu’aux visiteurs connectés. À chaque téléchargement, yt-dlp lit les cookies du navigateur choisi, ou d’un fichier de cookies que vous en avez exporté (cookies.txt)&#x202f;; Quillora ne les conserve jamais. Les navigateurs basés sur Chrome peuvent vous demander de déverrouiller votre trousseau (trousseau de clés GNOME ou KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · dernier profil utilisé</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Un fichier de cookies…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>Quillora ne peut pas utiliser ce fichier pour les cookies.</translation>
     </message>
 </context>
 <context>

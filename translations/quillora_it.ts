@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a browser and one of its profiles</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
@@ -83,6 +99,29 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     </message>
 </context>
 <context>
+    <name>CookiesFile</name>
+    <message>
+        <source>Quillora can&apos;t open “%1”. Choose a cookies file you can read.</source>
+        <translation>Quillora non riesce ad aprire «%1». Scegli un file di cookie che puoi leggere.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no cookies. Sign in to the site in your browser, export its cookies again and choose the new file.</source>
+        <translation>«%1» non contiene cookie. Accedi al sito nel tuo browser, esporta di nuovo i suoi cookie e scegli il nuovo file.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a cookies file. Export your cookies in the Netscape format (cookies.txt) with a browser extension and choose that file.</source>
+        <translation>«%1» non è un file di cookie. Esporta i cookie nel formato Netscape (cookies.txt) con un’estensione del browser e scegli quel file.</translation>
+    </message>
+    <message>
+        <source>“%1” holds cookies in JSON, which yt-dlp can&apos;t read. Export them again in the Netscape format (cookies.txt).</source>
+        <translation>«%1» contiene cookie in JSON, un formato che yt-dlp non sa leggere. Esportali di nuovo nel formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>“%1” doesn&apos;t start with the line “# Netscape HTTP Cookie File”, which yt-dlp needs. Export your cookies again, or add that line at the top of the file.</source>
+        <translation>«%1» non inizia con la riga «# Netscape HTTP Cookie File», che serve a yt-dlp. Esporta di nuovo i cookie oppure aggiungi quella riga all’inizio del file.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
@@ -101,6 +140,10 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>Impossibile leggere i cookie di %1, perciò Quillora ha provato senza.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
+        <translation>Impossibile leggere il file di cookie «%1», perciò Quillora ha provato senza.</translation>
     </message>
 </context>
 <context>
@@ -176,6 +219,18 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>Impossibile raggiungere il server all’indirizzo %1. Controlla che sia in funzione e collegato alla tua rete, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t read the cookies file “%1”. Export your cookies from the browser again, or choose another file in Settings.</source>
+        <translation>Quillora non è riuscito a leggere il file di cookie «%1». Esporta di nuovo i cookie dal browser oppure scegli un altro file nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, export its cookies to “%1” again, then press Retry.</source>
+        <translation>Questo video è riservato ai membri paganti del canale. Se sei uno di loro, accedi al sito nel tuo browser, esporta di nuovo i suoi cookie in «%1», poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation>Questo sito mostra il video solo a chi ha effettuato l’accesso, e i cookie in «%1» non sono bastati. Accedi al sito nel tuo browser, esporta di nuovo i suoi cookie in quel file, poi premi Riprova.</translation>
     </message>
 </context>
 <context>
@@ -453,10 +508,6 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <translation>Usa i cookie di</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Alcuni siti mostrano i video solo a chi ha effettuato l&apos;accesso. yt-dlp legge i cookie dal browser scelto a ogni download; Quillora non li memorizza mai. I browser basati su Chrome potrebbero chiederti di sbloccare il portachiavi (GNOME Keyring o KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Comportamento</translation>
     </message>
@@ -521,10 +572,6 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <translation>Cancellare la cronologia non elimina alcun file scaricato.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Nessun browser</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automatico</translation>
     </message>
@@ -570,6 +617,39 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Con Sistema, Quillora è chiaro o scuro secondo la preferenza del desktop.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Scegli un file di cookie che hai esportato nel formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>File di cookie (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Alcuni siti mostrano i video solo a chi ha effettuato l’accesso. A ogni download, yt-dlp legge i cookie dal browser scelto o da un file di cookie che hai esportato da esso (cookies.txt); Quillora non li memorizza mai. I browser basati su Chrome potrebbero chiederti di sbloccare il portachiavi (GNOME Keyring o KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · ultimo profilo usato</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Un file di cookie…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>Quillora non può usare questo file per i cookie.</translation>
     </message>
 </context>
 <context>

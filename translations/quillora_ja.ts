@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1（Flatpak）</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1（Snap）</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a browser and one of its profiles</comment>
+        <translation>%1・%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
@@ -83,6 +99,29 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
 </context>
 <context>
+    <name>CookiesFile</name>
+    <message>
+        <source>Quillora can&apos;t open “%1”. Choose a cookies file you can read.</source>
+        <translation>Quilloraは「%1」を開けません。読み取れるCookieファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>“%1” holds no cookies. Sign in to the site in your browser, export its cookies again and choose the new file.</source>
+        <translation>「%1」にはCookieが入っていません。ブラウザーでサイトにログインし、Cookieを書き出し直して、新しいファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a cookies file. Export your cookies in the Netscape format (cookies.txt) with a browser extension and choose that file.</source>
+        <translation>「%1」はCookieファイルではありません。ブラウザーの拡張機能でCookieをNetscape形式（cookies.txt）で書き出し、そのファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>“%1” holds cookies in JSON, which yt-dlp can&apos;t read. Export them again in the Netscape format (cookies.txt).</source>
+        <translation>「%1」のCookieはJSON形式のため、yt-dlpでは読み込めません。Netscape形式（cookies.txt）で書き出し直してください。</translation>
+    </message>
+    <message>
+        <source>“%1” doesn&apos;t start with the line “# Netscape HTTP Cookie File”, which yt-dlp needs. Export your cookies again, or add that line at the top of the file.</source>
+        <translation>「%1」は、yt-dlpに必要な「# Netscape HTTP Cookie File」の行で始まっていません。Cookieを書き出し直すか、ファイルの先頭にその行を追加してください。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
@@ -101,6 +140,10 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>%1のCookieを読み込めなかったため、QuilloraはCookieを使わずに試しました。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
+        <translation>Cookieファイル「%1」を読み込めなかったため、Quilloraはそのファイルを使わずに試しました。</translation>
     </message>
 </context>
 <context>
@@ -176,6 +219,18 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>%1 のサーバーに接続できませんでした。サーバーが動作していてネットワークにつながっていることを確認してから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t read the cookies file “%1”. Export your cookies from the browser again, or choose another file in Settings.</source>
+        <translation>QuilloraはCookieファイル「%1」を読み込めませんでした。ブラウザーからCookieを書き出し直すか、「設定」で別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, export its cookies to “%1” again, then press Retry.</source>
+        <translation>この動画はチャンネルの有料メンバー限定です。メンバーの方は、ブラウザーでサイトにログインし、Cookieを「%1」に書き出し直してから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation>このサイトでは、ログインしている人にしか動画が表示されませんが、「%1」のCookieではログインできませんでした。ブラウザーでサイトにログインし、Cookieをそのファイルに書き出し直してから「再試行」を押してください。</translation>
     </message>
 </context>
 <context>
@@ -452,10 +507,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>Cookieの読み込み元</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>一部のサイトは、ログインしている人にしか動画を配信しません。yt-dlpはダウンロードのたびに、選んだブラウザーからCookieを読み込みます。QuilloraがCookieを保存することはありません。Chrome系のブラウザーでは、キーリング（GNOME KeyringまたはKWallet）のロック解除を求められることがあります。</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>動作</translation>
     </message>
@@ -520,10 +571,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>履歴を消去しても、ダウンロードしたファイルは削除されません。</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>ブラウザーなし</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>自動</translation>
     </message>
@@ -568,6 +615,39 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>「システム」では、デスクトップの設定に合わせてQuilloraがライトまたはダークになります。</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>書き出したNetscape形式（cookies.txt）のCookieファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Cookieファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>一部のサイトは、ログインしている人にしか動画を配信しません。yt-dlpはダウンロードのたびに、選んだブラウザー、またはそこから書き出したCookieファイル（cookies.txt）からCookieを読み込みます。QuilloraがCookieを保存することはありません。Chrome系のブラウザーでは、キーリング（GNOME KeyringまたはKWallet）のロック解除を求められることがあります。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1・最後に使ったプロファイル</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Cookieファイル…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>QuilloraはこのファイルをCookieに使えません。</translation>
     </message>
 </context>
 <context>

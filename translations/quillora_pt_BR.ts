@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a browser and one of its profiles</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Run “quillora --help” to see the options.</source>
@@ -83,6 +99,29 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
 </context>
 <context>
+    <name>CookiesFile</name>
+    <message>
+        <source>Quillora can&apos;t open “%1”. Choose a cookies file you can read.</source>
+        <translation>O Quillora não consegue abrir “%1”. Escolha um arquivo de cookies que você consiga ler.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no cookies. Sign in to the site in your browser, export its cookies again and choose the new file.</source>
+        <translation>“%1” não contém cookies. Faça login no site pelo seu navegador, exporte os cookies dele novamente e escolha o novo arquivo.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a cookies file. Export your cookies in the Netscape format (cookies.txt) with a browser extension and choose that file.</source>
+        <translation>“%1” não é um arquivo de cookies. Exporte seus cookies no formato Netscape (cookies.txt) com uma extensão do navegador e escolha esse arquivo.</translation>
+    </message>
+    <message>
+        <source>“%1” holds cookies in JSON, which yt-dlp can&apos;t read. Export them again in the Netscape format (cookies.txt).</source>
+        <translation>“%1” contém cookies em JSON, que o yt-dlp não consegue ler. Exporte-os novamente no formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>“%1” doesn&apos;t start with the line “# Netscape HTTP Cookie File”, which yt-dlp needs. Export your cookies again, or add that line at the top of the file.</source>
+        <translation>“%1” não começa com a linha “# Netscape HTTP Cookie File”, de que o yt-dlp precisa. Exporte seus cookies novamente ou adicione essa linha no início do arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadJob</name>
     <message>
         <source>Unknown title</source>
@@ -101,6 +140,10 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <message>
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>Não foi possível ler os cookies do %1, então o Quillora tentou sem eles.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
+        <translation>Não foi possível ler o arquivo de cookies “%1”, então o Quillora tentou sem ele.</translation>
     </message>
 </context>
 <context>
@@ -176,6 +219,18 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>Não foi possível acessar o servidor em %1. Verifique se ele está em execução e conectado à sua rede e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t read the cookies file “%1”. Export your cookies from the browser again, or choose another file in Settings.</source>
+        <translation>O Quillora não conseguiu ler o arquivo de cookies “%1”. Exporte seus cookies do navegador novamente ou escolha outro arquivo nas Configurações.</translation>
+    </message>
+    <message>
+        <source>This video is only for the channel&apos;s paying members. If you are one, sign in to the site in your browser, export its cookies to “%1” again, then press Retry.</source>
+        <translation>Este vídeo é exclusivo para membros pagantes do canal. Se você for um deles, faça login no site pelo seu navegador, exporte os cookies dele novamente para “%1” e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation>Este site só mostra o vídeo para quem fez login, e os cookies em “%1” não foram suficientes. Faça login no site pelo seu navegador, exporte os cookies dele novamente para esse arquivo e clique em Tentar novamente.</translation>
     </message>
 </context>
 <context>
@@ -453,10 +508,6 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>Usar cookies de</translation>
     </message>
     <message>
-        <source>Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the browser you choose each time it downloads; Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
-        <translation>Alguns sites só oferecem vídeo para quem fez login. O yt-dlp lê os cookies do navegador escolhido a cada download; o Quillora nunca os armazena. Navegadores baseados no Chrome podem pedir que você desbloqueie seu chaveiro (GNOME Keyring ou KWallet).</translation>
-    </message>
-    <message>
         <source>Behavior</source>
         <translation>Comportamento</translation>
     </message>
@@ -521,10 +572,6 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>Limpar o histórico não exclui nenhum arquivo baixado.</translation>
     </message>
     <message>
-        <source>No browser</source>
-        <translation>Nenhum navegador</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
@@ -570,6 +617,39 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <message>
         <source>On System, Quillora is light or dark as your desktop prefers.</source>
         <translation>Em Sistema, o Quillora fica claro ou escuro conforme a preferência da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies file in the Netscape format (cookies.txt) that you exported.</source>
+        <translation>Escolha um arquivo de cookies que você exportou no formato Netscape (cookies.txt).</translation>
+    </message>
+    <message>
+        <source>Cookies files (*.txt)</source>
+        <translation>Arquivos de cookies (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads cookies from the browser you choose, or from a cookies file you exported from it (cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock your keyring (GNOME Keyring or KWallet).</source>
+        <translation>Alguns sites só oferecem vídeo para quem fez login. A cada download, o yt-dlp lê os cookies do navegador escolhido ou de um arquivo de cookies que você exportou dele (cookies.txt); o Quillora nunca os armazena. Navegadores baseados no Chrome podem pedir que você desbloqueie seu chaveiro (GNOME Keyring ou KWallet).</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>%1 · last used profile</source>
+        <comment>a browser, when yt-dlp picks the profile</comment>
+        <translation>%1 · último perfil usado</translation>
+    </message>
+    <message>
+        <source>A cookies file…</source>
+        <translation>Um arquivo de cookies…</translation>
+    </message>
+    <message>
+        <source>Quillora can&apos;t use this file for cookies.</source>
+        <translation>O Quillora não pode usar este arquivo para cookies.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,8 @@ QJsonObject toJson(const AppSettings& settings)
     writer.put(u"tools", settings.tools);
     writer.put(u"preventSleep", settings.preventSleep);
     writer.put(u"cookiesFromBrowser", settings.cookiesFromBrowser);
+    writer.put(u"cookiesBrowserProfile", settings.cookiesBrowserProfile);
+    writer.put(u"cookiesFile", settings.cookiesFile);
     writer.put(u"appearance", settings.appearance);
     writer.put(u"ytDlpSource", settings.ytDlpSource);
     writer.put(u"ytDlpChannel", settings.ytDlpChannel);
@@ -60,10 +62,37 @@ JsonResult<AppSettings> AppSettings::fromJson(const QJsonValue& value)
     reader.required(u"tools", settings.tools);
     reader.required(u"preventSleep", settings.preventSleep);
     reader.optional(u"cookiesFromBrowser", settings.cookiesFromBrowser);
+    reader.tolerant(u"cookiesBrowserProfile", settings.cookiesBrowserProfile);
+    reader.tolerant(u"cookiesFile", settings.cookiesFile);
     reader.tolerant(u"appearance", settings.appearance);
     reader.tolerant(u"ytDlpSource", settings.ytDlpSource);
     reader.tolerant(u"ytDlpChannel", settings.ytDlpChannel);
     return reader.finish(std::move(settings));
+}
+
+namespace {
+
+std::optional<QString> nonEmpty(const std::optional<QString>& path)
+{
+    return path && !path->isEmpty() ? path : std::nullopt;
+}
+
+} // namespace
+
+std::optional<CookieSource> AppSettings::cookieSource() const
+{
+    if (cookiesFromBrowser)
+        return CookieSource(*cookiesFromBrowser, nonEmpty(cookiesBrowserProfile));
+    if (const std::optional<QString> file = nonEmpty(cookiesFile))
+        return CookieSource::file(*file);
+    return std::nullopt;
+}
+
+void AppSettings::setCookieSource(const std::optional<CookieSource>& source)
+{
+    cookiesFromBrowser = source ? source->browser() : std::nullopt;
+    cookiesBrowserProfile = source ? source->profileFolder() : std::nullopt;
+    cookiesFile = source ? source->filePath() : std::nullopt;
 }
 
 } // namespace quillora

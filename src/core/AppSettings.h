@@ -3,6 +3,7 @@
 
 #include "Appearance.h"
 #include "CookieBrowser.h"
+#include "CookieSource.h"
 #include "DownloaderSource.h"
 #include "FormatSelection.h"
 #include "JsonCodec.h"
@@ -35,7 +36,13 @@ struct AppSettings {
     bool clipboardSuggestions = false;
     ToolPaths tools {};
     bool preventSleep = true;
-    std::optional<CookieBrowser> cookiesFromBrowser {}; // absent: the downloader reads no cookies
+    // The cookie source, in three fields so that a file from before profiles and cookies files reads as it did, and
+    // an older version reading this one's file still finds the browser. Read through cookieSource(): a named browser
+    // is the source, in its profile folder when one is given; without a browser, the cookies file; neither: no
+    // cookies. The two paths are read tolerantly, like the appearance.
+    std::optional<CookieBrowser> cookiesFromBrowser {};
+    std::optional<QString> cookiesBrowserProfile {}; // the browser's profile folder; only with cookiesFromBrowser
+    std::optional<QString> cookiesFile {}; // a cookies.txt the user exported; only without cookiesFromBrowser
     // Read tolerantly: a file from before this setting, or one naming an appearance this version does not know,
     // gives `system` and keeps every other setting.
     Appearance appearance = Appearance::system;
@@ -48,6 +55,11 @@ struct AppSettings {
     [[nodiscard]] static QString defaultOutputDirectory();
 
     [[nodiscard]] static JsonResult<AppSettings> fromJson(const QJsonValue& value);
+
+    // The cookie source in effect (see the fields); an empty path counts as none.
+    [[nodiscard]] std::optional<CookieSource> cookieSource() const;
+    // Makes `source` the one in effect, clearing the fields of any other.
+    void setCookieSource(const std::optional<CookieSource>& source);
 
     bool operator==(const AppSettings&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "DownloadEngine.h"
 #include "EngineEventStream.h"
 #include "FailureAdvisor.h"
+#include "FileSnapshot.h"
 #include "HistoryEntry.h"
 #include "HistoryStore.h"
 #include "JobStore.h"
@@ -225,7 +226,7 @@ void DownloadQueue::requeue(const DownloadJob& job, bool countAsRetry)
     requeued.completedAt.reset();
     if (countAsRetry)
         requeued.retryCount += 1;
-    // The next run uses the browser cookies of the settings again, and may again fall back without them.
+    // The next run uses the cookies of the settings again, and may again fall back without them.
     m_cookielessRetries.remove(job.id);
     storeJob(requeued);
     persistAndNotify();
@@ -559,10 +560,25 @@ void DownloadQueue::startJob(const QUuid& id)
     m_runs.insert(id, std::move(run));
 }
 
-Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outputDirectory) const
+Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outputDirectory)
 {
-    const std::optional<CookieBrowser> cookies
-        = m_cookielessRetries.contains(job.id) ? std::nullopt : m_settings.cookiesFromBrowser;
+    std::optional<CookieSource> cookies
+        = m_cookielessRetries.contains(job.id) ? std::nullopt : m_settings.cookieSource();
+    std::shared_ptr<const FileSnapshot> cookiesFile;
+    if (cookies && cookies->filePath()) {
+        // The downloader writes its cookie jar back into the cookies file at the end of every run, truncating and
+        // rewriting it in place: the user's export would change under them, and two runs at once could leave it
+        // torn. So each run reads a snapshot of its own, in memory and gone with the run, never a second file.
+        cookiesFile = FileSnapshot::of(expandTilde(*cookies->filePath()));
+        if (cookiesFile) {
+            cookies = CookieSource::file(FileSnapshot::childPath.toString());
+        } else {
+            // Gone or unreadable since it was chosen: this run is the job's one run without cookies, and a failure
+            // says so, as after a browser whose cookies the downloader couldn't read.
+            m_cookielessRetries.insert(job.id);
+            cookies.reset();
+        }
+    }
     // The downloader as the settings choose it, and the JavaScript runtime for it: one installed on the computer, else
     // Quillora's own deno. Both questions are answered from memory after the first run of each program.
     const std::optional<QString> downloader
@@ -572,9 +588,11 @@ Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outpu
         runtime = JsRuntimes::findOwn(ToolLocator::managedDirectory());
     const QStringList runtimeArguments
         = downloader && runtime ? JsRuntimes::arguments(runtime, ToolProbe::ytDlpVersion(*downloader)) : QStringList();
-    return YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, outputDirectory,
+    Command command = YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, outputDirectory,
         downloader ? downloader : m_settings.tools.ytDlp, cookies,
         ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg), job.itemIndex, runtimeArguments);
+    command.handedFile = std::move(cookiesFile);
+    return command;
 }
 
 void DownloadQueue::drain(const std::shared_ptr<EngineEventStream>& events, const QUuid& id, std::uint64_t runId)
@@ -764,11 +782,12 @@ void DownloadQueue::replaceListWithItems(const DownloadJob& list, const std::vec
 void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
 {
     const bool cookieless = m_cookielessRetries.contains(job.id);
-    const std::optional<CookieBrowser> cookies = cookieless ? std::nullopt : m_settings.cookiesFromBrowser;
+    const std::optional<CookieSource> inSettings = m_settings.cookieSource();
+    const std::optional<CookieSource> cookies = cookieless ? std::nullopt : inSettings;
     const FailureAdvisor::Diagnosis diagnosis
         = FailureAdvisor::diagnose(text, cookies, LinkNormalizer::normalize(job.url));
     if (diagnosis.kind == FailureAdvisor::Kind::cookiesUnreadable && cookies) {
-        // Unreadable browser cookies: try once more without them. The run that ends now schedules the next one.
+        // Unreadable cookies: try once more without them. The run that ends now schedules the next one.
         m_cookielessRetries.insert(job.id);
         job.state = JobState::queued;
         job.progress = DownloadProgress {};
@@ -779,11 +798,15 @@ void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
     job.state = JobState::failed;
     job.errorDetail = text;
     job.completedAt = QDateTime::currentDateTimeUtc();
-    if (cookieless && m_settings.cookiesFromBrowser) {
-        job.errorMessage = QCoreApplication::translate(
-                               "DownloadQueue", "Couldn't read %1's cookies, so Quillora tried without them.")
-                               .arg(displayName(*m_settings.cookiesFromBrowser))
-            + u' ' + diagnosis.message;
+    if (cookieless && inSettings) {
+        const QString fallback = inSettings->filePath()
+            ? QCoreApplication::translate(
+                "DownloadQueue", "Couldn't read the cookies file “%1”, so Quillora tried without it.")
+                  .arg(inSettings->fileName())
+            : QCoreApplication::translate(
+                "DownloadQueue", "Couldn't read %1's cookies, so Quillora tried without them.")
+                  .arg(displayName(*inSettings->browser()));
+        job.errorMessage = fallback + u' ' + diagnosis.message;
     } else {
         job.errorMessage = diagnosis.message;
     }

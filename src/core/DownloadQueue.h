@@ -173,7 +173,8 @@ private:
     // Adds jobs for the first `count` of `items` in place of the list job `list`.
     void replaceListWithItems(const DownloadJob& list, const std::vector<ListItem>& items, std::size_t count);
     void startJob(const QUuid& id);
-    [[nodiscard]] Command buildCommand(const DownloadJob& job, const QString& outputDirectory) const;
+    // May make this run the job's run without cookies, when its cookies file can no longer be read.
+    [[nodiscard]] Command buildCommand(const DownloadJob& job, const QString& outputDirectory);
     void handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId);
     void applyFailure(DownloadJob& job, const QString& text);
     void finishJob(const QUuid& id, std::uint64_t runId);

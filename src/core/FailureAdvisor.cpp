@@ -28,11 +28,13 @@ struct PatternGroup {
 // Linux resolver and socket errors stand where macOS prints "nodename nor servname".
 const std::array<PatternGroup, 13> groups { {
     // "unsupported platform": the downloader's own traceback for a browser that does not exist on this system
-    // (Safari, named by a settings file from a Mac); "unsupported browser": one it does not know.
+    // (Safari, named by a settings file from a Mac); "unsupported browser": one it does not know; "netscape format":
+    // a cookies file that is not one ("does not look like a Netscape format cookies file", "must be Netscape
+    // formatted, not JSON").
     { Kind::cookiesUnreadable, true,
         { u"cookies database", u"could not find firefox", u"could not find chrome", u"failed to decrypt",
             u"cannot extract cookies", u"failed to load cookies", u"keychain", u"operation not permitted", u"keyring",
-            u"secretstorage", u"kwallet", u"unsupported platform", u"unsupported browser" } },
+            u"secretstorage", u"kwallet", u"unsupported platform", u"unsupported browser", u"netscape format" } },
     { Kind::ffmpegMissing, false,
         { u"ffmpeg is not installed", u"ffmpeg not found", u"ffprobe and ffmpeg not found",
             u"ffmpeg could not be found" } },
@@ -71,11 +73,19 @@ const std::array<PatternGroup, 13> groups { {
 
 } // namespace
 
-QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
+QString message(Kind kind, const std::optional<CookieSource>& cookies)
 {
-    const QString browser = cookies ? displayName(*cookies) : QString();
+    const QString browser = cookies && cookies->browser() ? displayName(*cookies->browser()) : QString();
+    // A cookies file is named by its name alone: the user knows where they saved it, and the sentence stays short.
+    const QString file = cookies ? cookies->fileName() : QString();
+    const bool fromFile = cookies && cookies->filePath();
     switch (kind) {
     case Kind::cookiesUnreadable:
+        if (fromFile)
+            return QCoreApplication::translate("FailureAdvisor",
+                "Quillora couldn't read the cookies file “%1”. Export your cookies from the browser again, or "
+                "choose another file in Settings.")
+                .arg(file);
         return QCoreApplication::translate("FailureAdvisor",
             "Quillora couldn't read %1's cookies. Check that %1 is installed and has been opened at least "
             "once, unlock your keyring if your desktop asks, or pick another browser in Settings.")
@@ -88,6 +98,11 @@ QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
         return QCoreApplication::translate(
             "FailureAdvisor", "This video is protected by DRM, so it can't be downloaded.");
     case Kind::membersOnly:
+        if (fromFile)
+            return QCoreApplication::translate("FailureAdvisor",
+                "This video is only for the channel's paying members. If you are one, sign in to the site in your "
+                "browser, export its cookies to “%1” again, then press Retry.")
+                .arg(file);
         if (cookies)
             return QCoreApplication::translate("FailureAdvisor",
                 "This video is only for the channel's paying members. If you are one, sign in to the site in %1, "
@@ -102,6 +117,11 @@ QString message(Kind kind, const std::optional<CookieBrowser>& cookies)
     case Kind::emptyList:
         return QCoreApplication::translate("FailureAdvisor", "This list has no videos to download.");
     case Kind::loginRequired:
+        if (fromFile)
+            return QCoreApplication::translate("FailureAdvisor",
+                "This site only shows the video to a signed-in visitor, and the cookies in “%1” didn't get you in. "
+                "Sign in to the site in your browser, export its cookies to that file again, then press Retry.")
+                .arg(file);
         if (cookies)
             return QCoreApplication::translate("FailureAdvisor",
                 "This site only shows the video to a signed-in visitor. Sign in to the site in %1, then press "
@@ -201,7 +221,7 @@ QString localNetworkMessage(const QString& lowered, const QString& server)
 
 } // namespace
 
-Diagnosis diagnose(const QString& text, std::optional<CookieBrowser> cookies, const QString& link)
+Diagnosis diagnose(const QString& text, const std::optional<CookieSource>& cookies, const QString& link)
 {
     const QString lowered = text.toLower();
     for (const PatternGroup& group : groups) {

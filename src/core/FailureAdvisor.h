@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CookieBrowser.h"
+#include "CookieSource.h"
 #include "RawValueEnum.h"
 
 #include <QString>
@@ -39,15 +39,16 @@ struct Diagnosis {
     friend bool operator==(const Diagnosis&, const Diagnosis&) = default;
 };
 
-// `text` is the run's failure text; `cookies` is the browser the run read cookies from, or nothing when it
-// read none (including the cookie-less retry); `link` is the job's link. A network failure on a link to this
-// computer or the local network (localhost, a private or link-local address, a ".local" name) speaks of the server
-// there, not of the internet connection. Total: every text, the empty one included, gives a diagnosis.
+// `text` is the run's failure text; `cookies` is where the run read cookies from (a browser, or the cookies file by
+// the path the user chose), or nothing when it read none (including the cookie-less retry); `link` is the job's link. A
+// network failure on a link to this computer or the local network (localhost, a private or link-local address, a
+// ".local" name) speaks of the server there, not of the internet connection. Total: every text, the empty one included,
+// gives a diagnosis.
 [[nodiscard]] Diagnosis diagnose(
-    const QString& text, std::optional<CookieBrowser> cookies, const QString& link = QString());
+    const QString& text, const std::optional<CookieSource>& cookies, const QString& link = QString());
 
 // The sentence for `kind` on a link to anywhere; for `other`, which has no sentence of its own, an empty text.
-[[nodiscard]] QString message(Kind kind, const std::optional<CookieBrowser>& cookies);
+[[nodiscard]] QString message(Kind kind, const std::optional<CookieSource>& cookies);
 
 // The one-line summary of a raw failure text that the kind `other` shows: the downloader's last "ERROR:" line
 // without its "ERROR: [extractor] id:" prefix and without the "(caused by ...)" tail.

@@ -251,6 +251,15 @@ public:
         if (JsonResult<T> decoded = JsonCoding<T>::decode(m_object.value(key)))
             out = std::move(decoded).value();
     }
+    // The same for an optional value: a missing key, null or a value that does not decode leaves it absent.
+    template <typename T> void tolerant(QStringView key, std::optional<T>& out)
+    {
+        if (m_error)
+            return;
+        out.reset();
+        if (JsonResult<T> decoded = JsonCoding<T>::decode(m_object.value(key)))
+            out = std::move(decoded).value();
+    }
 
     template <typename T> [[nodiscard]] JsonResult<T> finish(T&& record)
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessRunner.h"
 
+#include "FileSnapshot.h"
 #include "ToolLocator.h"
 
 #include <QFile>
@@ -176,7 +177,8 @@ struct SpawnSetup {
             posix_spawnattr_destroy(&attributes);
     }
 
-    int prepare(int stdoutWriter, int stderrWriter)
+    // `handed` is a descriptor for the child's fd 3, or -1.
+    int prepare(int stdoutWriter, int stderrWriter, int handed)
     {
         if (int error = posix_spawn_file_actions_init(&actions))
             return error;
@@ -187,10 +189,18 @@ struct SpawnSetup {
             return error;
         if (int error = posix_spawn_file_actions_adddup2(&actions, stderrWriter, STDERR_FILENO))
             return error;
+        // A pipe that was fd 3 here has already been copied to 1 or 2 above, so it may be replaced now. A handed file
+        // that is fd 3 already stays where it is, and glibc clears its close-on-exec flag.
+        int keep = STDERR_FILENO;
+        if (handed >= 0) {
+            keep = FileSnapshot::childDescriptor;
+            if (int error = posix_spawn_file_actions_adddup2(&actions, handed, keep))
+                return error;
+        }
         // Nothing else goes with the child, not even what the application inherited without close-on-exec from
         // whatever launched it. glibc closes with close_range() and, on a kernel without it, by walking
         // /proc/self/fd.
-        if (int error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1))
+        if (int error = posix_spawn_file_actions_addclosefrom_np(&actions, keep + 1))
             return error;
 
         if (int error = posix_spawnattr_init(&attributes))
@@ -226,6 +236,7 @@ ProcessRunner::ProcessRunner(PrivateTag, const Command& command)
     , m_arguments(argumentVector(command))
     , m_environment(childEnvironment())
     , m_timeLimit(command.timeLimit)
+    , m_handedFile(command.handedFile)
 { }
 
 // The threads of a run own their descriptors and hold this object weakly, so there is nothing to stop or join here:
@@ -297,7 +308,7 @@ std::optional<ProcessRunner::LaunchError> ProcessRunner::start()
     pid_t pid = 0;
     {
         SpawnSetup setup;
-        int error = setup.prepare(stdoutPipe[1], stderrPipe[1]);
+        int error = setup.prepare(stdoutPipe[1], stderrPipe[1], m_handedFile ? m_handedFile->descriptor() : -1);
         if (error == 0) {
             const std::vector<char*> argv = pointers(m_arguments);
             const std::vector<char*> envp = pointers(m_environment);

@@ -22,9 +22,9 @@ namespace quillora {
 // stream) and the exit on a third, so nothing here needs an event loop.
 //
 // The child runs in a process group of its own, so stopping it reaches whatever it started (the ffmpeg the downloader
-// runs), and it inherits no descriptor beyond its standard streams. A command's time limit is enforced here: past it
-// the group is stopped and timedOut() tells so. Every child of the process is known here too, so the end of the
-// application can stop them all (shutDown()).
+// runs), and it inherits no descriptor beyond its standard streams and the command's handed file. A command's time
+// limit is enforced here: past it the group is stopped and timedOut() tells so. Every child of the process is known
+// here too, so the end of the application can stop them all (shutDown()).
 //
 // Lifetime: runners are always shared (see create()). The reading threads and the exit watcher hold the runner only
 // weakly, so an owner that drops its runner mid-run simply stops hearing from it; the child is still read to the
@@ -119,6 +119,7 @@ private:
     const std::vector<std::string> m_arguments; // including the program name in front
     const std::vector<std::string> m_environment;
     const std::optional<std::chrono::milliseconds> m_timeLimit;
+    const std::shared_ptr<const FileSnapshot> m_handedFile;
 
     mutable std::mutex m_lock;
     // Kept behind shared pointers so a reading thread can take the handler under the lock and call it outside,

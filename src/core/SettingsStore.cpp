@@ -11,14 +11,16 @@ namespace {
 constexpr QStringView browserKey = u"cookiesFromBrowser";
 
 // The settings in a file that decodes but for its cookie browser (a name this version does not know, one from a
-// newer version say): the rest is still the user's, and is kept.
+// newer version say): the rest is still the user's, and is kept, but for the browser's profile and any cookies file,
+// so that no cookies are read at all.
 std::optional<AppSettings> withoutBrowser(const std::optional<QByteArray>& bytes)
 {
     const std::optional<QJsonValue> document = bytes ? JsonCodec::parseDocument(*bytes) : std::nullopt;
     if (!document || !document->isObject() || !document->toObject().contains(browserKey))
         return std::nullopt;
     QJsonObject rest = document->toObject();
-    rest.remove(browserKey);
+    for (const QStringView key : { browserKey, QStringView(u"cookiesBrowserProfile"), QStringView(u"cookiesFile") })
+        rest.remove(key);
     JsonResult<AppSettings> settings = AppSettings::fromJson(rest);
     if (!settings)
         return std::nullopt;
@@ -55,7 +57,7 @@ AppSettings SettingsStore::loadFile()
                 "%1's cookies can't be read on Linux, so Quillora downloads without cookies. If a site needs you "
                 "signed in, pick another browser under Settings › Use cookies from.")
                            .arg(displayName(*settings->cookiesFromBrowser));
-            settings->cookiesFromBrowser.reset();
+            settings->setCookieSource(std::nullopt);
         }
         return *settings;
     }

@@ -71,6 +71,21 @@ QString listFields()
     return u"%(.{id,title,playlist_count,webpage_url,extractor_key,uploader})j"_s;
 }
 
+// The downloader reads "BROWSER[+KEYRING][:PROFILE][::CONTAINER]" and takes a PROFILE with a "/" in it for the
+// profile's folder, so a profile of any installation (Flatpak, Snap, a moved configuration folder) can be named, even
+// to a downloader that only knows the classic folders.
+QStringList cookieOptions(const std::optional<CookieSource>& cookies)
+{
+    if (!cookies)
+        return {};
+    if (const std::optional<QString>& file = cookies->filePath())
+        return { u"--cookies"_s, *file };
+    QString browser = ytdlpValue(*cookies->browser());
+    if (const std::optional<QString>& profile = cookies->profileFolder())
+        browser += u':' + *profile;
+    return { u"--cookies-from-browser"_s, browser };
+}
+
 } // namespace
 
 QString progressTemplate()
@@ -85,7 +100,7 @@ QString progressTemplate()
 }
 
 Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
-    const std::optional<QString>& toolOverride, const std::optional<CookieBrowser>& cookiesFromBrowser,
+    const std::optional<QString>& toolOverride, const std::optional<CookieSource>& cookies,
     const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex,
     const QStringList& runtimeArguments)
 {
@@ -133,8 +148,7 @@ Command makeCommand(const QString& url, const FormatSelection& format, const QSt
             arguments << u"--embed-thumbnail"_s;
     }
     arguments << u"--no-mtime"_s << runtimeArguments;
-    if (cookiesFromBrowser)
-        arguments << u"--cookies-from-browser"_s << ytdlpValue(*cookiesFromBrowser);
+    arguments << cookieOptions(cookies);
     arguments << u"--"_s << url;
     return command;
 }

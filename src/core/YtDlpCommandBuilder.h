@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Command.h"
-#include "CookieBrowser.h"
+#include "CookieSource.h"
 #include "FormatSelection.h"
 
 #include <QString>
@@ -41,10 +41,12 @@ inline constexpr QStringView workingStem = u"media";
 // nowhere, so the engine can report it missing) and the exact, fixed-order argument list for fetching `url` in
 // `format` into `outputDirectory`. `url` is passed after "--", so a link can never be taken for an option.
 // `ffmpegLocation` is the ffmpeg executable; the downloader is told its folder. `itemIndex` picks one item of the
-// list at `url` (for items that have no link of their own); without it a list is listed, not downloaded.
-// `runtimeArguments` name the JavaScript runtime for a downloader that takes them (JsRuntimes::arguments).
+// list at `url` (for items that have no link of their own); without it a list is listed, not downloaded. `cookies`
+// names a browser ("firefox"), one of its profiles by folder ("firefox:/home/me/.mozilla/firefox/x.default") or a
+// cookies file, given by the path the downloader is to open. `runtimeArguments` name the JavaScript runtime for a
+// downloader that takes them (JsRuntimes::arguments).
 [[nodiscard]] Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
-    const std::optional<QString>& toolOverride, const std::optional<CookieBrowser>& cookiesFromBrowser,
+    const std::optional<QString>& toolOverride, const std::optional<CookieSource>& cookies,
     const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex = std::nullopt,
     const QStringList& runtimeArguments = {});
 

@@ -344,6 +344,54 @@ TEST(DiagnoseTest, NetworkFailuresOnLocalLinksSpeakOfTheServerThere)
         (Diagnosis { Kind::notFound, notFoundMessage }));
 }
 
+// A cookies file is named by its name (never its folder, never what it holds), and its failures send the user back to
+// exporting it; a browser's profile changes nothing in how the browser is named.
+TEST(DiagnoseTest, CookieFilesAndProfilesAreNamedInTheAdvice)
+{
+    const CookieSource file = CookieSource::file(u"/home/me/Private/youtube cookies.txt"_s);
+    const CookieSource profile(CookieBrowser::chromium, u"/home/me/snap/chromium/common/chromium/Default"_s);
+    const QString unreadableFile = u"Quillora couldn't read the cookies file “youtube cookies.txt”. Export your "
+                                   u"cookies from the browser again, or choose another file in Settings."_s;
+    struct Case {
+        const char* why;
+        QString text;
+        std::optional<CookieSource> cookies;
+        Diagnosis expected;
+    };
+    const Case cases[] = {
+        // The downloader of Debian 12, given a file it cannot read, ends with its cookie jar's traceback.
+        { "not the Netscape format",
+            u"raise LoadError(\nhttp.cookiejar.LoadError: '/dev/fd/3' does not look like a Netscape format cookies "
+            u"file"_s,
+            file, { Kind::cookiesUnreadable, unreadableFile } },
+        { "a JSON export",
+            u"http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON. See  "
+            u"https://github.com/yt-dlp/yt-dlp/wiki/FAQ#how-do-i-pass-cookies-to-yt-dlp"_s,
+            file, { Kind::cookiesUnreadable, unreadableFile } },
+        { "newer downloaders", u"ERROR: failed to load cookies"_s, file, { Kind::cookiesUnreadable, unreadableFile } },
+        { "the same text without cookies", u"ERROR: '/x' does not look like a Netscape format cookies file"_s,
+            std::nullopt, { Kind::other, u"'/x' does not look like a Netscape format cookies file"_s } },
+        { "sign-in with a file",
+            u"ERROR: [site] 123: Sign in to confirm you're not a bot. Use --cookies-from-browser or --cookies for the "
+            u"authentication."_s,
+            file,
+            { Kind::loginRequired,
+                u"This site only shows the video to a signed-in visitor, and the cookies in “youtube cookies.txt” "
+                u"didn't get you in. Sign in to the site in your browser, export its cookies to that file again, "
+                u"then press Retry."_s } },
+        { "members-only with a file", u"ERROR: Join this channel to get access to members-only content"_s, file,
+            { Kind::membersOnly,
+                u"This video is only for the channel's paying members. If you are one, sign in to the site in your "
+                u"browser, export its cookies to “youtube cookies.txt” again, then press Retry."_s } },
+        { "a profile's keyring", u"ERROR: failed to read from keyring"_s, profile,
+            { Kind::cookiesUnreadable, cookiesUnreadableFor(u"Chromium"_s) } },
+        { "sign-in with a profile", u"ERROR: [site] 1: Sign in to confirm you're not a bot."_s, profile,
+            { Kind::loginRequired, signInWith(u"Chromium"_s) } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FailureAdvisor::diagnose(c.text, c.cookies), c.expected) << c.why;
+}
+
 // ---- The one-line summary ----------------------------------------------------------------------------------
 
 struct CleanedCase {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessRunner.h"
+#include "FileSnapshot.h"
 #include "TestPaths.h"
 #include "ToolLocator.h"
 
@@ -422,6 +423,43 @@ TEST(ProcessRunnerTest, ChildInheritsNoDescriptorBeyondItsStandardStreams)
     // Standard input is whatever the test runs with (it may be closed); output and error are the runner's pipes.
     descriptors.removeAll(u"0"_s);
     EXPECT_EQ(descriptors, (QStringList { u"1"_s, u"2"_s })) << qPrintable(probe.recorder->lines(false).join(u'\n'));
+}
+
+// A handed file is the child's descriptor 3, next to its standard streams and nothing else; it reads the file's
+// bytes of the moment the snapshot was taken, and what it writes into it never reaches the file.
+TEST(ProcessRunnerTest, AHandedFileIsTheChildsDescriptorThreeAndItsWritesStayThere)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(u"cookies.txt"_s);
+    const auto write = [&](const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    write("first line\nsecond line\n");
+    Command command = shell(u"cat /dev/fd/3; echo rewritten > /dev/fd/3; cat /dev/fd/3; ls /proc/self/fd"_s);
+    command.handedFile = FileSnapshot::of(path);
+    ASSERT_TRUE(command.handedFile);
+    write("changed after the snapshot\n");
+
+    StartedRun run = startRun(command);
+    ASSERT_EQ(run.recorder->waitForExit(), 0) << qPrintable(run.recorder->lines(true).join(u'\n'));
+    QStringList lines = run.recorder->lines(false);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.mid(0, 3), (QStringList { u"first line"_s, u"second line"_s, u"rewritten"_s }));
+    // ls lists 0 to 3 and its own descriptor of /proc/self/fd.
+    QStringList descriptors = lines.mid(3);
+    descriptors.removeLast();
+    descriptors.removeAll(u"0"_s);
+    EXPECT_EQ(descriptors, (QStringList { u"1"_s, u"2"_s, u"3"_s }));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "changed after the snapshot\n");
+
+    for (const QString& unreadable : { folder.filePath(u"gone.txt"_s), folder.path() })
+        EXPECT_EQ(FileSnapshot::of(unreadable), nullptr) << qPrintable(unreadable);
 }
 
 // A child past its time limit is stopped with its whole group: SIGTERM first, SIGKILL when it (or what it started)

@@ -113,6 +113,8 @@ TEST(SettingsStoreTest, ABrowserThatCannotBeUsedHereReadsAsNoneWithANotice)
         SettingsStore store(folder);
         AppSettings expected = fullSettings();
         expected.cookiesFromBrowser = c.read;
+        if (c.notice)
+            expected.setCookieSource(std::nullopt); // no cookies at all, as the notice says: no profile, no file
         EXPECT_EQ(store.load(), expected);
         EXPECT_EQ(store.notice(), c.notice);
     }

@@ -81,7 +81,7 @@ TEST(YtDlpCommandBuilderTest, BuildsTheExactArgumentList)
     struct Case {
         const char* name;
         FormatSelection format;
-        std::optional<CookieBrowser> browser;
+        std::optional<CookieSource> cookies;
         std::optional<QString> ffmpeg;
         QStringList afterHead; // everything after "-P <folder>"
         QString url = link;
@@ -141,6 +141,21 @@ TEST(YtDlpCommandBuilderTest, BuildsTheExactArgumentList)
             QStringList { u"--write-description"_s, u"--write-subs"_s, u"--sub-langs"_s, u"en,de"_s,
                 u"--convert-subs"_s, u"srt"_s, u"-f"_s, bestVideo }
                 + videoTail + end + QStringList { u"--"_s, link } },
+        // A profile goes by its folder, which the downloader tells from a profile's name by its "/"; spaces and a
+        // single colon stay part of it.
+        { "cookies of a browser profile", audio(AudioFormat::mp3),
+            CookieSource(CookieBrowser::chromium, u"/home/me/snap/chromium/common/chromium/Profile 1"_s), {},
+            QStringList { u"-x"_s, u"--audio-format"_s, u"mp3"_s } + embedBoth + end
+                + QStringList { u"--cookies-from-browser"_s,
+                    u"chromium:/home/me/snap/chromium/common/chromium/Profile 1"_s, u"--"_s, link } },
+        { "cookies of a profile with a colon in its folder", video(),
+            CookieSource(CookieBrowser::firefox, u"/home/me/.mozilla/firefox/a:b.default"_s), {},
+            QStringList { u"-f"_s, bestVideo } + videoTail + embedBoth + end
+                + QStringList { u"--cookies-from-browser"_s, u"firefox:/home/me/.mozilla/firefox/a:b.default"_s,
+                    u"--"_s, link } },
+        { "cookies file", video(), CookieSource::file(u"/dev/fd/3"_s), {},
+            QStringList { u"-f"_s, bestVideo } + videoTail + embedBoth + end
+                + QStringList { u"--cookies"_s, u"/dev/fd/3"_s, u"--"_s, link } },
         { "link that looks like an option", video(), {}, {},
             QStringList { u"-f"_s, bestVideo } + videoTail + embedBoth + end
                 + QStringList { u"--"_s, u"--exec=rm -rf ~"_s },
@@ -149,7 +164,7 @@ TEST(YtDlpCommandBuilderTest, BuildsTheExactArgumentList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Command command
-            = YtDlpCommandBuilder::makeCommand(c.url, c.format, folder, std::nullopt, c.browser, c.ffmpeg);
+            = YtDlpCommandBuilder::makeCommand(c.url, c.format, folder, std::nullopt, c.cookies, c.ffmpeg);
         EXPECT_EQ(command.arguments, head() + c.afterHead) << command.arguments.join(u' ').toStdString();
     }
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The advice for any failure text a download run can end with. The first byte picks the browser the run read cookies
-// from (or none); the rest is the failure text.
+// The advice for any failure text a download run can end with. The first byte picks where the run read cookies from
+// (a browser, one of its profiles, a cookies file, or nowhere); the rest is the failure text.
 #include "FuzzCheck.h"
 
 #include "FailureAdvisor.h"
@@ -29,8 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const auto browsers = allCases<CookieBrowser>();
-    const std::optional<CookieBrowser> cookies
-        = data[0] < browsers.size() ? std::optional(browsers[data[0]]) : std::nullopt;
+    const std::size_t count = browsers.size();
+    std::optional<CookieSource> cookies;
+    if (data[0] < count)
+        cookies = CookieSource(browsers[data[0]]);
+    else if (data[0] < 2 * count)
+        cookies = CookieSource(browsers[data[0] - count], QStringLiteral("/home/me/snap/firefox/common/p"));
+    else if (data[0] == 2 * count)
+        cookies = CookieSource::file(QStringLiteral("/home/me/cookies.txt"));
     const QString text = fuzz::utf8Text(data + 1, size - 1);
 
     const FailureAdvisor::Diagnosis diagnosis = FailureAdvisor::diagnose(text, cookies);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The downloader's command line for any link, folder and choice of format. The input holds fields cut at NUL bytes:
-// the choices as words ("audio", "flac", "height=720", "subs=en,de", "cookies=firefox", "item=3", "description",
-// "no-metadata", "no-thumbnail"), the link, the download folder and the ffmpeg path.
+// the choices as words ("audio", "flac", "height=720", "subs=en,de", "cookies=firefox", "profile=/folder" (of the
+// browser chosen before), "cookiesfile=/path", "item=3", "description", "no-metadata", "no-thumbnail"), the link,
+// the download folder and the ffmpeg path.
 #include "FuzzCheck.h"
 
 #include "YtDlpCommandBuilder.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct Choices {
     FormatSelection format = FormatSelection::bestVideo();
-    std::optional<CookieBrowser> cookies;
+    std::optional<CookieSource> cookies;
     std::optional<int> itemIndex;
 };
 
@@ -33,8 +34,13 @@ Choices choicesFrom(const QString& words)
             choices.format.maxVideoHeight = value.toInt();
         else if (word.startsWith(u"subs="))
             choices.format.subtitleCodes = value.split(u',');
-        else if (word.startsWith(u"cookies="))
-            choices.cookies = fromRawValue<CookieBrowser>(value);
+        else if (word.startsWith(u"cookies=")) {
+            if (const std::optional<CookieBrowser> browser = fromRawValue<CookieBrowser>(value))
+                choices.cookies = CookieSource(*browser);
+        } else if (word.startsWith(u"profile=") && choices.cookies && choices.cookies->browser())
+            choices.cookies = CookieSource(*choices.cookies->browser(), value);
+        else if (word.startsWith(u"cookiesfile="))
+            choices.cookies = CookieSource::file(value);
         else if (word.startsWith(u"item="))
             choices.itemIndex = value.toInt();
         else if (word == u"description")
@@ -53,7 +59,8 @@ const QSet<QString> optionsWithValue { QStringLiteral("--progress-template"), QS
     QStringLiteral("-P"), QStringLiteral("-o"), QStringLiteral("--playlist-items"), QStringLiteral("--match-filter"),
     QStringLiteral("--ffmpeg-location"), QStringLiteral("--sub-langs"), QStringLiteral("--convert-subs"),
     QStringLiteral("--audio-format"), QStringLiteral("--audio-quality"), QStringLiteral("--recode-video"),
-    QStringLiteral("-f"), QStringLiteral("--merge-output-format"), QStringLiteral("--cookies-from-browser") };
+    QStringLiteral("-f"), QStringLiteral("--merge-output-format"), QStringLiteral("--cookies-from-browser"),
+    QStringLiteral("--cookies") };
 const QSet<QString> switches { QStringLiteral("--newline"), QStringLiteral("--no-warnings"),
     QStringLiteral("--progress"), QStringLiteral("--no-playlist"), QStringLiteral("--flat-playlist"),
     QStringLiteral("--write-description"), QStringLiteral("--write-subs"), QStringLiteral("-x"),
@@ -96,6 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!choices.format.subtitleCodes.isEmpty())
         require(values.value(QStringLiteral("--sub-langs")) == QStringList { choices.format.subtitleCodes.join(u',') },
             "the subtitle languages are given once, as chosen", all);
+    if (choices.cookies) {
+        const std::optional<QString>& file = choices.cookies->filePath();
+        require(values.value(QStringLiteral("--cookies")) == (file ? QStringList { *file } : QStringList {})
+                && values.contains(QStringLiteral("--cookies-from-browser")) == !file,
+            "one cookie source is given, a file as its path", all);
+    } else {
+        require(
+            !values.contains(QStringLiteral("--cookies")) && !values.contains(QStringLiteral("--cookies-from-browser")),
+            "without a cookie source no cookies are read", all);
+    }
     if (ffmpeg) {
         const QStringList location = values.value(QStringLiteral("--ffmpeg-location"));
         require(location.size() == 1 && ffmpeg->startsWith(location.first()),

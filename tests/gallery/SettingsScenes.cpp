@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of the settings window: as it opens, scrolled to its end, and in the appearance opposite to the desktop's.
+// Pictures of the settings window: as it opens, scrolled to its end, in the appearance opposite to the desktop's, and
+// its choice of cookies: browsers installed every way, a cookies file, and a file it refuses.
 #include "DownloadQueue.h"
 #include "GalleryScene.h"
 #include "HistoryStore.h"
@@ -12,11 +13,17 @@
 #include "settings/SettingsWindow.h"
 #include "theme/Theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -33,7 +40,8 @@ QString s(const char* text)
 // in the home folder, a chosen tool next to automatic ones, a browser, and some history to clear.
 class DemoModel {
 public:
-    explicit DemoModel(Appearance appearance = Appearance::system)
+    explicit DemoModel(Appearance appearance = Appearance::system,
+        std::optional<CookieSource> cookies = CookieSource(CookieBrowser::firefox))
         : m_settings(m_folder.path())
         , m_jobs(m_folder.path())
         , m_history(m_folder.path())
@@ -45,7 +53,7 @@ public:
         settings.organizeBySite = true;
         settings.clipboardSuggestions = false;
         settings.preventSleep = true;
-        settings.cookiesFromBrowser = CookieBrowser::firefox;
+        settings.setCookieSource(cookies);
         settings.tools.ffmpeg = s("/usr/local/bin/ffmpeg");
         settings.appearance = appearance;
         (void)m_settings.save(settings);
@@ -85,14 +93,121 @@ AppModel& demoModel(Appearance appearance = Appearance::system)
     return system.model();
 }
 
-// The pictures never open a dialog or a file manager.
+// The pictures never open a dialog or a file manager, and find no browser of the machine they are made on.
 SettingsContent::Desktop noDesktop()
 {
     SettingsContent::Desktop desktop;
     desktop.chooseOutputDirectory = [](QWidget*, const QString&, auto) {};
     desktop.chooseTool = [](QWidget*, const QString&, auto) {};
+    desktop.chooseCookiesFile = [](QWidget*, const QString&, auto) {};
     desktop.openFolder = [](const QString&) {};
     return desktop;
+}
+
+// A home with Firefox from Flathub, Chromium from the Snap store with two profiles, and a cookies file exported as
+// JSON by mistake.
+class BrowsersHome {
+public:
+    BrowsersHome()
+    {
+        put(".var/app/org.mozilla.firefox/.mozilla/firefox/profiles.ini",
+            "[Profile0]\nName=default-release\nIsRelative=1\nPath=f.default-release\nDefault=1\n");
+        put(".var/app/org.mozilla.firefox/.mozilla/firefox/f.default-release/cookies.sqlite", "db");
+        put("snap/chromium/common/chromium/Local State",
+            R"({"profile": {"info_cache": {"Default": {"name": "Person 1"}, "Profile 1": {"name": "Work"}}}})");
+        put("snap/chromium/common/chromium/Default/Cookies", "db");
+        put("snap/chromium/common/chromium/Profile 1/Network/Cookies", "db");
+        put("Downloads/cookies.json", R"([{"domain": ".example.com", "name": "id", "value": "x"}])");
+    }
+
+    [[nodiscard]] QString path(const char* relative) const { return m_home.filePath(s(relative)); }
+    [[nodiscard]] BrowserProfiles::Folders folders() const { return { m_home.path(), path(".config") }; }
+
+private:
+    void put(const char* relative, const QByteArray& content)
+    {
+        QDir().mkpath(QFileInfo(path(relative)).path());
+        QFile file(path(relative));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(content);
+        }
+    }
+
+    QTemporaryDir m_home;
+};
+
+const BrowsersHome& browsersHome()
+{
+    static const BrowsersHome home;
+    return home;
+}
+
+SettingsContent::Desktop desktopWithBrowsers()
+{
+    SettingsContent::Desktop desktop = noDesktop();
+    desktop.browserFolders = browsersHome().folders();
+    // The file chosen is the JSON export: what the refusal explains.
+    desktop.chooseCookiesFile = [](QWidget*, const QString&, SettingsContent::Desktop::Chosen chosen) {
+        chosen(browsersHome().path("Downloads/cookies.json"));
+    };
+    return desktop;
+}
+
+AppModel& cookiesFileModel()
+{
+    static DemoModel model(
+        Appearance::system, CookieSource::file(QDir::homePath() + s("/Downloads/youtube cookies.txt")));
+    return model.model();
+}
+
+QWidget* settingsWithACookiesFile()
+{
+    return new SettingsWindow(cookiesFileModel(), desktopWithBrowsers());
+}
+
+AppModel& flatpakFirefoxModel()
+{
+    static DemoModel model(Appearance::system,
+        CookieSource(CookieBrowser::firefox,
+            browsersHome().path(".var/app/org.mozilla.firefox/.mozilla/firefox/f.default-release")));
+    return model.model();
+}
+
+QWidget* settingsWithBrowsers()
+{
+    return new SettingsWindow(flatpakFirefoxModel(), desktopWithBrowsers());
+}
+
+// The pop-up's list, open: a picture of it, taken while it is open, is laid over the window where the list opened.
+void openCookiesPopUp(QWidget* widget)
+{
+    auto* window = static_cast<SettingsWindow*>(widget);
+    QComboBox* popup = window->content()->cookiesPopUp();
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false); // the list at once, not rolling out
+    popup->showPopup();
+    QWidget* list = popup->view()->window();
+    (void)QTest::qWaitForWindowExposed(list);
+    QCoreApplication::processEvents();
+    auto* picture = new QLabel(window);
+    picture->setPixmap(list->grab());
+    picture->adjustSize();
+    picture->move(window->mapFromGlobal(list->mapToGlobal(QPoint(0, 0))));
+    popup->hidePopup();
+    picture->show();
+}
+
+// The refusal of a JSON export, as a sheet on the settings window (which stays open behind it for the run).
+QWidget* cookiesFileRefusal()
+{
+    static SettingsWindow* window = nullptr;
+    delete window;
+    window = new SettingsWindow(flatpakFirefoxModel(), desktopWithBrowsers());
+    window->showWindow();
+    QComboBox* popup = window->content()->cookiesPopUp();
+    const int chooseFile = popup->count() - 1; // "A cookies file…", in every language
+    popup->setCurrentIndex(chooseFile);
+    Q_EMIT popup->activated(chooseFile);
+    return window->content()->cookiesFileRefusal();
 }
 
 QWidget* settingsWindow()
@@ -121,6 +236,9 @@ const bool registered = registerScenes({
     { s("settings-window"), settingsWindow, {} },
     { s("settings-window-end"), settingsWindow, scrollToEnd },
     { s("settings-window-against-desktop"), settingsAgainstTheDesktop, {} },
+    { s("settings-cookies-file"), settingsWithACookiesFile, {} },
+    { s("settings-cookies-menu"), settingsWithBrowsers, openCookiesPopUp },
+    { s("settings-cookies-file-refused"), cookiesFileRefusal, {} },
 });
 
 } // namespace

@@ -182,6 +182,8 @@ AppSettings fullSettings()
         = ToolPaths { QStringLiteral("/opt/yt-dlp"), QStringLiteral("/opt/ffmpeg"), QStringLiteral("/opt/ffprobe") };
     settings.preventSleep = false;
     settings.cookiesFromBrowser = CookieBrowser::vivaldi;
+    settings.cookiesBrowserProfile = QStringLiteral("/home/ann/.config/vivaldi/Profile 2");
+    settings.cookiesFile = QStringLiteral("~/Private/cookies.txt"); // stored, though the browser is in effect
     settings.appearance = Appearance::dark;
     return settings;
 }

@@ -19,6 +19,7 @@ Routes:
                        query parameters chunk (bytes, default 1024) and interval (ms, default 100)
   /paced/<rate>/<file> any media file, sent at about <rate> bytes per second (a chunk every 50 ms); the rate is
                        part of the path, so the segments of a playlist fetched this way are paced too
+  /members/<file>      any media file, for a visitor that sends the cookie member=yes; 403 for anyone else
 With --long-seconds N, a longer clip is made as well (for measurements that need downloads lasting seconds):
   /long/video.mp4      an N-second 320x240 H.264 clip with a sine-tone AAC track, a key frame every second
   /long/hls/stream.m3u8  that clip as an HLS stream of one-second segments
@@ -216,6 +217,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             chunk = max(1, int(query.get("chunk", ["1024"])[0]))
             interval = max(0.0, float(query.get("interval", ["100"])[0]) / 1000.0)
             return self.send_file(path[len("/slow"):], send_body, chunk, interval)
+        if path.startswith("/members/"):
+            if "member=yes" not in [c.strip() for c in self.headers.get("Cookie", "").split(";")]:
+                return self.send_error(403, "Forbidden")
+            return self.send_file(path[len("/members"):], send_body, None, 0.0)
         paced = re.fullmatch(r"/paced/(\d+)(/.*)", path)
         if paced:
             chunk = max(1, int(int(paced.group(1)) * PACE_INTERVAL))

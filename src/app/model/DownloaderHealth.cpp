@@ -48,8 +48,14 @@ DownloaderHealth::DownloaderHealth(Work work, QObject* parent)
 
 DownloaderHealth::~DownloaderHealth()
 {
-    const std::lock_guard lock(m_alive->mutex);
-    m_alive->owner = nullptr;
+    {
+        const std::lock_guard lock(m_alive->mutex);
+        m_alive->owner = nullptr;
+    }
+    for (std::thread& lookUp : m_lookUps) {
+        if (lookUp.joinable())
+            lookUp.join();
+    }
 }
 
 void DownloaderHealth::refresh(const AppSettings& settings)
@@ -90,7 +96,7 @@ void DownloaderHealth::runThen(std::function<void()> work, const AppSettings& se
         m_problem.clear();
         Q_EMIT changed();
     }
-    std::thread([work = std::move(work), inspect = m_work.inspect, settings, alive = m_alive, generation, busy] {
+    std::thread thread([work = std::move(work), inspect = m_work.inspect, settings, alive = m_alive, generation, busy] {
         if (work)
             work();
         DownloaderStatus status = inspect(settings);
@@ -111,7 +117,13 @@ void DownloaderHealth::runThen(std::function<void()> work, const AppSettings& se
                 owner->m_status = status;
             Q_EMIT owner->changed();
         });
-    }).detach();
+    });
+    if (busy) {
+        thread.detach();
+        return;
+    }
+    std::erase_if(m_lookUps, [](std::thread& lookUp) { return !lookUp.joinable(); });
+    m_lookUps.push_back(std::move(thread));
 }
 
 } // namespace quillora

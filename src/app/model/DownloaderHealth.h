@@ -9,13 +9,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace quillora {
 
 // What the windows know of the downloads' tools (DownloaderStatus), kept on the GUI thread. Finding it out, checking
 // for a newer yt-dlp and going back to the previous one all block on child processes and the network, so each runs on
 // a thread of its own and its result comes back as a queued call; a result that a newer request has overtaken is
-// dropped. Work still running when the object goes finishes on its own and is not heard of.
+// dropped. The object waits for its look-ups when it goes (they take seconds at most); a check or a switch still
+// running then finishes on its own and is not heard of, like the launch's check.
 class DownloaderHealth final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DownloaderHealth)
@@ -56,6 +59,7 @@ private:
 
     Work m_work;
     std::shared_ptr<Alive> m_alive;
+    std::vector<std::thread> m_lookUps;
     std::optional<DownloaderStatus> m_status;
     quint64 m_generation = 0;
     int m_busy = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsContent.h"
 
+#include "CookiesFile.h"
 #include "controls/IconButton.h"
 #include "controls/ThemedLabel.h"
 #include "controls/ToggleSwitch.h"
@@ -18,9 +19,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -47,14 +51,6 @@ QString expandingHome(const QString& path)
     return path;
 }
 
-// The pop-up offers only browsers whose cookies can be read here. The settings store reads a file that names another
-// (Safari, from a Mac) as no browser; settings that hold one anyway are shown as they are, until the user picks
-// something else.
-bool offeredOnThisDesktop(CookieBrowser browser)
-{
-    return readableOnThisSystem(browser);
-}
-
 QString appearanceTitle(Appearance appearance)
 {
     switch (appearance) {
@@ -68,27 +64,16 @@ QString appearanceTitle(Appearance appearance)
     return rawValue(appearance);
 }
 
-bool isSeparator(const QComboBox* popup, int index)
-{
-    return popup->itemData(index, Qt::AccessibleDescriptionRole).toString() == u"separator";
-}
-
-std::optional<CookieBrowser> browserAt(const QComboBox* popup, int index)
-{
-    const QVariant data = popup->itemData(index);
-    if (isSeparator(popup, index) || data.typeId() != QMetaType::QString) {
-        return std::nullopt;
-    }
-    return fromRawValue<CookieBrowser>(data.toString());
-}
-
 void openFileDialog(QWidget* parent, QFileDialog::FileMode mode, const QString& message, const QString& current,
-    const SettingsContent::Desktop::Chosen& chosen)
+    const SettingsContent::Desktop::Chosen& chosen, const QStringList& nameFilters = {})
 {
     auto* dialog = new QFileDialog(parent != nullptr ? parent->window() : nullptr, message);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setFileMode(mode);
+    if (!nameFilters.isEmpty()) {
+        dialog->setNameFilters(nameFilters);
+    }
     dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("SettingsContent", "Choose"));
     const QString start = expandingHome(current);
     if (mode == QFileDialog::Directory) {
@@ -96,6 +81,8 @@ void openFileDialog(QWidget* parent, QFileDialog::FileMode mode, const QString& 
         if (!start.isEmpty()) {
             dialog->setDirectory(start);
         }
+    } else if (QFileInfo(start).isDir()) {
+        dialog->setDirectory(start);
     } else if (!start.isEmpty()) {
         dialog->setDirectory(QFileInfo(start).absolutePath());
         dialog->selectFile(start);
@@ -117,7 +104,16 @@ SettingsContent::Desktop SettingsContent::Desktop::system()
         openFileDialog(parent, QFileDialog::ExistingFile,
             QCoreApplication::translate("SettingsContent", "Choose the executable to use."), current, chosen);
     };
+    desktop.chooseCookiesFile = [](QWidget* parent, const QString& current, Chosen chosen) {
+        openFileDialog(parent, QFileDialog::ExistingFile,
+            QCoreApplication::translate(
+                "SettingsContent", "Choose a cookies file in the Netscape format (cookies.txt) that you exported."),
+            current, chosen,
+            { QCoreApplication::translate("SettingsContent", "Cookies files (*.txt)"),
+                QCoreApplication::translate("SettingsContent", "All files (*)") });
+    };
     desktop.openFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    desktop.browserFolders = BrowserProfiles::Folders::ofThisUser();
     return desktop;
 }
 
@@ -255,9 +251,10 @@ void SettingsContent::buildView()
                 {
                     new SettingsRow(QCoreApplication::translate("SettingsContent", "Use cookies from"),
                         QCoreApplication::translate("SettingsContent",
-                            "Some sites only serve video to a signed-in visitor. yt-dlp reads cookies from the "
-                            "browser you choose each time it downloads; Quillora never stores them. Chrome-based "
-                            "browsers may ask you to unlock your keyring (GNOME Keyring or KWallet)."),
+                            "Some sites only serve video to a signed-in visitor. Each time it downloads, yt-dlp reads "
+                            "cookies from the browser you choose, or from a cookies file you exported from it "
+                            "(cookies.txt); Quillora never stores them. Chrome-based browsers may ask you to unlock "
+                            "your keyring (GNOME Keyring or KWallet)."),
                         m_cookiesPopUp),
                 }) },
         { QCoreApplication::translate("SettingsContent", "Behavior"),
@@ -377,13 +374,7 @@ void SettingsContent::configurePickers()
     FormatMenu::populate(m_formatPopUp);
     connect(m_formatPopUp, &QComboBox::activated, this, &SettingsContent::formatPicked);
 
-    m_cookiesPopUp->addItem(QCoreApplication::translate("SettingsContent", "No browser"));
-    m_cookiesPopUp->insertSeparator(1);
-    for (CookieBrowser browser : allCases<CookieBrowser>()) {
-        if (offeredOnThisDesktop(browser)) {
-            m_cookiesPopUp->addItem(displayName(browser), rawValue(browser));
-        }
-    }
+    // Its items depend on the browsers found and on the setting: see showCookieSource.
     connect(m_cookiesPopUp, &QComboBox::activated, this, &SettingsContent::cookiesChanged);
 
     for (Appearance appearance : allCases<Appearance>()) {
@@ -416,6 +407,7 @@ void SettingsContent::reload()
             label->setToolTip({});
         }
     }
+    m_browserProfiles = BrowserProfiles::find(m_desktop.browserFolders);
     updateUI();
 }
 
@@ -438,44 +430,81 @@ void SettingsContent::updateUI()
     }
 
     FormatMenu::select(settings.defaultFormat, m_formatPopUp);
-    showCookieBrowser(settings.cookiesFromBrowser);
+    showCookieSource(settings.cookieSource());
     m_appearancePopUp->setCurrentIndex(m_appearancePopUp->findData(rawValue(settings.appearance)));
 
     m_clearHistoryButton->setEnabled(!m_model.history().empty());
 }
 
-void SettingsContent::showCookieBrowser(const std::optional<CookieBrowser>& browser)
+// None; the browser profiles found, by name; the browsers the downloader can read that have no profile found, as
+// plain entries (it then looks for them itself); the cookies file in use; and the entry that asks for a file. A
+// setting that none of these shows (a profile no longer found, a browser that can't be read here, a plain browser
+// whose profiles are listed) gets an item of its own while it is the setting, so the pop-up always tells the truth.
+// The items are only replaced when they change, never under the user's pointer for nothing.
+void SettingsContent::showCookieSource(const std::optional<CookieSource>& source)
 {
-    // A stored browser this desktop does not offer gets an item of its own while it is the setting, so the pop-up
-    // never claims "No browser" when the downloader is in fact told to read a browser's cookies.
-    for (int i = m_cookiesPopUp->count() - 1; i >= 0; --i) {
-        const std::optional<CookieBrowser> item = browserAt(m_cookiesPopUp, i);
-        if (item && !offeredOnThisDesktop(*item) && item != browser) {
-            m_cookiesPopUp->removeItem(i);
+    const QString home = QDir::homePath();
+    const CookieItem separator { {}, {}, {}, CookieItem::separator };
+    QList<CookieItem> items { { QCoreApplication::translate("SettingsContent", "None") }, separator };
+    QSet<CookieBrowser> found;
+    for (const BrowserProfiles::Profile& profile : m_browserProfiles) {
+        found.insert(profile.browser);
+        items.append({ profile.displayName, CookieSource(profile.browser, profile.folder),
+            abbreviatingHome(profile.folder, home) });
+    }
+    for (CookieBrowser browser : allCases<CookieBrowser>()) {
+        if (readableOnThisSystem(browser) && !found.contains(browser)) {
+            items.append({ displayName(browser), CookieSource(browser) });
         }
     }
-    if (browser && m_cookiesPopUp->findData(rawValue(*browser)) < 0) {
-        int position = m_cookiesPopUp->count();
-        for (int i = 0; i < m_cookiesPopUp->count(); ++i) {
-            const std::optional<CookieBrowser> item = browserAt(m_cookiesPopUp, i);
-            if (item && *item > *browser) {
-                position = i;
-                break;
-            }
+    const auto listed = [&items, &source] {
+        return std::any_of(items.cbegin(), items.cend(), [&](const CookieItem& item) { return item.source == source; });
+    };
+    if (source && source->browser() && !listed()) {
+        const CookieBrowser browser = *source->browser();
+        const std::optional<QString>& folder = source->profileFolder();
+        if (folder) {
+            items.append({ BrowserProfiles::displayNameFor(browser, *folder, m_desktop.browserFolders), source,
+                abbreviatingHome(*folder, home) });
+        } else if (found.contains(browser)) {
+            items.append({ QCoreApplication::translate(
+                               "SettingsContent", "%1 · last used profile", "a browser, when yt-dlp picks the profile")
+                               .arg(displayName(browser)),
+                source });
+        } else {
+            items.append({ displayName(browser), source });
         }
-        m_cookiesPopUp->insertItem(position, displayName(*browser), rawValue(*browser));
     }
+    items.append(separator);
+    if (source && source->filePath()) {
+        // The file by its name, never by what it holds; where it is shows on hover.
+        items.append({ source->fileName(), source, abbreviatingHome(*source->filePath(), home) });
+    }
+    items.append({ QCoreApplication::translate("SettingsContent", "A cookies file…"), {}, {}, CookieItem::chooseFile });
 
-    for (int i = 0; i < m_cookiesPopUp->count(); ++i) {
-        if (isSeparator(m_cookiesPopUp, i)) {
-            continue;
+    if (items != m_cookieItems) {
+        m_cookieItems = items;
+        m_cookiesPopUp->clear();
+        for (const CookieItem& item : items) {
+            if (item.kind == CookieItem::separator) {
+                m_cookiesPopUp->insertSeparator(m_cookiesPopUp->count());
+                continue;
+            }
+            m_cookiesPopUp->addItem(item.title);
+            m_cookiesPopUp->setItemData(m_cookiesPopUp->count() - 1, item.toolTip, Qt::ToolTipRole);
         }
-        const bool match = browser ? browserAt(m_cookiesPopUp, i) == browser : !m_cookiesPopUp->itemData(i).isValid();
-        if (match) {
-            m_cookiesPopUp->setCurrentIndex(i);
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).kind == CookieItem::entry && items.at(i).source == source) {
+            m_cookiesPopUp->setCurrentIndex(int(i));
             return;
         }
     }
+}
+
+const SettingsContent::CookieItem* SettingsContent::cookieItemAt(int index) const
+{
+    return index >= 0 && index < m_cookieItems.size() ? &m_cookieItems.at(index) : nullptr;
 }
 
 // Changes -------------------------------------------------------------------------------------------------------
@@ -521,9 +550,58 @@ void SettingsContent::formatPicked(int index)
 
 void SettingsContent::cookiesChanged(int index)
 {
+    const CookieItem* item = cookieItemAt(index);
+    if (item == nullptr || item->kind == CookieItem::separator) {
+        return;
+    }
+    if (item->kind == CookieItem::chooseFile) {
+        // Until a file is chosen and found good, the pop-up shows what is in effect.
+        updateUI();
+        chooseCookiesFile();
+        return;
+    }
     AppSettings settings = m_model.settings();
-    settings.cookiesFromBrowser = browserAt(m_cookiesPopUp, index);
+    settings.setCookieSource(item->source);
     store(settings);
+}
+
+void SettingsContent::chooseCookiesFile()
+{
+    // Where the file chosen last is, or where browsers save what their extensions export.
+    const std::optional<QString> current = m_model.settings().cookiesFile;
+    const QString start = current && !current->isEmpty()
+        ? *current
+        : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    m_desktop.chooseCookiesFile(this, start, [this](const QString& path) {
+        if (const std::optional<QString> problem = CookiesFile::problemWith(path)) {
+            refuseCookiesFile(*problem);
+            return;
+        }
+        AppSettings settings = m_model.settings();
+        settings.setCookieSource(CookieSource::file(path));
+        store(settings);
+    });
+}
+
+void SettingsContent::refuseCookiesFile(const QString& problem)
+{
+    if (m_refusal) {
+        m_refusal->close();
+    }
+    auto* box = new QMessageBox(window());
+    box->setObjectName(QStringLiteral("cookiesFileRefusal"));
+    box->setIcon(QMessageBox::Warning);
+    box->setText(QCoreApplication::translate("SettingsContent", "Quillora can't use this file for cookies."));
+    box->setInformativeText(problem);
+    // The reason reads in a few lines, not wrapped to the width of the one button ("yt-" / "dlp").
+    if (auto* reason = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        reason->setMinimumWidth(reason->fontMetrics().averageCharWidth() * 46);
+    }
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_refusal = box;
+    box->open();
 }
 
 void SettingsContent::appearanceChanged(int index)

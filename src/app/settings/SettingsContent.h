@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "BrowserProfiles.h"
 #include "controls/BrandBackdrop.h"
 
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -31,15 +33,18 @@ class SettingsContent final : public BrandBackdrop {
     Q_OBJECT
 
 public:
-    // The folder and file choosers and the file manager. Choosers are asynchronous (a window-modal dialog): they
-    // call `chosen` with the path the user picked, and never when the user cancels. Tests put their own in.
+    // The folder and file choosers, the file manager and the browsers installed. Choosers are asynchronous (a
+    // window-modal dialog): they call `chosen` with the path the user picked, and never when the user cancels. Tests
+    // put their own in.
     struct Desktop {
         using Chosen = std::function<void(const QString& path)>;
         std::function<void(QWidget* parent, const QString& current, Chosen chosen)> chooseOutputDirectory;
         std::function<void(QWidget* parent, const QString& current, Chosen chosen)> chooseTool;
+        std::function<void(QWidget* parent, const QString& current, Chosen chosen)> chooseCookiesFile;
         std::function<void(const QString& folder)> openFolder;
+        BrowserProfiles::Folders browserFolders; // where the browsers' profiles are looked for
 
-        // Qt's file dialogs and the desktop's file manager.
+        // Qt's file dialogs, the desktop's file manager and the user's own folders.
         [[nodiscard]] static Desktop system();
     };
 
@@ -73,12 +78,26 @@ public:
     [[nodiscard]] QScrollArea* scrollArea() const { return m_scrollArea; }
     // The confirmation of "Clear History…" while it is open.
     [[nodiscard]] QMessageBox* clearHistoryConfirmation() const { return m_confirmation; }
+    // Why a chosen cookies file was refused, while it is shown.
+    [[nodiscard]] QMessageBox* cookiesFileRefusal() const { return m_refusal; }
 
 protected:
     // QWidget
     void showEvent(QShowEvent* event) override;
 
 private:
+    // One item of the cookies pop-up: a cookie source (none, for "None"), a separator, or the entry that asks for a
+    // cookies file.
+    struct CookieItem {
+        enum Kind { entry, separator, chooseFile };
+        QString title;
+        std::optional<CookieSource> source {};
+        QString toolTip {};
+        Kind kind = Kind::entry;
+
+        bool operator==(const CookieItem&) const = default;
+    };
+
     void buildView();
     void configurePickers();
     [[nodiscard]] QWidget* sectionHeader(const QString& text);
@@ -87,13 +106,16 @@ private:
     [[nodiscard]] QWidget* toolControl(ThemedLabel* label, std::optional<QString> ToolPaths::*tool, const QString& name,
         const QString& accessibleName);
     [[nodiscard]] SettingsGroup* group(const QString& name, const QList<SettingsRow*>& rows);
-    void showCookieBrowser(const std::optional<CookieBrowser>& browser);
+    void showCookieSource(const std::optional<CookieSource>& source);
+    [[nodiscard]] const CookieItem* cookieItemAt(int index) const;
 
     void store(const AppSettings& settings);
     void settingChanged();
     void concurrencyChanged(int index);
     void formatPicked(int index);
     void cookiesChanged(int index);
+    void chooseCookiesFile();
+    void refuseCookiesFile(const QString& problem);
     void appearanceChanged(int index);
     void chooseOutputFolder();
     void openOutputFolder();
@@ -117,6 +139,10 @@ private:
     ThemedLabel* m_ffprobeLabel = nullptr;
     QPushButton* m_clearHistoryButton = nullptr;
     QPointer<QMessageBox> m_confirmation;
+    QPointer<QMessageBox> m_refusal;
+    // Found each time the window is shown: a browser may have been installed or opened for the first time meanwhile.
+    std::vector<BrowserProfiles::Profile> m_browserProfiles;
+    QList<CookieItem> m_cookieItems; // what the cookies pop-up shows, item by item
 };
 
 } // namespace quillora

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsWindow.h"
+#include "CookiesFile.h"
+#include "TempHome.h"
 #include "controls/ThemedLabel.h"
 #include "controls/ToggleSwitch.h"
 #include "model/FormatMenu.h"
@@ -8,6 +10,7 @@
 #include "settings/SettingsRow.h"
 #include "support/AppTestFixture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,7 +69,15 @@ protected:
                 chosen(*answer);
             }
         };
+        desktop.chooseCookiesFile = [this](QWidget*, const QString& current, auto chosen) {
+            ++cookiesFileDialogs;
+            shownPaths.append(current);
+            if (answer) {
+                chosen(*answer);
+            }
+        };
         desktop.openFolder = [this](const QString& folder) { openedFolders.append(folder); };
+        desktop.browserFolders = { browserHome.path(), browserHome.path() + u"/.config"_s };
         m_window = std::make_unique<SettingsWindow>(model(), std::move(desktop));
         m_window->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -80,9 +91,17 @@ protected:
     SettingsContent& view() { return *m_window->content(); }
     SettingsWindow& window() { return *m_window; }
 
+    // A file under the home the browsers are looked for in.
+    void putInBrowserHome(const QString& path, const QByteArray& content = "db")
+    {
+        test::writeFile(browserHome.filePath(path), content);
+    }
+
     std::optional<QString> answer; // what the dialogs choose; nothing means the user cancels
     int folderDialogs = 0;
     int toolDialogs = 0;
+    int cookiesFileDialogs = 0;
+    QTemporaryDir browserHome; // no browser profile unless a test puts one there
     QStringList shownPaths;
     QStringList openedFolders;
 
@@ -230,7 +249,7 @@ TEST_F(SettingsWindowTest, EveryChangeIsSavedAtOnce)
     EXPECT_EQ(disk.cookiesFromBrowser, CookieBrowser::firefox);
     EXPECT_EQ(disk.appearance, Appearance::dark);
 
-    pick(view().cookiesPopUp(), u"No browser"_s);
+    pick(view().cookiesPopUp(), u"None"_s);
     EXPECT_EQ(settingsOnDisk().cookiesFromBrowser, std::nullopt);
     EXPECT_EQ(settingsOnDisk().maxConcurrentDownloads, 5) << "each save starts from the model's current settings";
 }
@@ -256,7 +275,7 @@ TEST_F(SettingsWindowTest, AFailedSaveSpringsTheControlBack)
         { "format", [&] { pick(view().formatPopUp(), u"720p"_s); },
             [&] { return view().formatPopUp()->currentText() == u"Best video"_s; } },
         { "cookies", [&] { pick(view().cookiesPopUp(), u"Brave"_s); },
-            [&] { return view().cookiesPopUp()->currentText() == u"No browser"_s; } },
+            [&] { return view().cookiesPopUp()->currentText() == u"None"_s; } },
         { "appearance", [&] { pick(view().appearancePopUp(), u"Light"_s); },
             [&] { return view().appearancePopUp()->currentText() == u"System"_s; } },
         { "folder",
@@ -307,8 +326,8 @@ TEST_F(SettingsWindowTest, CookiesPopUpShowsTheStoredBrowserByName)
 {
     openWindow();
     QComboBox* popup = view().cookiesPopUp();
-    const QStringList offered { u"No browser"_s, u""_s, u"Google Chrome"_s, u"Firefox"_s, u"Brave"_s,
-        u"Microsoft Edge"_s, u"Chromium"_s, u"Opera"_s, u"Vivaldi"_s };
+    const QStringList offered { u"None"_s, u""_s, u"Google Chrome"_s, u"Firefox"_s, u"Brave"_s, u"Microsoft Edge"_s,
+        u"Chromium"_s, u"Opera"_s, u"Vivaldi"_s, u""_s, u"A cookies file…"_s };
     EXPECT_EQ(itemTexts(popup), offered) << "the browsers of this desktop after a separator; no Safari";
 
     struct Case {
@@ -316,11 +335,11 @@ TEST_F(SettingsWindowTest, CookiesPopUpShowsTheStoredBrowserByName)
         QString shown;
     };
     const Case cases[] = {
-        { std::nullopt, u"No browser"_s },
+        { std::nullopt, u"None"_s },
         { CookieBrowser::chrome, u"Google Chrome"_s },
         { CookieBrowser::vivaldi, u"Vivaldi"_s },
         { CookieBrowser::safari, u"Safari"_s }, // held anyway (a file naming it reads as no browser here)
-        { std::nullopt, u"No browser"_s },
+        { std::nullopt, u"None"_s },
     };
     for (const Case& c : cases) {
         AppSettings settings = model().settings();
@@ -340,6 +359,106 @@ TEST_F(SettingsWindowTest, CookiesPopUpShowsTheStoredBrowserByName)
     pick(popup, u"Chromium"_s);
     EXPECT_EQ(settingsOnDisk().cookiesFromBrowser, CookieBrowser::chromium);
     EXPECT_EQ(itemTexts(popup), offered);
+}
+
+// Browsers from Flathub and the Snap store are offered by their profiles, named by how they were installed; a browser
+// without a profile found stays a plain entry. What is stored is the profile's folder.
+TEST_F(SettingsWindowTest, CookiesPopUpOffersTheBrowserProfilesFoundAndStoresTheChosenOne)
+{
+    putInBrowserHome(u".var/app/org.mozilla.firefox/.mozilla/firefox/profiles.ini"_s,
+        "[Profile0]\nName=default-release\nIsRelative=1\nPath=f.default-release\nDefault=1\n");
+    putInBrowserHome(u".var/app/org.mozilla.firefox/.mozilla/firefox/f.default-release/cookies.sqlite"_s);
+    putInBrowserHome(u"snap/chromium/common/chromium/Local State"_s,
+        R"({"profile": {"info_cache": {"Default": {"name": "Person 1"}, "Profile 1": {"name": "Work"}}}})");
+    putInBrowserHome(u"snap/chromium/common/chromium/Default/Cookies"_s);
+    putInBrowserHome(u"snap/chromium/common/chromium/Profile 1/Network/Cookies"_s);
+    const QString work = browserHome.filePath(u"snap/chromium/common/chromium/Profile 1"_s);
+    openWindow();
+    QComboBox* popup = view().cookiesPopUp();
+    EXPECT_EQ(itemTexts(popup),
+        (QStringList { u"None"_s, u""_s, u"Firefox (Flatpak)"_s, u"Chromium (Snap) · Person 1"_s,
+            u"Chromium (Snap) · Work"_s, u"Google Chrome"_s, u"Brave"_s, u"Microsoft Edge"_s, u"Opera"_s, u"Vivaldi"_s,
+            u""_s, u"A cookies file…"_s }));
+    EXPECT_EQ(popup->itemData(popup->findText(u"Chromium (Snap) · Work"_s), Qt::ToolTipRole).toString(), work);
+
+    pick(popup, u"Chromium (Snap) · Work"_s);
+    EXPECT_EQ(settingsOnDisk().cookieSource(), CookieSource(CookieBrowser::chromium, work));
+    EXPECT_EQ(settingsOnDisk().cookiesBrowserProfile, work);
+    pick(popup, u"Brave"_s);
+    EXPECT_EQ(settingsOnDisk().cookieSource(), CookieSource(CookieBrowser::brave));
+    EXPECT_EQ(settingsOnDisk().cookiesBrowserProfile, std::nullopt);
+
+    // What the list no longer holds is shown while it is the setting: a profile that is gone, and Firefox as earlier
+    // versions stored it (yt-dlp then picks the profile), now that a Firefox profile is listed.
+    pick(popup, u"Chromium (Snap) · Work"_s);
+    ASSERT_TRUE(QDir(work).removeRecursively());
+    view().reload();
+    EXPECT_EQ(popup->currentText(), u"Chromium (Snap) · Profile 1"_s);
+    EXPECT_FALSE(itemTexts(popup).contains(u"Chromium (Snap) · Work"_s));
+    AppSettings settings = model().settings();
+    settings.setCookieSource(CookieSource(CookieBrowser::firefox));
+    model().saveSettings(settings);
+    view().reload();
+    EXPECT_EQ(popup->currentText(), u"Firefox · last used profile"_s);
+    pick(popup, u"Firefox (Flatpak)"_s);
+    EXPECT_FALSE(itemTexts(popup).contains(u"Firefox · last used profile"_s));
+    EXPECT_FALSE(itemTexts(popup).contains(u"Chromium (Snap) · Profile 1"_s));
+}
+
+// A cookies file is checked when it is chosen: a good one becomes the source and shows by its name (never by what it
+// holds); one that yt-dlp couldn't read is refused with the reason, and the source in effect stays.
+TEST_F(SettingsWindowTest, ACookiesFileIsCheckedWhenChosenAndShownByItsName)
+{
+    AppSettings settings;
+    settings.setCookieSource(CookieSource(CookieBrowser::edge));
+    saveSettings(settings);
+    openWindow();
+    QComboBox* popup = view().cookiesPopUp();
+    const QString folder = browserHome.path();
+    const QString good = folder + u"/youtube cookies.txt"_s;
+    test::writeFile(good, "# Netscape HTTP Cookie File\n.youtube.com\tTRUE\t/\tTRUE\t1900000000\tSID\tS3CR3T\n");
+    const QString json = folder + u"/cookies.json"_s;
+    test::writeFile(json, R"([{"domain": ".youtube.com", "name": "SID", "value": "S3CR3T"}])");
+
+    answer.reset(); // cancelled
+    pick(popup, u"A cookies file…"_s);
+    EXPECT_EQ(cookiesFileDialogs, 1);
+    EXPECT_EQ(popup->currentText(), u"Microsoft Edge"_s) << "the pop-up shows the source in effect meanwhile";
+
+    answer = json;
+    pick(popup, u"A cookies file…"_s);
+    QMessageBox* refusal = view().cookiesFileRefusal();
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(refusal->parentWidget(), &window());
+    EXPECT_EQ(refusal->text(), u"Quillora can't use this file for cookies."_s);
+    EXPECT_EQ(refusal->informativeText(), CookiesFile::problemWith(json).value_or(QString()));
+    EXPECT_EQ(settingsOnDisk().cookieSource(), CookieSource(CookieBrowser::edge));
+    EXPECT_EQ(popup->currentText(), u"Microsoft Edge"_s);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(refusal));
+    QTest::mouseClick(refusal->button(QMessageBox::Ok), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view().cookiesFileRefusal(), nullptr);
+
+    answer = good;
+    pick(popup, u"A cookies file…"_s);
+    EXPECT_EQ(view().cookiesFileRefusal(), nullptr);
+    EXPECT_EQ(settingsOnDisk().cookieSource(), CookieSource::file(good));
+    EXPECT_EQ(popup->currentText(), u"youtube cookies.txt"_s);
+    EXPECT_EQ(popup->itemData(popup->currentIndex(), Qt::ToolTipRole).toString(), good);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(popup);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Use cookies from"_s);
+    EXPECT_EQ(accessible->text(QAccessible::Value), u"youtube cookies.txt"_s);
+    EXPECT_FALSE(itemTexts(popup).join(u'\n').contains(u"S3CR3T"_s));
+    EXPECT_FALSE(test::readFile(supportDirectory() + u"/settings.json"_s).value_or(QByteArray()).contains("S3CR3T"))
+        << "only the path is stored";
+
+    pick(popup, u"A cookies file…"_s); // the chooser starts at the file in use
+    EXPECT_EQ(shownPaths.last(), good);
+    pick(popup, u"None"_s);
+    EXPECT_EQ(settingsOnDisk().cookieSource(), std::nullopt);
+    EXPECT_FALSE(itemTexts(popup).contains(u"youtube cookies.txt"_s));
 }
 
 TEST_F(SettingsWindowTest, ChosenFolderAndToolsAreShownAndStored)
