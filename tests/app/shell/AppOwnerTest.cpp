@@ -105,6 +105,7 @@ TEST(AppOwner, quittingWhileADownloadRunsAsksThenStopsItsProcessesAndSavesItForN
         // A quick link finishes at once; any other starts a process of its own (as the downloader starts ffmpeg),
         // leaves partial data and waits.
         script.write("#!/bin/sh\n"
+                     "[ \"$1\" = --version ] && { echo 2024.01.01; exit 0; }\n"
                      "dir=; previous=\n"
                      "for argument in \"$@\"; do [ \"$previous\" = -P ] && dir=$argument; previous=$argument; done\n"
                      "case \"$*\" in *quick*)\n"
