@@ -42,9 +42,12 @@ inline constexpr QStringView workingStem = u"media";
 // `format` into `outputDirectory`. `url` is passed after "--", so a link can never be taken for an option.
 // `ffmpegLocation` is the ffmpeg executable; the downloader is told its folder. `itemIndex` picks one item of the
 // list at `url` (for items that have no link of their own); without it a list is listed, not downloaded.
+// `bestAvailable` asks for the best the site offers instead of `format`'s choice, which it did not offer: the video
+// without its height cap, the audio as it comes, unconverted.
 [[nodiscard]] Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
     const std::optional<QString>& toolOverride, const std::optional<CookieBrowser>& cookiesFromBrowser,
-    const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex = std::nullopt);
+    const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex = std::nullopt,
+    bool bestAvailable = false);
 
 } // namespace YtDlpCommandBuilder
 

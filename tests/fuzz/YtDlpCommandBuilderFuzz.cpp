@@ -54,10 +54,10 @@ const QSet<QString> optionsWithValue { QStringLiteral("--progress-template"), QS
     QStringLiteral("--ffmpeg-location"), QStringLiteral("--sub-langs"), QStringLiteral("--convert-subs"),
     QStringLiteral("--audio-format"), QStringLiteral("--audio-quality"), QStringLiteral("--recode-video"),
     QStringLiteral("-f"), QStringLiteral("--merge-output-format"), QStringLiteral("--cookies-from-browser") };
-const QSet<QString> switches { QStringLiteral("--newline"), QStringLiteral("--no-warnings"),
-    QStringLiteral("--progress"), QStringLiteral("--no-playlist"), QStringLiteral("--flat-playlist"),
-    QStringLiteral("--write-description"), QStringLiteral("--write-subs"), QStringLiteral("-x"),
-    QStringLiteral("--embed-metadata"), QStringLiteral("--embed-thumbnail"), QStringLiteral("--no-mtime") };
+const QSet<QString> switches { QStringLiteral("--newline"), QStringLiteral("--progress"),
+    QStringLiteral("--no-playlist"), QStringLiteral("--flat-playlist"), QStringLiteral("--write-description"),
+    QStringLiteral("--write-subs"), QStringLiteral("-x"), QStringLiteral("--embed-metadata"),
+    QStringLiteral("--embed-thumbnail"), QStringLiteral("--no-mtime") };
 
 } // namespace
 
