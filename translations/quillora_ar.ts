@@ -102,6 +102,10 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>تعذّرت قراءة ملفات تعريف الارتباط من %1، لذا حاول Quillora دونها.</translation>
     </message>
+    <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>لم تكن الصيغة المختارة متاحة، لذا نزّل Quillora أفضل صيغة متاحة.</translation>
+    </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
@@ -176,6 +180,50 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>تعذّر الوصول إلى الخادم على %1. تحقّق من أنه يعمل ومتصل بشبكتك، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>يريد الموقع التأكد من أنك لست روبوتًا. سجّل الدخول إلى الموقع في %1، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>يريد الموقع التأكد من أنك لست روبوتًا. سجّل الدخول إليه في متصفحك، واختر ذلك المتصفح من «الإعدادات › استخدم ملفات تعريف الارتباط من»، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>يرفض الموقع الطلبات لأن عددًا كبيرًا منها جاء من هذا الحاسوب. انتظر بضع دقائق، ثم اضغط «أعد المحاولة». ينتظر Quillora دقيقة قبل تنزيله التالي من هذا الموقع.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>يحتاج YouTube الآن إلى بيئة تشغيل JavaScript، ولم يتمكن yt-dlp من استخدام أيٍّ منها. نسخة yt-dlp الخاصة بـ Quillora تأتي ومعها deno: تحقّق من أن yt-dlp مضبوط على «تلقائي» في «الإعدادات › أدوات التنزيل»، أو ثبّت deno، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>لا يقدّم الموقع هذا الفيديو بالصيغة المختارة، ولا بأي صيغة أخرى يستطيع Quillora تنزيلها.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>لم يرسل الخادم أي بيانات لهذا الملف. اضغط «أعد المحاولة» لتحاول مجددًا؛ ما وصل حتى الآن محفوظ.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>توقف الخادم عن الإرسال قبل اكتمال الملف. اضغط «أعد المحاولة» لتنزيل الباقي.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>الملف الذي نُزّل ناقص أو تالف، والأرجح أن الخادم توقف عن الإرسال مبكرًا. اضغط «أعد المحاولة» لتنزيله من جديد.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>القرص ممتلئ. حرّر بعض المساحة عليه، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>القرص ممتلئ. يحفظ Quillora التنزيلات في %1 إلى أن تكتمل، ولم يبقَ هناك سوى %2 فارغة. حرّر مساحة على ذلك القرص، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>قرص مجلد التنزيلات %1 ممتلئ: لم يبقَ فيه سوى %2 فارغة. حرّر مساحة عليه أو اختر مجلد تنزيلات آخر في الإعدادات، ثم اضغط «أعد المحاولة».</translation>
     </message>
 </context>
 <context>

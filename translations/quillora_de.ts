@@ -102,6 +102,10 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>Die Cookies von %1 konnten nicht gelesen werden, deshalb hat Quillora es ohne sie versucht.</translation>
     </message>
+    <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>Das gewählte Format wurde nicht angeboten, deshalb hat Quillora das beste verfügbare heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
@@ -176,6 +180,50 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>Der Server unter %1 ist nicht erreichbar. Prüfen Sie, ob er läuft und mit Ihrem Netzwerk verbunden ist, und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>Die Website möchte sichergehen, dass Sie kein Bot sind. Melden Sie sich in %1 bei der Website an und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>Die Website möchte sichergehen, dass Sie kein Bot sind. Melden Sie sich in Ihrem Browser dort an, wählen Sie diesen Browser unter Einstellungen › Cookies verwenden von und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>Die Website weist Anfragen ab, weil zu viele von diesem Computer kamen. Warten Sie einige Minuten und klicken Sie dann auf „Erneut versuchen“. Quillora wartet eine Minute, bevor es den nächsten Download von dieser Website startet.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTube braucht jetzt eine JavaScript-Laufzeitumgebung, und yt-dlp konnte keine verwenden. Quillora bringt mit seiner eigenen Kopie von yt-dlp deno mit: Prüfen Sie, ob yt-dlp unter Einstellungen › Download-Werkzeuge auf „Automatisch“ steht, oder installieren Sie deno, und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>Die Website bietet dieses Video weder im gewählten Format noch in einem anderen an, das Quillora herunterladen könnte.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>Der Server hat für diese Datei keine Daten gesendet. Klicken Sie auf „Erneut versuchen“, um es noch einmal zu versuchen; was bereits angekommen ist, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>Der Server hat aufgehört zu senden, bevor die Datei vollständig war. Klicken Sie auf „Erneut versuchen“, um den Rest herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>Die heruntergeladene Datei ist unvollständig oder beschädigt, vermutlich weil der Server zu früh aufgehört hat zu senden. Klicken Sie auf „Erneut versuchen“, um sie noch einmal herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>Der Datenträger ist voll. Geben Sie dort etwas Speicherplatz frei und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>Der Datenträger ist voll. Quillora bewahrt Downloads bis zu ihrem Abschluss in %1 auf, und dort sind nur noch %2 frei. Geben Sie auf diesem Datenträger Speicherplatz frei und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>Der Datenträger des Download-Ordners %1 ist voll: Dort sind nur noch %2 frei. Geben Sie dort Speicherplatz frei oder wählen Sie in den Einstellungen einen anderen Download-Ordner und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
 </context>
 <context>

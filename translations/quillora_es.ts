@@ -102,6 +102,10 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>No se pudieron leer las cookies de %1, así que Quillora lo intentó sin ellas.</translation>
     </message>
+    <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>El formato elegido no estaba disponible, así que Quillora descargó el mejor disponible.</translation>
+    </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
@@ -176,6 +180,50 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>No se pudo conectar con el servidor de %1. Comprueba que está en marcha y conectado a tu red, y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>El sitio quiere asegurarse de que no eres un bot. Inicia sesión en el sitio con %1 y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>El sitio quiere asegurarse de que no eres un bot. Inicia sesión en él con tu navegador, elige ese navegador en Configuración › Usar cookies de y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>El sitio está rechazando peticiones porque han llegado demasiadas desde este equipo. Espera unos minutos y después pulsa Reintentar. Quillora espera un minuto antes de su siguiente descarga de este sitio.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTube ahora necesita un entorno de ejecución de JavaScript, y yt-dlp no pudo usar ninguno. La copia propia de yt-dlp de Quillora trae deno consigo: comprueba que yt-dlp esté en Automático en Configuración › Herramientas de descarga, o instala deno, y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>El sitio no ofrece este vídeo en el formato elegido ni en ningún otro que Quillora pueda descargar.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>El servidor no envió ningún dato de este archivo. Pulsa Reintentar para volver a intentarlo; lo que ya ha llegado se conserva.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>El servidor dejó de enviar antes de que el archivo estuviera completo. Pulsa Reintentar para descargar el resto.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>El archivo descargado está incompleto o dañado, probablemente porque el servidor dejó de enviar antes de tiempo. Pulsa Reintentar para descargarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>El disco está lleno. Libera algo de espacio en él y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>El disco está lleno. Quillora guarda las descargas en %1 hasta que terminan, y allí solo quedan %2 libres. Libera espacio en ese disco y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>El disco de la carpeta de descargas %1 está lleno: solo quedan %2 libres. Libera espacio en él o elige otra carpeta de descargas en Configuración, y después pulsa Reintentar.</translation>
     </message>
 </context>
 <context>

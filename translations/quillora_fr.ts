@@ -102,6 +102,10 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>Impossible de lire les cookies de %1&#x202f;; Quillora a donc essayé sans eux.</translation>
     </message>
+    <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>Le format choisi n’était pas proposé, Quillora a donc téléchargé le meilleur disponible.</translation>
+    </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
@@ -176,6 +180,50 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>Impossible de joindre le serveur à l’adresse %1. Vérifiez qu’il est en marche et connecté à votre réseau, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>Le site veut s’assurer que vous n’êtes pas un robot. Connectez-vous au site dans %1, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>Le site veut s’assurer que vous n’êtes pas un robot. Connectez-vous-y dans votre navigateur, choisissez ce navigateur dans Paramètres › Utiliser les cookies de, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>Le site refuse les requêtes, car trop de requêtes sont venues de cet ordinateur. Patientez quelques minutes, puis cliquez sur «&#xa0;Réessayer&#xa0;». Quillora attend une minute avant son prochain téléchargement depuis ce site.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTube a désormais besoin d’un environnement d’exécution JavaScript, et yt-dlp n’a pu en utiliser aucun. La copie de yt-dlp propre à Quillora apporte deno avec elle&#xa0;: vérifiez que yt-dlp est réglé sur «&#xa0;Automatique&#xa0;» dans Paramètres › Outils de téléchargement, ou installez deno, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>Le site ne propose cette vidéo ni dans le format choisi, ni dans aucun autre que Quillora pourrait télécharger.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>Le serveur n’a envoyé aucune donnée pour ce fichier. Cliquez sur «&#xa0;Réessayer&#xa0;» pour recommencer&#x202f;; ce qui est déjà arrivé est conservé.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>Le serveur a cessé d’envoyer avant que le fichier soit complet. Cliquez sur «&#xa0;Réessayer&#xa0;» pour télécharger le reste.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>Le fichier téléchargé est incomplet ou endommagé, très probablement parce que le serveur a cessé d’envoyer trop tôt. Cliquez sur «&#xa0;Réessayer&#xa0;» pour le télécharger à nouveau.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>Le disque est plein. Libérez de l’espace dessus, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>Le disque est plein. Quillora garde les téléchargements dans %1 jusqu’à ce qu’ils soient terminés, et il n’y reste que %2 de libre. Libérez de l’espace sur ce disque, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>Le disque du dossier de téléchargement %1 est plein&#xa0;: il n’y reste que %2 de libre. Libérez de l’espace dessus ou choisissez un autre dossier de téléchargement dans les Paramètres, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
 </context>
 <context>

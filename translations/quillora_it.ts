@@ -102,6 +102,10 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>Impossibile leggere i cookie di %1, perciò Quillora ha provato senza.</translation>
     </message>
+    <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>Il formato scelto non era disponibile, perciò Quillora ha scaricato il migliore disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
@@ -176,6 +180,50 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>Impossibile raggiungere il server all’indirizzo %1. Controlla che sia in funzione e collegato alla tua rete, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>Il sito vuole assicurarsi che tu non sia un bot. Accedi al sito in %1, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>Il sito vuole assicurarsi che tu non sia un bot. Accedi al sito nel tuo browser, scegli quel browser in Impostazioni › Usa i cookie di, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>Il sito sta rifiutando le richieste perché ne sono arrivate troppe da questo computer. Attendi qualche minuto, poi premi Riprova. Quillora attende un minuto prima del prossimo download da questo sito.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTube ora richiede un ambiente di esecuzione JavaScript e yt-dlp non ha potuto usarne nessuno. La copia di yt-dlp di Quillora include deno: controlla che yt-dlp sia su Automatico in Impostazioni › Strumenti di download, oppure installa deno, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>Il sito non offre questo video nel formato scelto né in nessun altro che Quillora possa scaricare.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>Il server non ha inviato alcun dato per questo file. Premi Riprova per tentare di nuovo; ciò che è già arrivato viene conservato.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>Il server ha smesso di inviare prima che il file fosse completo. Premi Riprova per scaricare il resto.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>Il file scaricato è incompleto o danneggiato, molto probabilmente perché il server ha smesso di inviare troppo presto. Premi Riprova per scaricarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>Il disco è pieno. Libera un po&apos; di spazio, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>Il disco è pieno. Quillora conserva i download in %1 finché non sono completati, e lì restano liberi solo %2. Libera spazio su quel disco, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>Il disco della cartella di download %1 è pieno: restano liberi solo %2. Libera spazio o scegli un&apos;altra cartella di download nelle Impostazioni, poi premi Riprova.</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,10 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>%1のCookieを読み込めなかったため、QuilloraはCookieを使わずに試しました。</translation>
     </message>
+    <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>選んだ形式が提供されていなかったため、Quilloraは利用できる最高の形式でダウンロードしました。</translation>
+    </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
@@ -176,6 +180,50 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>%1 のサーバーに接続できませんでした。サーバーが動作していてネットワークにつながっていることを確認してから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>サイトがボットでないことを確認しようとしています。%1でサイトにログインしてから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>サイトがボットでないことを確認しようとしています。ブラウザーでサイトにログインし、「設定」›「Cookieの読み込み元」でそのブラウザーを選んでから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>このコンピューターからのリクエストが多すぎるため、サイトがリクエストを拒否しています。数分待ってから「再試行」を押してください。Quilloraはこのサイトからの次のダウンロードを始める前に1分待ちます。</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTubeではJavaScriptランタイムが必要になりましたが、yt-dlpはランタイムを使えませんでした。Quillora独自のyt-dlpにはdenoが付属しています。「設定」›「ダウンロードツール」でyt-dlpが「自動」になっているか確認するか、denoをインストールしてから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>このサイトは、この動画を選んだ形式でも、Quilloraがダウンロードできるほかの形式でも提供していません。</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>サーバーからこのファイルのデータが送られてきませんでした。「再試行」を押してもう一度試してください。すでに届いた分は保持されます。</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>ファイルが揃う前にサーバーからの送信が止まりました。「再試行」を押すと残りをダウンロードします。</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>ダウンロードしたファイルが不完全か壊れています。サーバーからの送信が途中で止まったためと思われます。「再試行」を押すともう一度ダウンロードします。</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>ディスクがいっぱいです。空き容量を確保してから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>ディスクがいっぱいです。Quilloraはダウンロードが完了するまで%1に保存しますが、そこには%2しか空きがありません。そのディスクの空き容量を確保してから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>ダウンロードフォルダー%1のディスクがいっぱいです。空きは%2しかありません。空き容量を確保するか、「設定」で別のダウンロードフォルダーを選んでから「再試行」を押してください。</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,10 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <source>Couldn&apos;t read %1&apos;s cookies, so Quillora tried without them.</source>
         <translation>Não foi possível ler os cookies do %1, então o Quillora tentou sem eles.</translation>
     </message>
+    <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>O formato escolhido não estava disponível, então o Quillora baixou o melhor disponível.</translation>
+    </message>
 </context>
 <context>
     <name>FailureAdvisor</name>
@@ -176,6 +180,50 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <message>
         <source>Couldn&apos;t reach the server at %1. Check that it is running and connected to your network, then press Retry.</source>
         <translation>Não foi possível acessar o servidor em %1. Verifique se ele está em execução e conectado à sua rede e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>O site quer ter certeza de que você não é um robô. Faça login no site pelo %1 e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>O site quer ter certeza de que você não é um robô. Faça login nele pelo seu navegador, escolha esse navegador em Configurações › Usar cookies de e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>O site está recusando pedidos porque chegaram pedidos demais deste computador. Aguarde alguns minutos e clique em Tentar novamente. O Quillora espera um minuto antes do próximo download deste site.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>O YouTube agora precisa de um ambiente de execução JavaScript, e o yt-dlp não conseguiu usar nenhum. A cópia do yt-dlp do próprio Quillora já traz o deno: verifique se o yt-dlp está em Automático em Configurações › Ferramentas de download, ou instale o deno, e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>O site não oferece este vídeo no formato escolhido nem em nenhum outro que o Quillora consiga baixar.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>O servidor não enviou nenhum dado deste arquivo. Clique em Tentar novamente para tentar outra vez; o que já chegou é mantido.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>O servidor parou de enviar antes de o arquivo ficar completo. Clique em Tentar novamente para baixar o restante.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>O arquivo baixado está incompleto ou danificado, provavelmente porque o servidor parou de enviar antes da hora. Clique em Tentar novamente para baixá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>O disco está cheio. Libere um pouco de espaço nele e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>O disco está cheio. O Quillora guarda os downloads em %1 até que terminem, e só há %2 livres lá. Libere espaço nesse disco e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>O disco da pasta de downloads %1 está cheio: só há %2 livres lá. Libere espaço nele ou escolha outra pasta de downloads nas Configurações e clique em Tentar novamente.</translation>
     </message>
 </context>
 <context>
