@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The downloader's command line for any link, folder and choice of format. The input holds fields cut at NUL bytes:
 // the choices as words ("audio", "flac", "height=720", "subs=en,de", "cookies=firefox", "item=3", "description",
-// "no-metadata", "no-thumbnail"), the link, the download folder and the ffmpeg path.
+// "no-metadata", "no-thumbnail", "best-available"), the link, the download folder and the ffmpeg path.
 #include "FuzzCheck.h"
 
 #include "YtDlpCommandBuilder.h"
@@ -18,6 +18,7 @@ struct Choices {
     FormatSelection format = FormatSelection::bestVideo();
     std::optional<CookieBrowser> cookies;
     std::optional<int> itemIndex;
+    bool bestAvailable = false;
 };
 
 Choices choicesFrom(const QString& words)
@@ -43,6 +44,8 @@ Choices choicesFrom(const QString& words)
             choices.format.embedMetadata = false;
         else if (word == u"no-thumbnail")
             choices.format.embedThumbnail = false;
+        else if (word == u"best-available")
+            choices.bestAvailable = true;
     }
     return choices;
 }
@@ -69,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString& folder = field[2];
     const std::optional<QString> ffmpeg = field[3].isEmpty() ? std::nullopt : std::optional(field[3]);
     // The downloader itself is not what is tested: a path that exists spares the search through PATH.
-    const Command command = YtDlpCommandBuilder::makeCommand(
-        url, choices.format, folder, QStringLiteral("/bin/sh"), choices.cookies, ffmpeg, choices.itemIndex);
+    const Command command = YtDlpCommandBuilder::makeCommand(url, choices.format, folder, QStringLiteral("/bin/sh"),
+        choices.cookies, ffmpeg, choices.itemIndex, choices.bestAvailable);
     const QStringList& arguments = command.arguments;
     const QString all = arguments.join(u"\n");
 
@@ -96,6 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!choices.format.subtitleCodes.isEmpty())
         require(values.value(QStringLiteral("--sub-langs")) == QStringList { choices.format.subtitleCodes.join(u',') },
             "the subtitle languages are given once, as chosen", all);
+    if (choices.bestAvailable) {
+        require(values.value(QStringLiteral("-f")).size() == 1 && !values.contains(QStringLiteral("--audio-format"))
+                && !values.contains(QStringLiteral("--recode-video")),
+            "the best available format is asked for once, and nothing is converted", all);
+    }
     if (ffmpeg) {
         const QStringList location = values.value(QStringLiteral("--ffmpeg-location"));
         require(location.size() == 1 && ffmpeg->startsWith(location.first()),
