@@ -41,8 +41,9 @@ class DownloadQueueProbe;
 }
 
 // The single owner of all download jobs. It keeps every job's record, starts the oldest queued jobs while fewer
-// than the configured number are active, runs each through a DownloadEngine, applies the user's cancel, retry and
-// remove, saves the whole job list after every change and tells one listener what changed.
+// than the configured number are active (holding back those of a site that has just turned a download away for too
+// many requests), runs each through a DownloadEngine, applies the user's cancel, retry and remove, saves the whole
+// job list after every change and tells one listener what changed.
 //
 // All of its state lives on its own SerialExecutor: every public operation is posted there and returns at once, and
 // every engine event is moved there before it touches a job, so nothing here needs a lock and the caller's thread
