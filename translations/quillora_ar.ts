@@ -142,8 +142,27 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>تعذّرت قراءة ملفات تعريف الارتباط من %1، لذا حاول Quillora دونها.</translation>
     </message>
     <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>لم تكن الصيغة المختارة متاحة، لذا نزّل Quillora أفضل صيغة متاحة.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation>تعذّرت قراءة ملف ملفات تعريف الارتباط «%1»، لذا حاول Quillora دونه.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderStatus</name>
+    <message>
+        <source>Up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,8 +248,52 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>هذا الفيديو مخصّص لأعضاء القناة المشتركين باشتراك مدفوع فقط. إن كنت منهم، فسجّل الدخول إلى الموقع في متصفحك، وصدِّر ملفات تعريف الارتباط الخاصة به إلى «%1» مرة أخرى، ثم اضغط «أعد المحاولة».</translation>
     </message>
     <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>يريد الموقع التأكد من أنك لست روبوتًا. سجّل الدخول إلى الموقع في %1، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>يريد الموقع التأكد من أنك لست روبوتًا. سجّل الدخول إليه في متصفحك، واختر ذلك المتصفح من «الإعدادات › استخدم ملفات تعريف الارتباط من»، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>يرفض الموقع الطلبات لأن عددًا كبيرًا منها جاء من هذا الحاسوب. انتظر بضع دقائق، ثم اضغط «أعد المحاولة». ينتظر Quillora دقيقة قبل تنزيله التالي من هذا الموقع.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>يحتاج YouTube الآن إلى بيئة تشغيل JavaScript، ولم يتمكن yt-dlp من استخدام أيٍّ منها. نسخة yt-dlp الخاصة بـ Quillora تأتي ومعها deno: تحقّق من أن yt-dlp مضبوط على «تلقائي» في «الإعدادات › أدوات التنزيل»، أو ثبّت deno، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>لا يقدّم الموقع هذا الفيديو بالصيغة المختارة، ولا بأي صيغة أخرى يستطيع Quillora تنزيلها.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>لم يرسل الخادم أي بيانات لهذا الملف. اضغط «أعد المحاولة» لتحاول مجددًا؛ ما وصل حتى الآن محفوظ.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>توقف الخادم عن الإرسال قبل اكتمال الملف. اضغط «أعد المحاولة» لتنزيل الباقي.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>الملف الذي نُزّل ناقص أو تالف، والأرجح أن الخادم توقف عن الإرسال مبكرًا. اضغط «أعد المحاولة» لتنزيله من جديد.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>القرص ممتلئ. حرّر بعض المساحة عليه، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>القرص ممتلئ. يحفظ Quillora التنزيلات في %1 إلى أن تكتمل، ولم يبقَ هناك سوى %2 فارغة. حرّر مساحة على ذلك القرص، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>قرص مجلد التنزيلات %1 ممتلئ: لم يبقَ فيه سوى %2 فارغة. حرّر مساحة عليه أو اختر مجلد تنزيلات آخر في الإعدادات، ثم اضغط «أعد المحاولة».</translation>
+    </message>
+    <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation>لا يعرض هذا الموقع الفيديو إلا للزوار المسجّلين دخولهم، ولم تكفِ ملفات تعريف الارتباط في «%1» لذلك. سجّل الدخول إلى الموقع في متصفحك، وصدِّر ملفات تعريف الارتباط الخاصة به إلى ذلك الملف مرة أخرى، ثم اضغط «أعد المحاولة».</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -709,10 +772,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>لا تطابق نسخة yt-dlp المنزّلة المجموع الاختباري المنشور لها.</translation>
     </message>
     <message>
-        <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation>لا يجلب Quillora تحديثات yt-dlp إلا عبر https، لذا رفض %1.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t create the folder %1.</source>
         <translation>تعذّر إنشاء المجلد %1.</translation>
     </message>
@@ -748,6 +807,22 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
         <translation>لم يستجب yt-dlp المثبَّت عند سؤاله عن إصداره.</translation>
     </message>
+    <message>
+        <source>Quillora fetches its tools only over https and refused %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no previous yt-dlp to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -778,6 +853,13 @@ Links given here are added to the queue of the Quillora window; when Quillora is
             <numerusform>تم تخطي %n رابطًا موجودًا في قائمة الانتظار أو غير صالح للاستخدام.</numerusform>
             <numerusform>تم تخطي %n رابط موجود في قائمة الانتظار أو غير صالح للاستخدام.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quillora</name>
+    <message>
+        <source>Unexpected response from deno&apos;s release service (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -968,6 +1050,49 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
         <translation>روابط من الحافظة: اضغط «نزّل» لإضافتها.</translation>
+    </message>
+</context>
+<context>
+    <name>quillora::DenoUpdater</name>
+    <message>
+        <source>The deno download isn&apos;t a zip archive (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download doesn&apos;t hold the deno program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation type="unfinished">تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 (%2).</source>
+        <translation type="unfinished">تعذّرت الكتابة في %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t match its published checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make %1 executable (%2).</source>
+        <translation type="unfinished">تعذّر جعل %1 قابلًا للتنفيذ (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -142,8 +142,27 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <translation>Die Cookies von %1 konnten nicht gelesen werden, deshalb hat Quillora es ohne sie versucht.</translation>
     </message>
     <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>Das gewählte Format wurde nicht angeboten, deshalb hat Quillora das beste verfügbare heruntergeladen.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation>Die Cookie-Datei „%1“ konnte nicht gelesen werden, deshalb hat Quillora es ohne sie versucht.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderStatus</name>
+    <message>
+        <source>Up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,8 +248,52 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <translation>Dieses Video ist nur für zahlende Mitglieder des Kanals. Wenn Sie Mitglied sind, melden Sie sich in Ihrem Browser bei der Website an, exportieren Sie ihre Cookies erneut nach „%1“ und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>Die Website möchte sichergehen, dass Sie kein Bot sind. Melden Sie sich in %1 bei der Website an und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>Die Website möchte sichergehen, dass Sie kein Bot sind. Melden Sie sich in Ihrem Browser dort an, wählen Sie diesen Browser unter Einstellungen › Cookies verwenden von und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>Die Website weist Anfragen ab, weil zu viele von diesem Computer kamen. Warten Sie einige Minuten und klicken Sie dann auf „Erneut versuchen“. Quillora wartet eine Minute, bevor es den nächsten Download von dieser Website startet.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTube braucht jetzt eine JavaScript-Laufzeitumgebung, und yt-dlp konnte keine verwenden. Quillora bringt mit seiner eigenen Kopie von yt-dlp deno mit: Prüfen Sie, ob yt-dlp unter Einstellungen › Download-Werkzeuge auf „Automatisch“ steht, oder installieren Sie deno, und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>Die Website bietet dieses Video weder im gewählten Format noch in einem anderen an, das Quillora herunterladen könnte.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>Der Server hat für diese Datei keine Daten gesendet. Klicken Sie auf „Erneut versuchen“, um es noch einmal zu versuchen; was bereits angekommen ist, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>Der Server hat aufgehört zu senden, bevor die Datei vollständig war. Klicken Sie auf „Erneut versuchen“, um den Rest herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>Die heruntergeladene Datei ist unvollständig oder beschädigt, vermutlich weil der Server zu früh aufgehört hat zu senden. Klicken Sie auf „Erneut versuchen“, um sie noch einmal herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>Der Datenträger ist voll. Geben Sie dort etwas Speicherplatz frei und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>Der Datenträger ist voll. Quillora bewahrt Downloads bis zu ihrem Abschluss in %1 auf, und dort sind nur noch %2 frei. Geben Sie auf diesem Datenträger Speicherplatz frei und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>Der Datenträger des Download-Ordners %1 ist voll: Dort sind nur noch %2 frei. Geben Sie dort Speicherplatz frei oder wählen Sie in den Einstellungen einen anderen Download-Ordner und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation>Diese Website zeigt das Video nur angemeldeten Besuchern, und die Cookies in „%1“ haben dafür nicht gereicht. Melden Sie sich in Ihrem Browser bei der Website an, exportieren Sie ihre Cookies erneut in diese Datei und klicken Sie dann auf „Erneut versuchen“.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -701,10 +764,6 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <translation>Das heruntergeladene yt-dlp stimmt nicht mit seiner veröffentlichten Prüfsumme überein.</translation>
     </message>
     <message>
-        <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation>Quillora lädt Aktualisierungen von yt-dlp nur über https und hat %1 abgelehnt.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t create the folder %1.</source>
         <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
     </message>
@@ -740,6 +799,22 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
         <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
         <translation>Das installierte yt-dlp hat auf die Frage nach seiner Version nicht geantwortet.</translation>
     </message>
+    <message>
+        <source>Quillora fetches its tools only over https and refused %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no previous yt-dlp to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -762,6 +837,13 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
             <numerusform>%n Link übersprungen (bereits in der Warteschlange oder nicht verwendbar).</numerusform>
             <numerusform>%n Links übersprungen (bereits in der Warteschlange oder nicht verwendbar).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quillora</name>
+    <message>
+        <source>Unexpected response from deno&apos;s release service (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -940,6 +1022,49 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
         <translation>Links aus der Zwischenablage: Klicken Sie auf „Herunterladen“, um sie hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>quillora::DenoUpdater</name>
+    <message>
+        <source>The deno download isn&apos;t a zip archive (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download doesn&apos;t hold the deno program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation type="unfinished">Der Ordner %1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 (%2).</source>
+        <translation type="unfinished">%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t match its published checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make %1 executable (%2).</source>
+        <translation type="unfinished">%1 konnte nicht ausführbar gemacht werden (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -142,8 +142,27 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <translation>No se pudieron leer las cookies de %1, así que Quillora lo intentó sin ellas.</translation>
     </message>
     <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>El formato elegido no estaba disponible, así que Quillora descargó el mejor disponible.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation>No se pudo leer el archivo de cookies «%1», así que Quillora lo intentó sin él.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderStatus</name>
+    <message>
+        <source>Up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,8 +248,52 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <translation>Este vídeo es solo para los miembros de pago del canal. Si eres uno de ellos, inicia sesión en el sitio con tu navegador, vuelve a exportar sus cookies a «%1» y después pulsa Reintentar.</translation>
     </message>
     <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>El sitio quiere asegurarse de que no eres un bot. Inicia sesión en el sitio con %1 y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>El sitio quiere asegurarse de que no eres un bot. Inicia sesión en él con tu navegador, elige ese navegador en Configuración › Usar cookies de y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>El sitio está rechazando peticiones porque han llegado demasiadas desde este equipo. Espera unos minutos y después pulsa Reintentar. Quillora espera un minuto antes de su siguiente descarga de este sitio.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTube ahora necesita un entorno de ejecución de JavaScript, y yt-dlp no pudo usar ninguno. La copia propia de yt-dlp de Quillora trae deno consigo: comprueba que yt-dlp esté en Automático en Configuración › Herramientas de descarga, o instala deno, y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>El sitio no ofrece este vídeo en el formato elegido ni en ningún otro que Quillora pueda descargar.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>El servidor no envió ningún dato de este archivo. Pulsa Reintentar para volver a intentarlo; lo que ya ha llegado se conserva.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>El servidor dejó de enviar antes de que el archivo estuviera completo. Pulsa Reintentar para descargar el resto.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>El archivo descargado está incompleto o dañado, probablemente porque el servidor dejó de enviar antes de tiempo. Pulsa Reintentar para descargarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>El disco está lleno. Libera algo de espacio en él y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>El disco está lleno. Quillora guarda las descargas en %1 hasta que terminan, y allí solo quedan %2 libres. Libera espacio en ese disco y después pulsa Reintentar.</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>El disco de la carpeta de descargas %1 está lleno: solo quedan %2 libres. Libera espacio en él o elige otra carpeta de descargas en Configuración, y después pulsa Reintentar.</translation>
+    </message>
+    <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation>Este sitio solo muestra el vídeo a quien ha iniciado sesión, y las cookies de «%1» no bastaron. Inicia sesión en el sitio con tu navegador, vuelve a exportar sus cookies a ese archivo y después pulsa Reintentar.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -701,10 +764,6 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <translation>El yt-dlp descargado no coincide con su suma de comprobación publicada.</translation>
     </message>
     <message>
-        <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation>Quillora solo descarga actualizaciones de yt-dlp por https y rechazó %1.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t create the folder %1.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
     </message>
@@ -740,6 +799,22 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
         <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
         <translation>El yt-dlp instalado no respondió al preguntarle su versión.</translation>
     </message>
+    <message>
+        <source>Quillora fetches its tools only over https and refused %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no previous yt-dlp to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -762,6 +837,13 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
             <numerusform>Se ha omitido %n enlace que ya estaba en la cola o no se podía usar.</numerusform>
             <numerusform>Se han omitido %n enlaces que ya estaban en la cola o no se podían usar.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quillora</name>
+    <message>
+        <source>Unexpected response from deno&apos;s release service (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -940,6 +1022,49 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
         <translation>Enlaces del portapapeles: pulsa Descargar para añadirlos.</translation>
+    </message>
+</context>
+<context>
+    <name>quillora::DenoUpdater</name>
+    <message>
+        <source>The deno download isn&apos;t a zip archive (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download doesn&apos;t hold the deno program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation type="unfinished">No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 (%2).</source>
+        <translation type="unfinished">No se pudo escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t match its published checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make %1 executable (%2).</source>
+        <translation type="unfinished">No se pudo hacer ejecutable %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

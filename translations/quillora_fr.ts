@@ -142,8 +142,27 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <translation>Impossible de lire les cookies de %1&#x202f;; Quillora a donc essayé sans eux.</translation>
     </message>
     <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>Le format choisi n’était pas proposé, Quillora a donc téléchargé le meilleur disponible.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation>Impossible de lire le fichier de cookies «&#xa0;%1&#xa0;»&#x202f;; Quillora a donc essayé sans lui.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderStatus</name>
+    <message>
+        <source>Up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,8 +248,52 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <translation>Cette vidéo est réservée aux membres payants de la chaîne. Si vous en faites partie, connectez-vous au site dans votre navigateur, exportez à nouveau ses cookies dans «&#xa0;%1&#xa0;», puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>Le site veut s’assurer que vous n’êtes pas un robot. Connectez-vous au site dans %1, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>Le site veut s’assurer que vous n’êtes pas un robot. Connectez-vous-y dans votre navigateur, choisissez ce navigateur dans Paramètres › Utiliser les cookies de, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>Le site refuse les requêtes, car trop de requêtes sont venues de cet ordinateur. Patientez quelques minutes, puis cliquez sur «&#xa0;Réessayer&#xa0;». Quillora attend une minute avant son prochain téléchargement depuis ce site.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTube a désormais besoin d’un environnement d’exécution JavaScript, et yt-dlp n’a pu en utiliser aucun. La copie de yt-dlp propre à Quillora apporte deno avec elle&#xa0;: vérifiez que yt-dlp est réglé sur «&#xa0;Automatique&#xa0;» dans Paramètres › Outils de téléchargement, ou installez deno, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>Le site ne propose cette vidéo ni dans le format choisi, ni dans aucun autre que Quillora pourrait télécharger.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>Le serveur n’a envoyé aucune donnée pour ce fichier. Cliquez sur «&#xa0;Réessayer&#xa0;» pour recommencer&#x202f;; ce qui est déjà arrivé est conservé.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>Le serveur a cessé d’envoyer avant que le fichier soit complet. Cliquez sur «&#xa0;Réessayer&#xa0;» pour télécharger le reste.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>Le fichier téléchargé est incomplet ou endommagé, très probablement parce que le serveur a cessé d’envoyer trop tôt. Cliquez sur «&#xa0;Réessayer&#xa0;» pour le télécharger à nouveau.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>Le disque est plein. Libérez de l’espace dessus, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>Le disque est plein. Quillora garde les téléchargements dans %1 jusqu’à ce qu’ils soient terminés, et il n’y reste que %2 de libre. Libérez de l’espace sur ce disque, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>Le disque du dossier de téléchargement %1 est plein&#xa0;: il n’y reste que %2 de libre. Libérez de l’espace dessus ou choisissez un autre dossier de téléchargement dans les Paramètres, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés, et les cookies de «&#xa0;%1&#xa0;» n’ont pas suffi. Connectez-vous au site dans votre navigateur, exportez à nouveau ses cookies dans ce fichier, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -701,10 +764,6 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <translation>Le yt-dlp téléchargé ne correspond pas à sa somme de contrôle publiée.</translation>
     </message>
     <message>
-        <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation>Quillora ne récupère les mises à jour de yt-dlp qu’en https et a refusé %1.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t create the folder %1.</source>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
@@ -740,6 +799,22 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
         <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
         <translation>Le yt-dlp installé n’a pas répondu quand sa version lui a été demandée.</translation>
     </message>
+    <message>
+        <source>Quillora fetches its tools only over https and refused %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no previous yt-dlp to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -762,6 +837,13 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
             <numerusform>%n lien ignoré (déjà dans la file d’attente ou inutilisable).</numerusform>
             <numerusform>%n liens ignorés (déjà dans la file d’attente ou inutilisables).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quillora</name>
+    <message>
+        <source>Unexpected response from deno&apos;s release service (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -940,6 +1022,49 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
         <translation>Liens du presse-papiers&#xa0;: cliquez sur «&#xa0;Télécharger&#xa0;» pour les ajouter.</translation>
+    </message>
+</context>
+<context>
+    <name>quillora::DenoUpdater</name>
+    <message>
+        <source>The deno download isn&apos;t a zip archive (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download doesn&apos;t hold the deno program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation type="unfinished">Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 (%2).</source>
+        <translation type="unfinished">Impossible d’écrire %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t match its published checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make %1 executable (%2).</source>
+        <translation type="unfinished">Impossible de rendre %1 exécutable (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -142,8 +142,27 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <translation>Impossibile leggere i cookie di %1, perciò Quillora ha provato senza.</translation>
     </message>
     <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>Il formato scelto non era disponibile, perciò Quillora ha scaricato il migliore disponibile.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation>Impossibile leggere il file di cookie «%1», perciò Quillora ha provato senza.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderStatus</name>
+    <message>
+        <source>Up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,8 +248,52 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <translation>Questo video è riservato ai membri paganti del canale. Se sei uno di loro, accedi al sito nel tuo browser, esporta di nuovo i suoi cookie in «%1», poi premi Riprova.</translation>
     </message>
     <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>Il sito vuole assicurarsi che tu non sia un bot. Accedi al sito in %1, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>Il sito vuole assicurarsi che tu non sia un bot. Accedi al sito nel tuo browser, scegli quel browser in Impostazioni › Usa i cookie di, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>Il sito sta rifiutando le richieste perché ne sono arrivate troppe da questo computer. Attendi qualche minuto, poi premi Riprova. Quillora attende un minuto prima del prossimo download da questo sito.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTube ora richiede un ambiente di esecuzione JavaScript e yt-dlp non ha potuto usarne nessuno. La copia di yt-dlp di Quillora include deno: controlla che yt-dlp sia su Automatico in Impostazioni › Strumenti di download, oppure installa deno, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>Il sito non offre questo video nel formato scelto né in nessun altro che Quillora possa scaricare.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>Il server non ha inviato alcun dato per questo file. Premi Riprova per tentare di nuovo; ciò che è già arrivato viene conservato.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>Il server ha smesso di inviare prima che il file fosse completo. Premi Riprova per scaricare il resto.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>Il file scaricato è incompleto o danneggiato, molto probabilmente perché il server ha smesso di inviare troppo presto. Premi Riprova per scaricarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>Il disco è pieno. Libera un po&apos; di spazio, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>Il disco è pieno. Quillora conserva i download in %1 finché non sono completati, e lì restano liberi solo %2. Libera spazio su quel disco, poi premi Riprova.</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>Il disco della cartella di download %1 è pieno: restano liberi solo %2. Libera spazio o scegli un&apos;altra cartella di download nelle Impostazioni, poi premi Riprova.</translation>
+    </message>
+    <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation>Questo sito mostra il video solo a chi ha effettuato l’accesso, e i cookie in «%1» non sono bastati. Accedi al sito nel tuo browser, esporta di nuovo i suoi cookie in quel file, poi premi Riprova.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -701,10 +764,6 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <translation>La copia di yt-dlp scaricata non corrisponde al checksum pubblicato.</translation>
     </message>
     <message>
-        <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation>Quillora scarica gli aggiornamenti di yt-dlp solo tramite https e ha rifiutato %1.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t create the folder %1.</source>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
@@ -740,6 +799,22 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
         <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
         <translation>Lo yt-dlp installato non ha risposto alla richiesta della sua versione.</translation>
     </message>
+    <message>
+        <source>Quillora fetches its tools only over https and refused %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no previous yt-dlp to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -762,6 +837,13 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
             <numerusform>%n link ignorato perché già in coda o non utilizzabile.</numerusform>
             <numerusform>%n link ignorati perché già in coda o non utilizzabili.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quillora</name>
+    <message>
+        <source>Unexpected response from deno&apos;s release service (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -940,6 +1022,49 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
         <translation>Link dagli appunti: premi Scarica per aggiungerli.</translation>
+    </message>
+</context>
+<context>
+    <name>quillora::DenoUpdater</name>
+    <message>
+        <source>The deno download isn&apos;t a zip archive (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download doesn&apos;t hold the deno program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation type="unfinished">Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 (%2).</source>
+        <translation type="unfinished">Impossibile scrivere %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t match its published checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make %1 executable (%2).</source>
+        <translation type="unfinished">Impossibile rendere eseguibile %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

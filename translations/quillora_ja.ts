@@ -142,8 +142,27 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>%1のCookieを読み込めなかったため、QuilloraはCookieを使わずに試しました。</translation>
     </message>
     <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>選んだ形式が提供されていなかったため、Quilloraは利用できる最高の形式でダウンロードしました。</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation>Cookieファイル「%1」を読み込めなかったため、Quilloraはそのファイルを使わずに試しました。</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderStatus</name>
+    <message>
+        <source>Up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,8 +248,52 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>この動画はチャンネルの有料メンバー限定です。メンバーの方は、ブラウザーでサイトにログインし、Cookieを「%1」に書き出し直してから「再試行」を押してください。</translation>
     </message>
     <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>サイトがボットでないことを確認しようとしています。%1でサイトにログインしてから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>サイトがボットでないことを確認しようとしています。ブラウザーでサイトにログインし、「設定」›「Cookieの読み込み元」でそのブラウザーを選んでから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>このコンピューターからのリクエストが多すぎるため、サイトがリクエストを拒否しています。数分待ってから「再試行」を押してください。Quilloraはこのサイトからの次のダウンロードを始める前に1分待ちます。</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>YouTubeではJavaScriptランタイムが必要になりましたが、yt-dlpはランタイムを使えませんでした。Quillora独自のyt-dlpにはdenoが付属しています。「設定」›「ダウンロードツール」でyt-dlpが「自動」になっているか確認するか、denoをインストールしてから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>このサイトは、この動画を選んだ形式でも、Quilloraがダウンロードできるほかの形式でも提供していません。</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>サーバーからこのファイルのデータが送られてきませんでした。「再試行」を押してもう一度試してください。すでに届いた分は保持されます。</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>ファイルが揃う前にサーバーからの送信が止まりました。「再試行」を押すと残りをダウンロードします。</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>ダウンロードしたファイルが不完全か壊れています。サーバーからの送信が途中で止まったためと思われます。「再試行」を押すともう一度ダウンロードします。</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>ディスクがいっぱいです。空き容量を確保してから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>ディスクがいっぱいです。Quilloraはダウンロードが完了するまで%1に保存しますが、そこには%2しか空きがありません。そのディスクの空き容量を確保してから「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>ダウンロードフォルダー%1のディスクがいっぱいです。空きは%2しかありません。空き容量を確保するか、「設定」で別のダウンロードフォルダーを選んでから「再試行」を押してください。</translation>
+    </message>
+    <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation>このサイトでは、ログインしている人にしか動画が表示されませんが、「%1」のCookieではログインできませんでした。ブラウザーでサイトにログインし、Cookieをそのファイルに書き出し直してから「再試行」を押してください。</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -699,10 +762,6 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>ダウンロードしたyt-dlpが、公開されているチェックサムと一致しませんでした。</translation>
     </message>
     <message>
-        <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation>Quilloraはyt-dlpの更新をhttpsでのみ取得するため、%1を拒否しました。</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t create the folder %1.</source>
         <translation>フォルダー%1を作成できませんでした。</translation>
     </message>
@@ -738,6 +797,22 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
         <translation>インストール済みのyt-dlpがバージョンの問い合わせに応答しませんでした。</translation>
     </message>
+    <message>
+        <source>Quillora fetches its tools only over https and refused %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no previous yt-dlp to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -758,6 +833,13 @@ Links given here are added to the queue of the Quillora window; when Quillora is
         <translation>
             <numerusform>すでにキューにあるか使用できない%n件のリンクをスキップしました。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quillora</name>
+    <message>
+        <source>Unexpected response from deno&apos;s release service (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -933,6 +1015,49 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
         <translation>クリップボードのリンク：「ダウンロード」を押すと追加されます。</translation>
+    </message>
+</context>
+<context>
+    <name>quillora::DenoUpdater</name>
+    <message>
+        <source>The deno download isn&apos;t a zip archive (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download doesn&apos;t hold the deno program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation type="unfinished">フォルダー%1を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 (%2).</source>
+        <translation type="unfinished">%1に書き込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t match its published checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make %1 executable (%2).</source>
+        <translation type="unfinished">%1を実行可能にできませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

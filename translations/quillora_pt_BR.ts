@@ -142,8 +142,27 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>Não foi possível ler os cookies do %1, então o Quillora tentou sem eles.</translation>
     </message>
     <message>
+        <source>The chosen format wasn&apos;t offered, so Quillora downloaded the best available one.</source>
+        <translation>O formato escolhido não estava disponível, então o Quillora baixou o melhor disponível.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation>Não foi possível ler o arquivo de cookies “%1”, então o Quillora tentou sem ele.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderStatus</name>
+    <message>
+        <source>Up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,8 +248,52 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>Este vídeo é exclusivo para membros pagantes do canal. Se você for um deles, faça login no site pelo seu navegador, exporte os cookies dele novamente para “%1” e clique em Tentar novamente.</translation>
     </message>
     <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to the site in %1, then press Retry.</source>
+        <translation>O site quer ter certeza de que você não é um robô. Faça login no site pelo %1 e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot. Sign in to it in your browser, choose that browser under Settings › Use cookies from, then press Retry.</source>
+        <translation>O site quer ter certeza de que você não é um robô. Faça login nele pelo seu navegador, escolha esse navegador em Configurações › Usar cookies de e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The site is turning requests away because too many came from this computer. Wait a few minutes, then press Retry. Quillora waits a minute before its next download from this site.</source>
+        <translation>O site está recusando pedidos porque chegaram pedidos demais deste computador. Aguarde alguns minutos e clique em Tentar novamente. O Quillora espera um minuto antes do próximo download deste site.</translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
+        <translation>O YouTube agora precisa de um ambiente de execução JavaScript, e o yt-dlp não conseguiu usar nenhum. A cópia do yt-dlp do próprio Quillora já traz o deno: verifique se o yt-dlp está em Automático em Configurações › Ferramentas de download, ou instale o deno, e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
+        <translation>O site não oferece este vídeo no formato escolhido nem em nenhum outro que o Quillora consiga baixar.</translation>
+    </message>
+    <message>
+        <source>The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.</source>
+        <translation>O servidor não enviou nenhum dado deste arquivo. Clique em Tentar novamente para tentar outra vez; o que já chegou é mantido.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending before the file was complete. Press Retry to download the rest.</source>
+        <translation>O servidor parou de enviar antes de o arquivo ficar completo. Clique em Tentar novamente para baixar o restante.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete or damaged, most likely because the server stopped sending early. Press Retry to download it again.</source>
+        <translation>O arquivo baixado está incompleto ou danificado, provavelmente porque o servidor parou de enviar antes da hora. Clique em Tentar novamente para baixá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free up some space on it, then press Retry.</source>
+        <translation>O disco está cheio. Libere um pouco de espaço nele e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. Free up space on that disk, then press Retry.</source>
+        <translation>O disco está cheio. O Quillora guarda os downloads em %1 até que terminem, e só há %2 livres lá. Libere espaço nesse disco e clique em Tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another download folder in Settings, then press Retry.</source>
+        <translation>O disco da pasta de downloads %1 está cheio: só há %2 livres lá. Libere espaço nele ou escolha outra pasta de downloads nas Configurações e clique em Tentar novamente.</translation>
+    </message>
+    <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation>Este site só mostra o vídeo para quem fez login, e os cookies em “%1” não foram suficientes. Faça login no site pelo seu navegador, exporte os cookies dele novamente para esse arquivo e clique em Tentar novamente.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -701,10 +764,6 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>O yt-dlp baixado não corresponde à soma de verificação publicada.</translation>
     </message>
     <message>
-        <source>Quillora fetches yt-dlp updates only over https and refused %1.</source>
-        <translation>O Quillora só baixa atualizações do yt-dlp por https e recusou %1.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t create the folder %1.</source>
         <translation>Não foi possível criar a pasta %1.</translation>
     </message>
@@ -740,6 +799,22 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <source>The installed yt-dlp didn&apos;t answer when asked for its version.</source>
         <translation>O yt-dlp instalado não respondeu quando sua versão foi consultada.</translation>
     </message>
+    <message>
+        <source>Quillora fetches its tools only over https and refused %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no previous yt-dlp to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -762,6 +837,13 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
             <numerusform>%n link ignorado por já estar na fila ou não poder ser usado.</numerusform>
             <numerusform>%n links ignorados por já estarem na fila ou não poderem ser usados.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quillora</name>
+    <message>
+        <source>Unexpected response from deno&apos;s release service (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -940,6 +1022,49 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
     <message>
         <source>Links from the clipboard: press Download to add them.</source>
         <translation>Links da área de transferência: clique em Baixar para adicioná-los.</translation>
+    </message>
+</context>
+<context>
+    <name>quillora::DenoUpdater</name>
+    <message>
+        <source>The deno download isn&apos;t a zip archive (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deno download doesn&apos;t hold the deno program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation type="unfinished">Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 (%2).</source>
+        <translation type="unfinished">Não foi possível gravar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t match its published checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make %1 executable (%2).</source>
+        <translation type="unfinished">Não foi possível tornar %1 executável (%2).</translation>
+    </message>
+    <message>
+        <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

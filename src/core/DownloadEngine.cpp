@@ -117,7 +117,11 @@ void DownloadEngine::handleOutput(const ProcessRunner::Output& output, EngineEve
     if (output.isStderr) {
         // Kept for the failure text only: the downloader's messages are judged as a whole at the end.
         const QString text = output.line.trimmed();
-        if (!text.isEmpty()) {
+        if (text.startsWith(u"WARNING:")) {
+            std::lock_guard guard(m_lock);
+            if (m_warnings.size() < warningLimit)
+                m_warnings.append(text);
+        } else if (!text.isEmpty()) {
             std::lock_guard guard(m_lock);
             m_stderrBuffer.append(text);
         }
@@ -200,16 +204,18 @@ void DownloadEngine::handleExit(std::int32_t status, EngineEventStream& stream)
     flushPendingItem(stream);
     QStringList files;
     QStringList errorOutput;
+    QStringList warnings;
     {
         std::lock_guard guard(m_lock);
         m_exitStatus = status;
         files = m_outputFiles;
         errorOutput = m_stderrBuffer;
+        warnings = m_warnings;
     }
     if (status == 0)
         stream.yield(EngineEvent::finished(files));
     else
-        stream.yield(EngineEvent::failed(failureText(errorOutput, status)));
+        stream.yield(EngineEvent::failed(failureText(errorOutput, status), warnings));
     stream.finish();
 }
 

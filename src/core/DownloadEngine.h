@@ -18,7 +18,9 @@ namespace quillora {
 
 // Runs the downloader once for one job and turns everything it says into one ordered stream of events: progress
 // figures from its progress lines, its other output lines as status text, and one end: `finished` with the files
-// it reported, or `failed` with its error output (or why it could not run at all).
+// it reported, or `failed` with its error output (or why it could not run at all). The error output leaves out the
+// downloader's warnings, which come with the failure on their own: most say nothing about why a run failed, and
+// would crowd out the lines that do.
 //
 // Engines are shared (see create()): the runner's callbacks hold the engine only weakly, so a dropped engine simply
 // stops reporting, and its stream then ends without a final event.
@@ -30,6 +32,8 @@ class DownloadEngine final : public std::enable_shared_from_this<DownloadEngine>
 public:
     // The longest failure text, in user-perceived characters; longer error output keeps its beginning and its end.
     static constexpr int failureTextLimit = 500;
+    // The most warnings a failure carries: the first ones, which are about the link and the tools, not the download.
+    static constexpr int warningLimit = 20;
 
     [[nodiscard]] static std::shared_ptr<DownloadEngine> create(Command command);
 
@@ -67,6 +71,7 @@ private:
     mutable std::mutex m_lock; // never held while an event is produced or the runner is called
     std::shared_ptr<ProcessRunner> m_runner;
     QStringList m_stderrBuffer;
+    QStringList m_warnings;
     QStringList m_outputFiles;
     std::optional<std::int32_t> m_exitStatus;
     // The item whose lines are being read: its formats and subtitle languages follow its first line.

@@ -44,6 +44,7 @@ QJsonObject toJson(const DownloadJob& job)
     writer.put(u"outputFiles", job.outputFiles);
     writer.put(u"errorMessage", job.errorMessage);
     writer.put(u"errorDetail", job.errorDetail);
+    writer.put(u"notice", job.notice);
     writer.put(u"createdAt", job.createdAt);
     writer.put(u"startedAt", job.startedAt);
     writer.put(u"completedAt", job.completedAt);
@@ -69,6 +70,7 @@ JsonResult<DownloadJob> DownloadJob::fromJson(const QJsonValue& value)
     reader.required(u"outputFiles", job.outputFiles);
     reader.optional(u"errorMessage", job.errorMessage);
     reader.optional(u"errorDetail", job.errorDetail);
+    reader.optional(u"notice", job.notice);
     reader.required(u"createdAt", job.createdAt);
     reader.optional(u"startedAt", job.startedAt);
     reader.optional(u"completedAt", job.completedAt);

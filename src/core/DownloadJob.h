@@ -30,6 +30,9 @@ struct DownloadJob {
     QStringList outputFiles {}; // full paths of the files the download produced
     std::optional<QString> errorMessage {}; // plain-language explanation of the last failure
     std::optional<QString> errorDetail {}; // the downloader's raw error output for it
+    // A plain-language note on a finished download that is not quite what was asked for (the best available format in
+    // place of the chosen one, which the site did not offer).
+    std::optional<QString> notice {};
     QDateTime createdAt {}; // sub-second in memory; files keep whole seconds
     std::optional<QDateTime> startedAt {};
     std::optional<QDateTime> completedAt {};

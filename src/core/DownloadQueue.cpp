@@ -23,8 +23,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <tuple>
@@ -52,6 +55,27 @@ QString expandTilde(const QString& path)
     if (path.startsWith(u"~/"))
         return QDir::homePath() + path.mid(1);
     return path;
+}
+
+// The site a link belongs to, as far as its limits on requests go: its host, without "www.".
+QString siteOf(const QString& url)
+{
+    QString host = QUrl(LinkNormalizer::normalize(url)).host().toLower();
+    if (host.startsWith(u"www."))
+        host.remove(0, 4);
+    return host;
+}
+
+// The room left for an unprivileged user on the disk of `path`, or of its nearest existing parent.
+std::optional<std::int64_t> freeBytes(const QString& path)
+{
+    QFileInfo folder(path);
+    while (!folder.exists() && !folder.isRoot() && folder.absolutePath() != folder.absoluteFilePath())
+        folder = QFileInfo(folder.absolutePath());
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (!storage.isValid())
+        return std::nullopt;
+    return storage.bytesAvailable();
 }
 
 void sortOldestFirst(std::vector<DownloadJob>& jobs)
@@ -224,8 +248,13 @@ void DownloadQueue::requeue(const DownloadJob& job, bool countAsRetry)
     requeued.errorMessage.reset();
     requeued.errorDetail.reset();
     requeued.completedAt.reset();
-    if (countAsRetry)
+    requeued.notice.reset();
+    if (countAsRetry) {
         requeued.retryCount += 1;
+        // The user's retry asks for the chosen format again. A resume does not: its partial data is of the format the
+        // run was downloading.
+        m_formatFallbacks.remove(job.id);
+    }
     // The next run uses the cookies of the settings again, and may again fall back without them.
     m_cookielessRetries.remove(job.id);
     storeJob(requeued);
@@ -381,6 +410,7 @@ void DownloadQueue::addJob(DownloadJob job)
 void DownloadQueue::eraseJob(const QUuid& id)
 {
     m_cookielessRetries.remove(id);
+    m_formatFallbacks.remove(id);
     m_changed.remove(id);
     m_unannounced.remove(id);
     m_pendingChange.removed.push_back(id);
@@ -485,10 +515,13 @@ void DownloadQueue::schedule()
     const std::ptrdiff_t freeSlots = std::ptrdiff_t(m_settings.maxConcurrentDownloads) - active;
     if (freeSlots <= 0)
         return;
+    const auto now = std::chrono::steady_clock::now();
+    m_pausedSites.removeIf([now](const auto& site) { return site.value() <= now; });
     std::vector<DownloadJob> queued;
     for (const DownloadJob& each : m_jobs) {
-        // A job whose previous downloader is still stopping waits for it; it is scheduled again when it has.
-        if (each.state == JobState::queued && !m_endingRuns.contains(each.id))
+        // A job whose previous downloader is still stopping waits for it; it is scheduled again when it has. A job of
+        // a site that is limiting requests waits for the pause to end, while other sites' jobs go ahead.
+        if (each.state == JobState::queued && !m_endingRuns.contains(each.id) && !isSitePaused(each))
             queued.push_back(each);
     }
     sortOldestFirst(queued);
@@ -590,7 +623,8 @@ Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outpu
         = downloader && runtime ? JsRuntimes::arguments(runtime, ToolProbe::ytDlpVersion(*downloader)) : QStringList();
     Command command = YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, outputDirectory,
         downloader ? downloader : m_settings.tools.ytDlp, cookies,
-        ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg), job.itemIndex, runtimeArguments);
+        ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg), job.itemIndex, runtimeArguments,
+        m_formatFallbacks.contains(job.id));
     command.handedFile = std::move(cookiesFile);
     return command;
 }
@@ -679,15 +713,21 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
         // Done means the files are where the user looks for them. The history entry is written at once: it is small,
         // while the job list that is saved next may be large and slow to write, and an entry that waited for it
         // would be lost to a quit meanwhile.
-        if (placeOutputFiles(changed, run))
+        if (placeOutputFiles(changed, run)) {
+            if (m_formatFallbacks.contains(id))
+                changed.notice = QCoreApplication::translate("DownloadQueue",
+                    "The chosen format wasn't offered, so Quillora downloaded the best available one.");
             recordHistory(changed);
+        }
         break;
-    case EngineEvent::Kind::failed:
+    case EngineEvent::Kind::failed: {
         // A run stopped because the queue ends fails for that reason alone: its job is saved as interrupted instead.
         if (m_stopping)
             return;
-        applyFailure(changed, std::get<EngineEvent::Failed>(event.value).message);
+        const auto& failed = std::get<EngineEvent::Failed>(event.value);
+        applyFailure(changed, failed.message, failed.warnings);
         break;
+    }
     }
     // A progress line that leaves the state as it was is announced at once but saved at most once a second: a long
     // list costs a whole file per save, and lines come many times a second. Nothing is lost by a crash meanwhile: a
@@ -779,13 +819,13 @@ void DownloadQueue::replaceListWithItems(const DownloadJob& list, const std::vec
     eraseJob(list.id);
 }
 
-void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
+void DownloadQueue::applyFailure(DownloadJob& job, const QString& text, const QStringList& warnings)
 {
     const bool cookieless = m_cookielessRetries.contains(job.id);
     const std::optional<CookieSource> inSettings = m_settings.cookieSource();
     const std::optional<CookieSource> cookies = cookieless ? std::nullopt : inSettings;
-    const FailureAdvisor::Diagnosis diagnosis
-        = FailureAdvisor::diagnose(text, cookies, LinkNormalizer::normalize(job.url));
+    FailureAdvisor::Diagnosis diagnosis
+        = FailureAdvisor::diagnose(text, cookies, { LinkNormalizer::normalize(job.url), warnings });
     if (diagnosis.kind == FailureAdvisor::Kind::cookiesUnreadable && cookies) {
         // Unreadable cookies: try once more without them. The run that ends now schedules the next one.
         m_cookielessRetries.insert(job.id);
@@ -794,6 +834,32 @@ void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
         job.errorDetail = text;
         job.retryCount += 1; // a retry the queue made for the user
         return;
+    }
+    if (diagnosis.kind == FailureAdvisor::Kind::formatUnavailable && !m_formatFallbacks.contains(job.id)) {
+        // Nothing the site offers matches the chosen format: once more with the best it has. Its notice says so.
+        m_formatFallbacks.insert(job.id);
+        job.state = JobState::queued;
+        job.progress = DownloadProgress {};
+        job.errorDetail = text;
+        job.retryCount += 1;
+        return;
+    }
+    switch (diagnosis.kind) {
+    case FailureAdvisor::Kind::rateLimited:
+        pauseSite(job);
+        break;
+    case FailureAdvisor::Kind::damagedFile:
+        // The downloader takes the file it has for finished and would only read it again: Retry must fetch it anew.
+        discardWork(job.id);
+        break;
+    case FailureAdvisor::Kind::diskFull:
+        // The downloader writes into the job's working folder, which is where the room ran out.
+        if (const std::optional<std::int64_t> free = freeBytes(m_deps.workFolder))
+            diagnosis.message
+                = FailureAdvisor::diskFullMessage({ FailureAdvisor::FullFolder::Role::work, m_deps.workFolder, *free });
+        break;
+    default:
+        break;
     }
     job.state = JobState::failed;
     job.errorDetail = text;
@@ -810,6 +876,21 @@ void DownloadQueue::applyFailure(DownloadJob& job, const QString& text)
     } else {
         job.errorMessage = diagnosis.message;
     }
+}
+
+void DownloadQueue::pauseSite(const DownloadJob& job)
+{
+    const auto until = std::chrono::steady_clock::now() + m_deps.rateLimitPause;
+    std::chrono::steady_clock::time_point& paused = m_pausedSites[siteOf(job.url)];
+    paused = std::max(paused, until);
+    // The queue's own thread wakes it when the pause is over; a later pause of the same site has a wake of its own.
+    m_executor.postAfter(m_deps.rateLimitPause, [this] { schedule(); });
+}
+
+bool DownloadQueue::isSitePaused(const DownloadJob& job) const
+{
+    const auto paused = m_pausedSites.constFind(siteOf(job.url));
+    return paused != m_pausedSites.cend() && std::chrono::steady_clock::now() < *paused;
 }
 
 void DownloadQueue::finishJob(const QUuid& id, std::uint64_t runId)
@@ -836,8 +917,17 @@ bool DownloadQueue::placeOutputFiles(DownloadJob& job, const Run& run)
         // The finished files stay in the working folder; a retry finds them there and moves them again.
         job.state = JobState::failed;
         job.outputFiles.clear();
-        job.errorMessage = placed.error();
+        job.errorMessage = placed.error().message;
         job.errorDetail.reset();
+        const int error = placed.error().error;
+        if (error == ENOSPC || error == EDQUOT) {
+            // Copied onto another disk, the files did not fit into the download folder.
+            if (const std::optional<std::int64_t> free = freeBytes(run.outputDirectory)) {
+                job.errorMessage = FailureAdvisor::diskFullMessage(
+                    { FailureAdvisor::FullFolder::Role::destination, run.outputDirectory, *free });
+                job.errorDetail = placed.error().message;
+            }
+        }
         return false;
     }
     job.outputFiles = *placed;

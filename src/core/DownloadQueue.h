@@ -19,6 +19,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,14 +41,18 @@ class DownloadQueueProbe;
 }
 
 // The single owner of all download jobs. It keeps every job's record, starts the oldest queued jobs while fewer
-// than the configured number are active, runs each through a DownloadEngine, applies the user's cancel, retry and
-// remove, saves the whole job list after every change and tells one listener what changed.
+// than the configured number are active (holding back those of a site that has just turned a download away for too
+// many requests), runs each through a DownloadEngine, applies the user's cancel, retry and remove, saves the whole
+// job list after every change and tells one listener what changed.
 //
 // All of its state lives on its own SerialExecutor: every public operation is posted there and returns at once, and
 // every engine event is moved there before it touches a job, so nothing here needs a lock and the caller's thread
 // (the GUI thread, above all) never waits for the queue.
 class DownloadQueue final {
 public:
+    // A minute: long enough for the limits of the usual sites to ease, short enough not to look stuck.
+    static constexpr std::chrono::milliseconds defaultRateLimitPause { 60'000 };
+
     // The stores the queue reads and writes, bound to a folder by whoever owns them (the application, or a test).
     struct Dependencies {
         SettingsStore* settings; // non-owning, outlive the queue
@@ -57,6 +62,8 @@ public:
         // finished and its files are moved into the download folder. Empty:
         // StorePaths::partialDownloadsDirectoryPath().
         QString workFolder {};
+        // How long downloads from a site wait after it turned one away for too many requests.
+        std::chrono::milliseconds rateLimitPause = defaultRateLimitPause;
     };
 
     // Loading the settings and the saved jobs runs on the queue's own executor; the constructor returns at once.
@@ -176,7 +183,10 @@ private:
     // May make this run the job's run without cookies, when its cookies file can no longer be read.
     [[nodiscard]] Command buildCommand(const DownloadJob& job, const QString& outputDirectory);
     void handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId);
-    void applyFailure(DownloadJob& job, const QString& text);
+    void applyFailure(DownloadJob& job, const QString& text, const QStringList& warnings);
+    // Holds back the queued jobs of `job`'s site for the rate-limit pause, and schedules again when it is over.
+    void pauseSite(const DownloadJob& job);
+    [[nodiscard]] bool isSitePaused(const DownloadJob& job) const;
     void finishJob(const QUuid& id, std::uint64_t runId);
     // Moves the finished files of the job's run into the download folder; false (and the job failed) when it could
     // not, with the files kept in the job's working folder.
@@ -202,6 +212,10 @@ private:
     std::function<void(QueueChange)> m_updateHandler;
     AppSettings m_settings;
     QSet<QUuid> m_cookielessRetries;
+    // Jobs whose chosen format the site did not offer, on their one run with the best available format instead.
+    QSet<QUuid> m_formatFallbacks;
+    // Sites that turned a download away for too many requests, and until when their queued jobs wait.
+    QHash<QString, std::chrono::steady_clock::time_point> m_pausedSites;
     std::uint64_t m_lastRunId = 0;
     QElapsedTimer m_lastSave; // since the job list was last saved; invalid before the first save
 

@@ -30,6 +30,8 @@ struct EngineEvent {
     };
     struct Failed {
         QString message;
+        // The downloader's warnings during the run, which the message leaves out (see DownloadEngine).
+        QStringList warnings {};
         bool operator==(const Failed&) const = default;
     };
 
@@ -51,7 +53,10 @@ struct EngineEvent {
     }
     [[nodiscard]] static EngineEvent status(QString text) { return { Status { std::move(text) } }; }
     [[nodiscard]] static EngineEvent finished(QStringList files) { return { Finished { std::move(files) } }; }
-    [[nodiscard]] static EngineEvent failed(QString message) { return { Failed { std::move(message) } }; }
+    [[nodiscard]] static EngineEvent failed(QString message, QStringList warnings = {})
+    {
+        return { Failed { std::move(message), std::move(warnings) } };
+    }
     [[nodiscard]] static EngineEvent item(ExtractedItem item) { return { Item { std::move(item) } }; }
     [[nodiscard]] static EngineEvent listed(ExtractedList list) { return { Listed { std::move(list) } }; }
 

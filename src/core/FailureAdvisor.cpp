@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailureAdvisor.h"
 
+#include "ByteCountFormatter.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QHostAddress>
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -19,6 +23,8 @@ struct PatternGroup {
     // words like "keychain" or "operation not permitted" point elsewhere.
     bool onlyWithCookies;
     std::initializer_list<QStringView> patterns;
+    // Also looked for in the run's warnings, not only in its failure text.
+    bool inWarnings = false;
 };
 
 // Tested in this order, first match wins. The order is the tie-break: "ffmpeg not found" must be an FFmpeg
@@ -26,7 +32,7 @@ struct PatternGroup {
 // also asks for a sign-in, and a sign-in request beats region and not-found wording.
 // The Linux additions: Chrome-based browsers keep their cookie key in GNOME Keyring or KWallet, and the
 // Linux resolver and socket errors stand where macOS prints "nodename nor servname".
-const std::array<PatternGroup, 13> groups { {
+const std::array<PatternGroup, 21> groups { {
     // "unsupported platform": the downloader's own traceback for a browser that does not exist on this system
     // (Safari, named by a settings file from a Mac); "unsupported browser": one it does not know; "netscape format":
     // a cookies file that is not one ("does not look like a Netscape format cookies file", "must be Netscape
@@ -38,7 +44,13 @@ const std::array<PatternGroup, 13> groups { {
     { Kind::ffmpegMissing, false,
         { u"ffmpeg is not installed", u"ffmpeg not found", u"ffprobe and ffmpeg not found",
             u"ffmpeg could not be found" } },
+    // "unable to write data: [Errno 28] No space left on device"; ffmpeg says the same words. A quota that is used
+    // up is a full disk for whoever has it.
+    { Kind::diskFull, false, { u"no space left on device", u"disk quota exceeded" } },
     { Kind::drm, false, { u"drm" } },
+    // YouTube's "Sign in to confirm you’re not a bot" (its apostrophe is typographic) before the sign-in group,
+    // which its hint "--cookies-from-browser" would match: the visitor has to be a signed-in person, not a member.
+    { Kind::botCheck, false, { u"not a bot" } },
     // Before the sign-in group: a members-only video also asks for a sign-in, but signing in alone does not help.
     { Kind::membersOnly, false,
         { u"members-only", u"members only", u"join this channel", u"available to this channel's members",
@@ -60,6 +72,17 @@ const std::array<PatternGroup, 13> groups { {
         { u"playlist has no videos", u"this playlist is empty", u"the channel has no videos", u"has no items",
             u"no videos in this playlist" } },
     { Kind::unsupportedLink, false, { u"unsupported url" } },
+    // "HTTP Error 429: Too Many Requests"; YouTube's own "The current session has been rate-limited by YouTube".
+    { Kind::rateLimited, false, { u"http error 429", u"too many requests", u"has been rate-limited" } },
+    // The three ways a download comes out short, before the not-found group: ffmpeg's "moov atom not found" and a
+    // lost fragment ("fragment 3 not found, unable to continue") are about a file that is there, only incomplete.
+    // A file that arrived without its end looks whole to the downloader until ffmpeg reads it.
+    { Kind::damagedFile, false, { u"invalid data found when processing input", u"moov atom not found" } },
+    // "Got error: Downloaded 11000 bytes, expected 200000 bytes. Giving up after 10 retries", "content too short
+    // (expected ... bytes and served ...)", the reader's "11000 bytes read, 189000 more expected".
+    { Kind::cutShort, false,
+        { u"bytes, expected", u"content too short", u"more expected", u"not found, unable to continue" } },
+    { Kind::noData, false, { u"did not get any data blocks" } },
     { Kind::notFound, false,
         { u"video unavailable", u"this video is unavailable", u"does not exist", u"has been removed",
             u"no video could be found", u"http error 404", u"not found" } },
@@ -69,6 +92,15 @@ const std::array<PatternGroup, 13> groups { {
             u"internet connection appears to be offline", u"connection refused",
             u"temporary failure in name resolution", u"connection reset", u"name or service not known",
             u"no route to host", u"failed to resolve" } },
+    // yt-dlp warns that it has no runtime ("No supported JavaScript runtime could be found") or could not solve the
+    // player's challenges ("n challenge solving failed", "Signature solving failed", "Remote component challenge
+    // solver script (deno) was skipped"), then fails for want of the formats those hid, typically with "Requested
+    // format is not available". So the runtime comes before the format group, and after every clearer cause.
+    { Kind::javascriptRuntime, false,
+        { u"javascript runtime", u"challenge solving failed", u"signature solving failed", u"challenge solver",
+            u"js challenge", u"challenge request" },
+        true },
+    { Kind::formatUnavailable, false, { u"requested format is not available" } },
 } };
 
 } // namespace
@@ -148,6 +180,39 @@ QString message(Kind kind, const std::optional<CookieSource>& cookies)
     case Kind::network:
         return QCoreApplication::translate(
             "FailureAdvisor", "Couldn't reach the site. Check your internet connection, then press Retry.");
+    case Kind::botCheck:
+        if (cookies)
+            return QCoreApplication::translate("FailureAdvisor",
+                "The site wants to be sure you're not a bot. Sign in to the site in %1, then press Retry.")
+                .arg(browser);
+        return QCoreApplication::translate("FailureAdvisor",
+            "The site wants to be sure you're not a bot. Sign in to it in your browser, choose that browser under "
+            "Settings › Use cookies from, then press Retry.");
+    case Kind::rateLimited:
+        return QCoreApplication::translate("FailureAdvisor",
+            "The site is turning requests away because too many came from this computer. Wait a few minutes, then "
+            "press Retry. Quillora waits a minute before its next download from this site.");
+    case Kind::javascriptRuntime:
+        return QCoreApplication::translate("FailureAdvisor",
+            "YouTube now needs a JavaScript runtime, and yt-dlp couldn't use one. Quillora's own copy of yt-dlp "
+            "brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, "
+            "then press Retry.");
+    case Kind::formatUnavailable:
+        return QCoreApplication::translate("FailureAdvisor",
+            "The site doesn't offer this video in the chosen format, nor in any other that Quillora could download.");
+    case Kind::noData:
+        return QCoreApplication::translate("FailureAdvisor",
+            "The server sent no data for this file. Press Retry to try again; what has arrived so far is kept.");
+    case Kind::cutShort:
+        return QCoreApplication::translate("FailureAdvisor",
+            "The server stopped sending before the file was complete. Press Retry to download the rest.");
+    case Kind::damagedFile:
+        return QCoreApplication::translate("FailureAdvisor",
+            "The downloaded file is incomplete or damaged, most likely because the server stopped sending early. "
+            "Press Retry to download it again.");
+    case Kind::diskFull:
+        return QCoreApplication::translate(
+            "FailureAdvisor", "The disk is full. Free up some space on it, then press Retry.");
     case Kind::other:
         break;
     }
@@ -221,23 +286,48 @@ QString localNetworkMessage(const QString& lowered, const QString& server)
 
 } // namespace
 
-Diagnosis diagnose(const QString& text, const std::optional<CookieSource>& cookies, const QString& link)
+Diagnosis diagnose(const QString& text, const std::optional<CookieSource>& cookies, const RunFacts& facts)
 {
     const QString lowered = text.toLower();
+    const QString loweredWarnings = facts.warnings.join(u'\n').toLower();
     for (const PatternGroup& group : groups) {
         if (group.onlyWithCookies && !cookies)
             continue;
         for (QStringView pattern : group.patterns) {
-            if (!lowered.contains(pattern))
+            if (!lowered.contains(pattern) && !(group.inWarnings && loweredWarnings.contains(pattern)))
                 continue;
             if (group.kind == Kind::network) {
-                if (const std::optional<QString> server = localServer(link))
+                if (const std::optional<QString> server = localServer(facts.link))
                     return { group.kind, localNetworkMessage(lowered, *server) };
             }
             return { group.kind, message(group.kind, cookies) };
         }
     }
     return { Kind::other, cleaned(text) };
+}
+
+Diagnosis diagnose(const QString& text, const std::optional<CookieSource>& cookies, const QString& link)
+{
+    return diagnose(text, cookies, RunFacts { link, {} });
+}
+
+QString diskFullMessage(const FullFolder& folder)
+{
+    const QString path = QDir::toNativeSeparators(folder.path);
+    const QString free = ByteCountFormatter::format(std::max<std::int64_t>(0, folder.freeBytes));
+    switch (folder.role) {
+    case FullFolder::Role::work:
+        return QCoreApplication::translate("FailureAdvisor",
+            "The disk is full. Quillora keeps downloads in %1 until they are finished, and only %2 is free there. "
+            "Free up space on that disk, then press Retry.")
+            .arg(path, free);
+    case FullFolder::Role::destination:
+        break;
+    }
+    return QCoreApplication::translate("FailureAdvisor",
+        "The disk of the download folder %1 is full: only %2 is free there. Free up space on it or choose another "
+        "download folder in Settings, then press Retry.")
+        .arg(path, free);
 }
 
 QString cleaned(const QString& text)

@@ -131,10 +131,11 @@ QString placedName(const Pending& file, int number)
     return name.left(name.size() - mark.size() - file.suffix.size()) + mark + file.suffix;
 }
 
-QString moveError(const QString& destination, int error)
+PlaceFailure moveError(const QString& destination, int error)
 {
-    return QCoreApplication::translate("MediaFileName", "Couldn't move the finished download into %1: %2.")
-        .arg(QDir::toNativeSeparators(destination), QString::fromLocal8Bit(std::strerror(error)));
+    return { error,
+        QCoreApplication::translate("MediaFileName", "Couldn't move the finished download into %1: %2.")
+            .arg(QDir::toNativeSeparators(destination), QString::fromLocal8Bit(std::strerror(error))) };
 }
 
 // How many UTF-16 units of `text`, whole user-perceived characters, take at most `budget` bytes of UTF-8.
@@ -230,8 +231,8 @@ bool isPartialData(const QString& fileName)
         || fileName.endsWith(u".temp"_s) || fileName.contains(u".temp."_s) || fileName.endsWith(u".tmp"_s);
 }
 
-Expected<QStringList, QString> placeFiles(const QString& workFolder, const QString& title, const QString& fallbackStem,
-    const QString& destination, const QStringList& reported)
+Expected<QStringList, PlaceFailure> placeFiles(const QString& workFolder, const QString& title,
+    const QString& fallbackStem, const QString& destination, const QStringList& reported)
 {
     QString stem = stemFor(title);
     if (stem.isEmpty())

@@ -31,9 +31,12 @@ inline constexpr int maximumNameBytes = 255;
 // Moves every finished file in `workFolder` (not the partial data a download leaves behind) into `destination`,
 // creating it when needed, named after `title` (`fallbackStem` when the title leaves nothing). The files the
 // downloader reported (`reported`, paths inside `workFolder`) come first in the result, in that order, then the
-// others sorted by name. On failure the files not yet moved stay where they were, and the text says why in a
-// sentence for the user.
-[[nodiscard]] Expected<QStringList, QString> placeFiles(const QString& workFolder, const QString& title,
+// others sorted by name. On failure the files not yet moved stay where they were, and the failure says why.
+struct PlaceFailure {
+    int error = 0; // the errno of the step that failed
+    QString message; // a sentence for the user
+};
+[[nodiscard]] Expected<QStringList, PlaceFailure> placeFiles(const QString& workFolder, const QString& title,
     const QString& fallbackStem, const QString& destination, const QStringList& reported);
 
 // True for what a download leaves while it is unfinished ("x.part", "x.ytdl", fragments, temporary files).

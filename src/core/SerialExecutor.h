@@ -3,9 +3,11 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -16,13 +18,17 @@ namespace quillora {
 class SerialExecutor final {
 public:
     SerialExecutor();
-    // Runs every task that was posted before destruction began, then joins the thread. Must not be called from a task.
+    // Runs every task that was posted before destruction began, then joins the thread; a task posted with postAfter()
+    // whose time has not come by then is dropped. Must not be called from a task.
     ~SerialExecutor();
 
     Q_DISABLE_COPY_MOVE(SerialExecutor)
 
     // Appends a task and returns at once. Returns false, and drops the task, once the executor is shutting down.
     bool post(std::function<void()> task);
+    // Appends a task once `delay` has passed: it runs after whatever was posted before that moment. Returns false,
+    // and drops the task, once the executor is shutting down.
+    bool postAfter(std::chrono::milliseconds delay, std::function<void()> task);
 
     // True on the executor's own thread, so code can assert where it runs.
     [[nodiscard]] bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
@@ -33,6 +39,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
+    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> m_delayed; // by when they are due
     bool m_stopping = false;
     std::thread m_thread;
 };

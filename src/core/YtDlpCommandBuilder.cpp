@@ -53,6 +53,12 @@ QString videoFormatExpression(const std::optional<int>& maxVideoHeight)
     return u"bestvideo[height<="_s + height + u"]+bestaudio/best[height<="_s + height + u"]/best"_s;
 }
 
+// What the site offers at its best, when nothing matched the chosen format. For video: the best stream with video
+// (with or without sound) and the best sound, else the single best file with video or sound. For audio: the best
+// audio-only stream, else the best file that has sound, to extract it from.
+const QString bestAvailableVideo = u"bv*+ba/b*"_s;
+const QString bestAvailableAudio = u"ba/ba*"_s;
+
 QString itemFields()
 {
     return u"%(.{id,title,uploader,channel,webpage_url,url,extractor_key,extractor,duration,is_live,was_live,"
@@ -99,16 +105,24 @@ QString progressTemplate()
           u"%(progress.speed)s|%(progress.eta)d"_s;
 }
 
-Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
+Command makeCommand(const QString& url, const FormatSelection& chosen, const QString& outputDirectory,
     const std::optional<QString>& toolOverride, const std::optional<CookieSource>& cookies,
     const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex,
-    const QStringList& runtimeArguments)
+    const QStringList& runtimeArguments, bool bestAvailable)
 {
+    FormatSelection format = chosen;
+    if (bestAvailable) {
+        // No height cap, and audio as it comes: a conversion could fail where the download did not.
+        format.maxVideoHeight.reset();
+        format.audioFormat.reset();
+    }
     Command command;
     command.executable = ToolLocator::locate(u"yt-dlp"_s, toolOverride).value_or(u"/usr/local/bin/yt-dlp"_s);
 
     QStringList& arguments = command.arguments;
-    arguments << u"--newline"_s << u"--no-warnings"_s << u"--progress-template"_s << progressTemplate();
+    // Warnings are not silenced: some name the cause of a failure that the error line does not (no JavaScript
+    // runtime for YouTube's challenges). The engine keeps them out of the failure text.
+    arguments << u"--newline"_s << u"--progress-template"_s << progressTemplate();
     // What the link is, printed as soon as the downloader knows: before downloading a single item, and for every
     // entry of a list as it is listed. Selected fields only: a whole item (every format's fragment list, every
     // caption's address) can run to megabytes.
@@ -138,10 +152,14 @@ Command makeCommand(const QString& url, const FormatSelection& format, const QSt
         arguments << u"--write-subs"_s << u"--sub-langs"_s << format.subtitleCodes.join(u',') << u"--convert-subs"_s
                   << u"srt"_s;
     }
-    if (format.mode == FormatSelection::Mode::audio)
+    if (format.mode == FormatSelection::Mode::audio) {
+        if (bestAvailable)
+            arguments << u"-f"_s << bestAvailableAudio;
         arguments << u"-x"_s << audioOptions(format.audioFormat);
-    else
-        arguments << u"-f"_s << videoFormatExpression(format.maxVideoHeight) << u"--merge-output-format"_s << u"mp4"_s;
+    } else {
+        arguments << u"-f"_s << (bestAvailable ? bestAvailableVideo : videoFormatExpression(format.maxVideoHeight))
+                  << u"--merge-output-format"_s << u"mp4"_s;
+    }
     if (format.embedMetadata) {
         arguments << u"--embed-metadata"_s;
         if (format.embedThumbnail && canCarryThumbnail(format))

@@ -44,11 +44,12 @@ inline constexpr QStringView workingStem = u"media";
 // list at `url` (for items that have no link of their own); without it a list is listed, not downloaded. `cookies`
 // names a browser ("firefox"), one of its profiles by folder ("firefox:/home/me/.mozilla/firefox/x.default") or a
 // cookies file, given by the path the downloader is to open. `runtimeArguments` name the JavaScript runtime for a
-// downloader that takes them (JsRuntimes::arguments).
+// downloader that takes them (JsRuntimes::arguments). `bestAvailable` asks for the best the site offers instead of
+// `format`'s choice, which it did not offer: the video without its height cap, the audio as it comes, unconverted.
 [[nodiscard]] Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
     const std::optional<QString>& toolOverride, const std::optional<CookieSource>& cookies,
     const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex = std::nullopt,
-    const QStringList& runtimeArguments = {});
+    const QStringList& runtimeArguments = {}, bool bestAvailable = false);
 
 } // namespace YtDlpCommandBuilder
 

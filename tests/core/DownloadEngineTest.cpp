@@ -43,7 +43,8 @@ static void PrintTo(const EngineEvent& event, std::ostream* stream)
             } else if constexpr (std::is_same_v<T, EngineEvent::Finished>) {
                 *stream << "finished{" << value.files.join(u", "_s).toStdString() << "}";
             } else if constexpr (std::is_same_v<T, EngineEvent::Failed>) {
-                *stream << "failed{\"" << value.message.toStdString() << "\"}";
+                *stream << "failed{\"" << value.message.toStdString() << "\", warnings: \""
+                        << value.warnings.join(u" | "_s).toStdString() << "\"}";
             } else if constexpr (std::is_same_v<T, EngineEvent::Item>) {
                 *stream << "item{\"" << value.item.metadata.title.value_or(QString()).toStdString() << "\" #"
                         << value.item.playlistIndex.value_or(0) << "}";
@@ -160,13 +161,18 @@ TEST(DownloadEngineTest, TurnsTheDownloadersOutputIntoEvents)
             } },
         { "nothing but success", fakeDownloader(u"exit 0"_s), { EngineEvent::finished({}) } },
         { "error output", fakeDownloader(uR"(
+                echo 'WARNING: [youtube] first warning' >&2
                 echo 'ERROR: x' >&2
                 echo '  ' >&2
+                echo '  WARNING: second warning ' >&2
                 echo 'ERROR: y  ' >&2
                 echo 'BRFILE|/tmp/q/a.mp4'
                 exit 1
             )"_s),
-            { EngineEvent::failed(u"ERROR: x\nERROR: y"_s) } },
+            { EngineEvent::failed(
+                u"ERROR: x\nERROR: y"_s, { u"WARNING: [youtube] first warning"_s, u"WARNING: second warning"_s }) } },
+        { "only warnings", fakeDownloader(u"echo 'WARNING: w' >&2; exit 3"_s),
+            { EngineEvent::failed(u"engine exited with status 3"_s, { u"WARNING: w"_s }) } },
         { "silent failure", fakeDownloader(u"exit 2"_s), { EngineEvent::failed(u"engine exited with status 2"_s) } },
         { "missing downloader", Command { u"/nowhere/yt-dlp"_s, { u"--version"_s } },
             { EngineEvent::failed(u"yt-dlp not found. Install it, or set its path in Settings."_s) } },

@@ -16,8 +16,8 @@ TEST(DownloadJobTest, ANewJobWaitsInTheQueue)
     EXPECT_EQ(job.state, JobState::queued);
     EXPECT_EQ(job.progress, DownloadProgress {});
     EXPECT_TRUE(job.outputFiles.isEmpty());
-    EXPECT_FALSE(
-        job.metadata || job.errorMessage || job.errorDetail || job.startedAt || job.completedAt || job.lastAttemptAt);
+    EXPECT_FALSE(job.metadata || job.errorMessage || job.errorDetail || job.notice || job.startedAt || job.completedAt
+        || job.lastAttemptAt);
     EXPECT_EQ(job.createdAt, now);
     EXPECT_EQ(job.retryCount, 0);
 

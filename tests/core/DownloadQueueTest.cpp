@@ -29,6 +29,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -141,11 +142,11 @@ protected:
 
     // Saves `settings` and creates the queue over the stores, with a handler that records what the job store holds
     // at every notification (the handler runs right after the save) and the change it was told.
-    void startQueue()
+    void startQueue(std::chrono::milliseconds rateLimitPause = DownloadQueue::defaultRateLimitPause)
     {
         ASSERT_TRUE(settingsStore.save(settings));
-        queue
-            = std::make_unique<DownloadQueue>(DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore });
+        queue = std::make_unique<DownloadQueue>(
+            DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore, QString(), rateLimitPause });
         await([&](auto done) {
             queue->setUpdateHandler(
                 [this](QueueChange change) {
@@ -561,6 +562,59 @@ TEST_F(DownloadQueueScriptedTest, ACookiesFileReachesTheDownloaderUnalteredAndAM
     EXPECT_TRUE(runs[0].contains("--cookies /dev/fd/3 --")) << runs[0].toStdString();
     EXPECT_FALSE(runs[1].contains("--cookies")) << runs[1].toStdString();
     EXPECT_FALSE(QFileInfo::exists(cookies)) << "nothing was written where the file was";
+}
+
+// A missing JavaScript runtime is only a warning of the downloader's; the run then fails for want of the formats the
+// runtime would have unlocked. The job says what to do about the runtime, and is not retried in another format, which
+// would fail the same way or quietly bring a worse one.
+TEST_F(DownloadQueueScriptedTest, AWarningOfAMissingJavaScriptRuntimeExplainsTheFailure)
+{
+    const QString argumentsFile = QDir(scratch.path()).filePath(u"arguments"_s);
+    settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+        u"echo \"$*\" >> '"_s + argumentsFile
+            + u"'\n"
+              "echo 'WARNING: [youtube] No supported JavaScript runtime could be found. Only deno is enabled by "
+              "default; to use another runtime add  --js-runtimes RUNTIME[:PATH]  to your command/config.' >&2\n"
+              "echo 'ERROR: [youtube] dQw4w9WgXcQ: Requested format is not available. Use --list-formats for a list "
+              "of available formats' >&2\n"
+              "exit 1\n"_s);
+    startQueue();
+    const QString url = u"https://www.youtube.com/watch?v=dQw4w9WgXcQ"_s;
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::failed));
+    const DownloadJob failed = *findJob(snapshot(), url);
+    EXPECT_EQ(failed.errorMessage, FailureAdvisor::message(FailureAdvisor::Kind::javascriptRuntime, std::nullopt));
+    EXPECT_TRUE(failed.errorDetail->startsWith(u"ERROR: [youtube] dQw4w9WgXcQ: Requested format"_s))
+        << "the warning is no part of the detail: " << failed.errorDetail->toStdString();
+    QFile file(argumentsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().trimmed().split('\n').size(), 1);
+}
+
+// A full disk: the downloader writes into the job's working folder, so that is the folder the message names, with
+// the room left on its disk.
+TEST_F(DownloadQueueScriptedTest, AFullDiskNamesTheWorkingFoldersDiskAndItsFreeSpace)
+{
+    settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+        u"echo '[download] Destination: media.mp4'\n"
+        "echo 'ERROR: unable to write data: [Errno 28] No space left on device' >&2\n"
+        "exit 1\n"_s);
+    const QString partial = home.cacheHome() + u"/Quillora/partial"_s;
+    QDir().mkpath(partial);
+    const auto messageWith = [&] {
+        return FailureAdvisor::diskFullMessage(
+            { FailureAdvisor::FullFolder::Role::work, partial, QStorageInfo(partial).bytesAvailable() });
+    };
+    const QString before = messageWith();
+    startQueue();
+    const QString url = u"https://example.com/clip"_s;
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::failed));
+    const DownloadJob failed = *findJob(snapshot(), url);
+    // The disk's other users may change its free space meanwhile, but hardly twice past a rounding step.
+    EXPECT_TRUE(failed.errorMessage == before || failed.errorMessage == messageWith())
+        << failed.errorMessage.value_or(QString()).toStdString();
+    EXPECT_TRUE(failed.errorMessage->contains(partial));
 }
 
 // A run that reports no file: everything finished in its own working folder is its own and is moved into the
@@ -1285,6 +1339,141 @@ TEST_F(DownloadQueueRealTest, AJobSavedWhileDownloadingComesBackInterruptedAndRe
         EXPECT_EQ(job.outputFiles.size(), 1);
     }
     EXPECT_EQ(historyStore.load().size(), 2u);
+}
+
+// A site that offers nothing in the chosen format: the job runs once more with the best the site has, and its
+// notice says so when that works. When it does not, the job fails with the plain sentence; a manual retry asks for
+// the chosen format again first.
+TEST_F(DownloadQueueRealTest, AFormatTheSiteDoesNotOfferIsRetriedOnceWithTheBestAvailable)
+{
+    const std::optional<QString> realDownloader = ToolLocator::locate(u"yt-dlp"_s, std::nullopt);
+    ASSERT_TRUE(realDownloader);
+    const QString argumentsFile = QDir(scratch.path()).filePath(u"arguments"_s);
+    const QString fallbackWorks = QDir(scratch.path()).filePath(u"fallback-works"_s);
+    // The site of the test offers everything, so a script stands in front of the real downloader: it refuses the
+    // chosen format as the downloader would, and hands the best available over to it once the test allows.
+    settings.tools.ytDlp = writeScript(QDir(scratch.path()).filePath(u"yt-dlp"_s),
+        u"echo \"$*\" >> '"_s + argumentsFile + u"'\ncase \" $* \" in *' bv*+ba/b* '*) [ -e '"_s + fallbackWorks
+            + u"' ] && exec '"_s + *realDownloader
+            + u"' \"$@\";; esac\n"
+              "echo 'ERROR: [generic] video: Requested format is not available. Use --list-formats for a list of "
+              "available formats' >&2\n"
+              "exit 1\n"_s);
+    startQueue();
+    FormatSelection format = FormatSelection::bestVideo();
+    format.maxVideoHeight = 720;
+    const QString url = server.videoPageUrl();
+    await([&](auto done) { queue->enqueue({ url }, format, done); });
+    ASSERT_TRUE(waitForState(url, JobState::failed));
+    const DownloadJob failed = *findJob(snapshot(), url);
+    EXPECT_EQ(failed.errorMessage, FailureAdvisor::message(FailureAdvisor::Kind::formatUnavailable, std::nullopt));
+    EXPECT_EQ(failed.retryCount, 1) << "the run in the best available format counts as a retry";
+    EXPECT_FALSE(failed.notice);
+
+    test::writeFile(fallbackWorks, "yes");
+    await([&](auto done) { queue->retry(failed.id, done); });
+    ASSERT_TRUE(waitForState(url, JobState::completed));
+    const DownloadJob completed = *findJob(snapshot(), url);
+    EXPECT_EQ(completed.notice, u"The chosen format wasn't offered, so Quillora downloaded the best available one."_s);
+    EXPECT_FALSE(completed.errorMessage);
+    EXPECT_FALSE(completed.errorDetail);
+    EXPECT_EQ(completed.retryCount, 3);
+    ASSERT_EQ(completed.outputFiles.size(), 1);
+    EXPECT_TRUE(QFileInfo(completed.outputFiles[0]).isFile());
+
+    QFile file(argumentsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> runs = file.readAll().trimmed().split('\n');
+    ASSERT_EQ(runs.size(), 4);
+    const bool bestAvailable[] = { false, true, false, true };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(runs[i].contains(" -f bv*+ba/b* "), bestAvailable[i]) << runs[i].toStdString();
+        EXPECT_EQ(runs[i].contains("[height<=720]"), !bestAvailable[i]) << runs[i].toStdString();
+    }
+}
+
+// A site that turns requests away (HTTP 429): the job fails saying so, the site's next queued download waits for the
+// pause while another site's goes ahead, and it starts by itself when the pause is over.
+TEST_F(DownloadQueueRealTest, ASiteThatLimitsRequestsIsLeftAloneForAWhileAndOtherSitesGoOn)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto pause = 3s;
+    settings.maxConcurrentDownloads = 1;
+    startQueue(pause);
+    const QString limited = server.url(u"/status/429"_s);
+    const QString sameSite = server.videoUrl();
+    QString otherSite = server.url(u"/hls/seg0.ts"_s);
+    otherSite.replace(u"127.0.0.1"_s, u"localhost"_s);
+    const Clock::time_point enqueued = Clock::now();
+    await([&](auto done) { queue->enqueue({ limited, sameSite, otherSite }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(sameSite, JobState::completed));
+    EXPECT_GE(Clock::now() - enqueued, pause);
+
+    const std::vector<DownloadJob> jobs = snapshot();
+    const DownloadJob* failed = findJob(jobs, limited);
+    ASSERT_EQ(failed->state, JobState::failed);
+    EXPECT_EQ(failed->errorMessage, FailureAdvisor::message(FailureAdvisor::Kind::rateLimited, std::nullopt));
+    EXPECT_EQ(findJob(jobs, otherSite)->state, JobState::completed);
+    // The other site's job, though younger, started first; the waiting one no earlier than the pause allowed.
+    EXPECT_LT(*findJob(jobs, otherSite)->startedAt, *findJob(jobs, sameSite)->startedAt);
+    EXPECT_GE(findJob(jobs, sameSite)->startedAt->toMSecsSinceEpoch() - failed->completedAt->toMSecsSinceEpoch(),
+        std::chrono::milliseconds(pause).count() - 1000); // timestamps in files keep whole seconds
+}
+
+// Servers that break off: one that sends no data, and one that stops after a part of every answer. Each gets its own
+// sentence, and Retry continues where the download stopped: two retries bring the whole clip from the second server.
+TEST_F(DownloadQueueRealTest, AServerThatStopsSendingIsNamedAndRetryContinuesTheDownload)
+{
+    settings.maxConcurrentDownloads = 2;
+    startQueue();
+    const QString noData = server.url(u"/cut/0/video.mp4"_s);
+    const QString cutShort = server.url(u"/cut/2000/video.mp4"_s);
+    await([&](auto done) { queue->enqueue({ noData, cutShort }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(noData, JobState::failed));
+    ASSERT_TRUE(waitForState(cutShort, JobState::failed));
+    EXPECT_EQ(
+        findJob(snapshot(), noData)->errorMessage, FailureAdvisor::message(FailureAdvisor::Kind::noData, std::nullopt));
+    const DownloadJob first = *findJob(snapshot(), cutShort);
+    EXPECT_EQ(first.errorMessage, FailureAdvisor::message(FailureAdvisor::Kind::cutShort, std::nullopt));
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        await([&](auto done) { queue->retry(first.id, done); });
+        ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+            const DownloadJob* job = findJob(jobs, cutShort);
+            return job && isTerminal(job->state) && job->retryCount == attempt;
+        }));
+    }
+    const DownloadJob done = *findJob(snapshot(), cutShort);
+    ASSERT_EQ(done.state, JobState::completed) << done.errorDetail.value_or(QString()).toStdString();
+    ASSERT_EQ(done.outputFiles.size(), 1);
+    // The whole clip, with the metadata written into it.
+    EXPECT_GE(QFileInfo(done.outputFiles[0]).size(), test::LocalMediaServer::videoSize());
+    const QStringList requests = server.requests();
+    for (const QString& resumed : { u"range=bytes=22000-"_s, u"range=bytes=44000-"_s })
+        EXPECT_TRUE(requests.contains(u"GET /cut/2000/video.mp4 "_s + resumed)) << requests.join(u'\n').toStdString();
+}
+
+// A file that arrived without its end looks finished to the downloader until ffmpeg reads it. Kept, it would be taken
+// for finished again by every retry; it is deleted, so that Retry downloads it anew.
+TEST_F(DownloadQueueRealTest, AFileCutShortUnnoticedIsDownloadedAnewByRetry)
+{
+    startQueue();
+    const QString url = server.url(u"/unsized/20/video.mp4"_s);
+    const auto fetches = [&] { return server.requests().filter(u"/unsized/20/video.mp4"_s).size(); };
+    await([&](auto done) { queue->enqueue({ url }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(url, JobState::failed));
+    const DownloadJob failed = *findJob(snapshot(), url);
+    EXPECT_EQ(failed.errorMessage, FailureAdvisor::message(FailureAdvisor::Kind::damagedFile, std::nullopt))
+        << failed.errorDetail.value_or(QString()).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(queue->workFolderFor(failed.id) + u"/media.mp4"_s));
+    const qsizetype firstRun = fetches();
+
+    await([&](auto done) { queue->retry(failed.id, done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, url);
+        return job && job->state == JobState::failed && job->retryCount == 1;
+    }));
+    EXPECT_EQ(fetches(), 2 * firstRun) << "the second run fetched the file again";
 }
 
 } // namespace

@@ -38,6 +38,29 @@ const QString signInWithoutBrowser = u"This site only shows the video to a signe
                                      u"browser, choose that browser under Settings › Use cookies from, then press "
                                      u"Retry."_s;
 
+const QString botCheckWithoutBrowser = u"The site wants to be sure you're not a bot. Sign in to it in your browser, "
+                                       u"choose that browser under Settings › Use cookies from, then press Retry."_s;
+const QString rateLimitedMessage = u"The site is turning requests away because too many came from this computer. Wait "
+                                   u"a few minutes, then press Retry. Quillora waits a minute before its next download "
+                                   u"from this site."_s;
+const QString javascriptRuntimeMessage
+    = u"YouTube now needs a JavaScript runtime, and yt-dlp couldn't use one. Quillora's own copy of yt-dlp brings "
+      u"deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press "
+      u"Retry."_s;
+const QString formatUnavailableMessage = u"The site doesn't offer this video in the chosen format, nor in any other "
+                                         u"that Quillora could download."_s;
+const QString cutShortMessage
+    = u"The server stopped sending before the file was complete. Press Retry to download the rest."_s;
+const QString damagedFileMessage = u"The downloaded file is incomplete or damaged, most likely because the server "
+                                   u"stopped sending early. Press Retry to download it again."_s;
+const QString diskFullGeneric = u"The disk is full. Free up some space on it, then press Retry."_s;
+
+QString botCheckWith(const QString& browser)
+{
+    return u"The site wants to be sure you're not a bot. Sign in to the site in "_s + browser
+        + u", then press Retry."_s;
+}
+
 QString signInWith(const QString& browser)
 {
     return u"This site only shows the video to a signed-in visitor. Sign in to the site in "_s + browser
@@ -96,21 +119,29 @@ Capture loadCapture(const QString& name)
     return capture;
 }
 
-// What the download engine hands over for a failed run: the standard-error lines trimmed, empty ones dropped,
-// joined by line feeds; beyond 500 characters, the first 200 and the last 297 around an ellipsis line, so that
-// the last line of a long traceback (the one that names the cause) survives. The captures are ASCII, so
-// characters and UTF-16 units agree here.
-QString engineFailureText(const QString& standardError)
+// What the download engine hands over for a failed run: the standard-error lines trimmed, empty ones dropped, the
+// warnings apart from the rest; the rest joined by line feeds, beyond 500 characters the first 200 and the last 297
+// around an ellipsis line, so that the last line of a long traceback (the one that names the cause) survives. The
+// captures are ASCII where they are that long, so characters and UTF-16 units agree here.
+struct HandedOver {
+    QString text;
+    QStringList warnings;
+};
+
+HandedOver engineFailureText(const QString& standardError)
 {
     QStringList lines;
+    QStringList warnings;
     for (const QString& line : standardError.split(u'\n')) {
-        if (const QString trimmed = line.trimmed(); !trimmed.isEmpty())
+        if (const QString trimmed = line.trimmed(); trimmed.startsWith(u"WARNING:"_s))
+            warnings << trimmed;
+        else if (!trimmed.isEmpty())
             lines << trimmed;
     }
     const QString joined = lines.join(u'\n').trimmed();
     if (joined.size() <= 500)
-        return joined;
-    return joined.first(200) + u"\n…\n"_s + joined.last(297);
+        return { joined, warnings };
+    return { joined.first(200) + u"\n…\n"_s + joined.last(297), warnings };
 }
 
 enum class Form { asPrinted, asHandedOverByEngine };
@@ -131,10 +162,10 @@ TEST_P(RealOutputTest, GivesTheRecordedDiagnosis)
 {
     const Capture capture = loadCapture(QString::fromUtf8(GetParam().file));
     ASSERT_FALSE(capture.standardError.trimmed().isEmpty());
-    const QString text
-        = GetParam().form == Form::asPrinted ? capture.standardError : engineFailureText(capture.standardError);
-    EXPECT_EQ(
-        FailureAdvisor::diagnose(text, capture.cookies, capture.link), (Diagnosis { capture.kind, capture.message }));
+    const HandedOver run = GetParam().form == Form::asPrinted ? HandedOver { capture.standardError, {} }
+                                                              : engineFailureText(capture.standardError);
+    EXPECT_EQ(FailureAdvisor::diagnose(run.text, capture.cookies, { capture.link, run.warnings }),
+        (Diagnosis { capture.kind, capture.message }));
 }
 
 const char* const captures[] = {
@@ -151,6 +182,17 @@ const char* const captures[] = {
     "chrome-kwallet-missing.txt",
     "chrome-secretstorage-missing.txt",
     "safari-unsupported-platform.txt",
+    "youtube-bot-check.txt",
+    "youtube-bot-check-with-cookies.txt",
+    "http-429.txt",
+    "youtube-rate-limited.txt",
+    "youtube-no-javascript-runtime.txt",
+    "youtube-challenge-not-solved.txt",
+    "format-unavailable.txt",
+    "no-data-blocks.txt",
+    "cut-short.txt",
+    "file-cut-without-length.txt",
+    "disk-full.txt",
 };
 
 std::vector<CaptureCase> captureCases()
@@ -170,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Downloader, RealOutputTest, testing::ValuesIn(captureCa
 TEST(RealOutputTest, CookieTracebacksAreShortenedByTheEngine)
 {
     for (const char* file : { "firefox-no-profile.txt", "chrome-no-profile.txt" }) {
-        const QString handedOver = engineFailureText(loadCapture(QString::fromUtf8(file)).standardError);
+        const QString handedOver = engineFailureText(loadCapture(QString::fromUtf8(file)).standardError).text;
         EXPECT_TRUE(handedOver.contains(u"\n…\n"_s)) << file;
         EXPECT_FALSE(handedOver.contains(u"YoutubeDL.py"_s)) << file << ": the traceback middle should be cut";
     }
@@ -237,11 +279,19 @@ const DiagnoseCase diagnoseCases[] = {
     { "drm anywhere wins over a sign-in", u"ERROR: [site] 1: This video is DRM protected; sign in to confirm"_s,
         CookieBrowser::firefox, { Kind::drm, drmMessage } },
     { "sign-in with the browser that was used",
+        u"ERROR: [youtube] 123: Sign in to confirm your age. This video may be inappropriate for some users. Use "
+        u"--cookies-from-browser or --cookies for the authentication."_s,
+        CookieBrowser::firefox, { Kind::loginRequired, signInWith(u"Firefox"_s) } },
+    { "sign-in without cookies", u"ERROR: [youtube] 123: Sign in to confirm your age."_s, std::nullopt,
+        { Kind::loginRequired, signInWithoutBrowser } },
+    // The bot check asks for cookies too, but of a browser where anybody is signed in: it has a sentence of its own,
+    // with a straight apostrophe as well as YouTube's typographic one.
+    { "bot check with the browser that was used",
         u"ERROR: [site] 123: Sign in to confirm you're not a bot. Use --cookies-from-browser or --cookies for the "
         u"authentication."_s,
-        CookieBrowser::firefox, { Kind::loginRequired, signInWith(u"Firefox"_s) } },
-    { "sign-in without cookies", u"ERROR: [site] 123: Sign in to confirm you're not a bot."_s, std::nullopt,
-        { Kind::loginRequired, signInWithoutBrowser } },
+        CookieBrowser::firefox, { Kind::botCheck, botCheckWith(u"Firefox"_s) } },
+    { "bot check without cookies", u"ERROR: [site] 123: Sign in to confirm you're not a bot."_s, std::nullopt,
+        { Kind::botCheck, botCheckWithoutBrowser } },
     { "sign-in wins over region and not-found",
         u"Private video. This video is not available in your country or was not found"_s, std::nullopt,
         { Kind::loginRequired, signInWithoutBrowser } },
@@ -275,6 +325,35 @@ const DiagnoseCase diagnoseCases[] = {
     { "403", u"HTTP Error 403: Forbidden"_s, std::nullopt, { Kind::forbidden, forbiddenMessage } },
     { "403 and not found: not-found is earlier", u"HTTP Error 403: Forbidden\nfragment not found"_s, std::nullopt,
         { Kind::notFound, notFoundMessage } },
+
+    // How current yt-dlp words the failures its 2023 release words otherwise (the captures above are of that one).
+    { "429 while downloading", u"ERROR: unable to download video data: HTTP Error 429: Too Many Requests"_s,
+        std::nullopt, { Kind::rateLimited, rateLimitedMessage } },
+    { "429 from YouTube's API",
+        u"ERROR: [youtube] dQw4w9WgXcQ: Unable to download API page: HTTP Error 429: Too Many Requests (caused by "
+        u"<HTTPError 429: Too Many Requests>)"_s,
+        std::nullopt, { Kind::rateLimited, rateLimitedMessage } },
+    { "a read cut short",
+        u"ERROR: \r[download] Got error: 11000 bytes read, 37241 more expected. Giving up after 10 retries"_s,
+        std::nullopt, { Kind::cutShort, cutShortMessage } },
+    { "content too short", u"ERROR: content too short (expected 48241 bytes and served 22000)"_s, std::nullopt,
+        { Kind::cutShort, cutShortMessage } },
+    // Short files say "not found" about what is missing from them; the video itself is there.
+    { "a lost fragment is no missing video", u"ERROR: fragment 3 not found, unable to continue"_s, std::nullopt,
+        { Kind::cutShort, cutShortMessage } },
+    { "a file without its index is no missing video",
+        u"ERROR: Postprocessing: [mov,mp4,m4a,3gp,3g2,mj2 @ 0x55d] moov atom not found"_s, std::nullopt,
+        { Kind::damagedFile, damagedFileMessage } },
+    { "a full disk is full whatever else fails with it",
+        u"ERROR: Postprocessing: file:/x/media.mp4: Invalid data found when processing input\nERROR: [Errno 28] No "
+        u"space left on device"_s,
+        std::nullopt, { Kind::diskFull, diskFullGeneric } },
+    { "a used-up quota is a full disk", u"ERROR: unable to write data: [Errno 122] Disk quota exceeded"_s, std::nullopt,
+        { Kind::diskFull, diskFullGeneric } },
+    { "the solver's own error",
+        u"ERROR: [youtube] [jsc] Unexpected error solving 1 challenge request(s) using "
+        u"\"deno\" provider: TimeoutError()"_s,
+        std::nullopt, { Kind::javascriptRuntime, javascriptRuntimeMessage } },
 
     { "read timed out", u"ERROR: Read timed out."_s, std::nullopt, { Kind::network, networkMessage } },
     { "resolver without network", u"[Errno -3] Temporary failure in name resolution"_s, std::nullopt,
@@ -390,6 +469,62 @@ TEST(DiagnoseTest, CookieFilesAndProfilesAreNamedInTheAdvice)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FailureAdvisor::diagnose(c.text, c.cookies), c.expected) << c.why;
+}
+
+// yt-dlp reports a missing JavaScript runtime only as a warning, and the run then fails with whatever the missing
+// runtime left it without. The warnings name that cause when the failure text names no clearer one; no other kind is
+// taken from them.
+TEST(DiagnoseTest, WarningsNameAMissingJavaScriptRuntimeOnlyWhenNothingClearerFailed)
+{
+    const QString noRuntime = u"WARNING: [youtube] No supported JavaScript runtime could be found. Only deno is "
+                              u"enabled by default; to use another runtime add  --js-runtimes RUNTIME[:PATH]  to "
+                              u"your command/config."_s;
+    const QString unsolved = u"WARNING: [youtube] dQw4w9WgXcQ: Signature solving failed: Some formats may be "
+                             u"missing. Ensure you have a supported JavaScript runtime and challenge solver script "
+                             u"distribution installed."_s;
+    const QString formatMissing = u"ERROR: [youtube] dQw4w9WgXcQ: Requested format is not available. Use "
+                                  u"--list-formats for a list of available formats"_s;
+    const struct {
+        const char* why;
+        QString text;
+        QStringList warnings;
+        Diagnosis expected;
+    } cases[] = {
+        { "formats hidden by the missing runtime", formatMissing, { noRuntime },
+            { Kind::javascriptRuntime, javascriptRuntimeMessage } },
+        { "unsolved signatures", formatMissing, { u"WARNING: [youtube] slow"_s, unsolved },
+            { Kind::javascriptRuntime, javascriptRuntimeMessage } },
+        { "an unknown failure", u"ERROR: [youtube] dQw4w9WgXcQ: Something odd"_s, { noRuntime },
+            { Kind::javascriptRuntime, javascriptRuntimeMessage } },
+        { "without the warning the format is missing", formatMissing, {},
+            { Kind::formatUnavailable, formatUnavailableMessage } },
+        { "the bot check is the clearer cause",
+            u"ERROR: [youtube] dQw4w9WgXcQ: Sign in to confirm you’re not a bot. Use --cookies-from-browser or "
+            u"--cookies for the authentication."_s,
+            { noRuntime }, { Kind::botCheck, botCheckWithoutBrowser } },
+        { "a missing video is the clearer cause", u"ERROR: [youtube] dQw4w9WgXcQ: Video unavailable"_s, { noRuntime },
+            { Kind::notFound, notFoundMessage } },
+        { "other warnings name nothing", formatMissing,
+            { u"WARNING: ffmpeg not found. The downloaded format may not be the best available."_s },
+            { Kind::formatUnavailable, formatUnavailableMessage } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(FailureAdvisor::diagnose(c.text, std::nullopt, { QString(), c.warnings }), c.expected);
+    }
+}
+
+// The queue knows which folder was full and what is left there; the sentence names both, in the user's terms.
+TEST(DiskFullMessageTest, NamesTheFullFolderAndItsFreeSpace)
+{
+    using FailureAdvisor::FullFolder;
+    EXPECT_EQ(FailureAdvisor::diskFullMessage(
+                  { FullFolder::Role::work, u"/home/ann/.cache/Quillora/partial"_s, 1'500'000'000 }),
+        u"The disk is full. Quillora keeps downloads in /home/ann/.cache/Quillora/partial until they are finished, "
+        u"and only 1.5 GB is free there. Free up space on that disk, then press Retry."_s);
+    EXPECT_EQ(FailureAdvisor::diskFullMessage({ FullFolder::Role::destination, u"/media/ann/Stick/Videos"_s, 12'300 }),
+        u"The disk of the download folder /media/ann/Stick/Videos is full: only 12.3 kB is free there. Free up space "
+        u"on it or choose another download folder in Settings, then press Retry."_s);
 }
 
 // ---- The one-line summary ----------------------------------------------------------------------------------

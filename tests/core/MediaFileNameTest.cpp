@@ -268,7 +268,7 @@ TEST_F(PlaceFilesTest, MovesFinishedFilesUnderTheTitleAndLeavesPartialData)
     const auto placed
         = MediaFileName::placeFiles(work(), u"AC/DC live"_s, u"fallback"_s, destination(), { work(u"media.mp4"_s) });
 
-    ASSERT_TRUE(placed) << placed.error().toStdString();
+    ASSERT_TRUE(placed) << placed.error().message.toStdString();
     EXPECT_EQ(*placed, (QStringList { destination(u"AC⧸DC live.mp4"_s), destination(u"AC⧸DC live.en.srt"_s) }));
     EXPECT_EQ(folderEntries(destination()), (QStringList { u"AC⧸DC live.en.srt"_s, u"AC⧸DC live.mp4"_s }));
     EXPECT_EQ(readFile(destination(u"AC⧸DC live.mp4"_s)), QByteArray("video"));
@@ -299,7 +299,7 @@ TEST_F(PlaceFilesTest, NumbersTheWholeGroupWhenANameIsTaken)
         const auto placed
             = MediaFileName::placeFiles(work(), u"Title"_s, u"fallback"_s, destination(), { work(u"media.mp4"_s) });
 
-        ASSERT_TRUE(placed) << placed.error().toStdString();
+        ASSERT_TRUE(placed) << placed.error().message.toStdString();
         QStringList expectedPaths;
         for (const QString& name : c.expected)
             expectedPaths << destination(name);
@@ -316,7 +316,7 @@ TEST_F(PlaceFilesTest, ReportedFilesComeFirstInReportOrder)
     const auto placed
         = MediaFileName::placeFiles(work(), u"Title"_s, u"fallback"_s, destination(), { work(u"media.en.srt"_s) });
 
-    ASSERT_TRUE(placed) << placed.error().toStdString();
+    ASSERT_TRUE(placed) << placed.error().message.toStdString();
     EXPECT_EQ(*placed, (QStringList { destination(u"Title.en.srt"_s), destination(u"Title.mp4"_s) }));
 }
 
@@ -325,10 +325,10 @@ TEST_F(PlaceFilesTest, NumberSurvivesShorteningOfALongTitle)
 {
     const QString title(300, QChar(0x65E5));
     const auto first = MediaFileName::placeFiles(work(), title, u"fallback"_s, destination(), {});
-    ASSERT_TRUE(first) << first.error().toStdString();
+    ASSERT_TRUE(first) << first.error().message.toStdString();
     SetUp();
     const auto second = MediaFileName::placeFiles(work(), title, u"fallback"_s, destination(), {});
-    ASSERT_TRUE(second) << second.error().toStdString();
+    ASSERT_TRUE(second) << second.error().message.toStdString();
 
     ASSERT_EQ(second->size(), 2);
     EXPECT_TRUE(second->at(0).endsWith(u" (2).mp4"_s)) << second->at(0).toStdString();
@@ -347,7 +347,7 @@ TEST_F(PlaceFilesTest, TitleThatLeavesNothingUsesTheFallback)
 
         const auto placed = MediaFileName::placeFiles(work(), title, u"example.com"_s, destination(), {});
 
-        ASSERT_TRUE(placed) << placed.error().toStdString();
+        ASSERT_TRUE(placed) << placed.error().message.toStdString();
         EXPECT_EQ(*placed, (QStringList { destination(u"example.com.mp4"_s), destination(u"example.com.en.srt"_s) }));
     }
 }
@@ -361,7 +361,7 @@ TEST_F(PlaceFilesTest, UnwritableDestinationLeavesTheFilesInPlace)
         work(), u"Title"_s, u"fallback"_s, blocker + u"/videos"_s, { work(u"media.mp4"_s) });
 
     ASSERT_FALSE(placed);
-    EXPECT_FALSE(placed.error().isEmpty());
+    EXPECT_FALSE(placed.error().message.isEmpty());
     EXPECT_EQ(readFile(work(u"media.mp4"_s)), QByteArray("video"));
     EXPECT_EQ(readFile(work(u"media.en.srt"_s)), QByteArray("subtitles"));
     EXPECT_EQ(readFile(blocker), QByteArray("a regular file"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 #include <vector>
@@ -71,5 +72,33 @@ TEST(SerialExecutorTest, PostReturnsAtOnceAndDestructionRunsPendingWork)
             EXPECT_TRUE(executor.post([&order, i] { order.push_back(i); }));
         release.set_value();
     }
+    EXPECT_EQ(order, (std::vector<int> { 0, 1, 2 }));
+}
+
+// A delayed task runs once its time has come, behind what was posted before that, never earlier; one that is not due
+// when the executor ends is dropped, and the end does not wait for it.
+TEST(SerialExecutorTest, DelayedTasksRunWhenDueAndAreDroppedAtTheEnd)
+{
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    std::vector<int> order;
+    std::promise<Clock::time_point> lastRan;
+    std::atomic<bool> farRan { false };
+    Clock::time_point ending;
+    const Clock::time_point posted = Clock::now();
+    {
+        SerialExecutor executor;
+        ASSERT_TRUE(executor.postAfter(300ms, [&] {
+            order.push_back(2);
+            lastRan.set_value(Clock::now());
+        }));
+        ASSERT_TRUE(executor.postAfter(100ms, [&] { order.push_back(1); }));
+        ASSERT_TRUE(executor.post([&] { order.push_back(0); }));
+        EXPECT_GE(lastRan.get_future().get() - posted, 300ms);
+        ASSERT_TRUE(executor.postAfter(1h, [&] { farRan = true; }));
+        ending = Clock::now();
+    }
+    EXPECT_LT(Clock::now() - ending, 10s);
+    EXPECT_FALSE(farRan);
     EXPECT_EQ(order, (std::vector<int> { 0, 1, 2 }));
 }

@@ -49,7 +49,7 @@ FormatSelection with(FormatSelection selection, auto change)
 // Every command starts with the protocol options and the output folder.
 QStringList printing()
 {
-    return { u"--newline"_s, u"--no-warnings"_s, u"--progress-template"_s,
+    return { u"--newline"_s, u"--progress-template"_s,
         u"download:BRPROG|%(progress.status)s|%(progress.downloaded_bytes)s|"
         u"%(progress.total_bytes,progress.total_bytes_estimate)d|%(progress.speed)s|%(progress.eta)d"_s,
         u"--print"_s,
@@ -169,6 +169,32 @@ TEST(YtDlpCommandBuilderTest, BuildsTheExactArgumentList)
     }
 }
 
+// When the site did not offer the chosen format: the best it has, without the height cap, the audio unconverted (and
+// so able to carry the thumbnail again).
+TEST(YtDlpCommandBuilderTest, TheBestAvailableDropsTheCapAndTheConversion)
+{
+    const QStringList embedBoth = { u"--embed-metadata"_s, u"--embed-thumbnail"_s };
+    const QStringList tail = embedBoth + QStringList { u"--no-mtime"_s, u"--"_s, link };
+    const struct {
+        const char* name;
+        FormatSelection format;
+        QStringList afterHead;
+    } cases[] = {
+        { "capped video", video(720),
+            QStringList { u"-f"_s, u"bv*+ba/b*"_s, u"--merge-output-format"_s, u"mp4"_s } + tail },
+        { "best video", video(), QStringList { u"-f"_s, u"bv*+ba/b*"_s, u"--merge-output-format"_s, u"mp4"_s } + tail },
+        { "mp3", audio(AudioFormat::mp3),
+            QStringList { u"-f"_s, u"ba/ba*"_s, u"-x"_s, u"--audio-quality"_s, u"0"_s } + tail },
+        { "wav", audio(AudioFormat::wav),
+            QStringList { u"-f"_s, u"ba/ba*"_s, u"-x"_s, u"--audio-quality"_s, u"0"_s } + tail },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Command command = YtDlpCommandBuilder::makeCommand(link, c.format, folder, {}, {}, {}, {}, {}, true);
+        EXPECT_EQ(command.arguments, head() + c.afterHead) << command.arguments.join(u' ').toStdString();
+    }
+}
+
 TEST(YtDlpCommandBuilderTest, AnItemOfAListIsPickedByItsPlaceWithoutListingTheList)
 {
     const Command command = YtDlpCommandBuilder::makeCommand(link, video(), folder, {}, {}, {}, 3);
@@ -206,10 +232,10 @@ protected:
         ASSERT_TRUE(ffmpeg) << "ffmpeg is needed for these tests";
     }
 
-    ToolRun download(const QString& url, const FormatSelection& format)
+    ToolRun download(const QString& url, const FormatSelection& format, bool bestAvailable = false)
     {
-        const Command command
-            = YtDlpCommandBuilder::makeCommand(url, format, output.path(), std::nullopt, std::nullopt, ffmpeg);
+        const Command command = YtDlpCommandBuilder::makeCommand(
+            url, format, output.path(), std::nullopt, std::nullopt, ffmpeg, std::nullopt, {}, bestAvailable);
         return test::runCommand(command);
     }
 
@@ -268,6 +294,23 @@ TEST_F(YtDlpCommandBuilderRealTest, AudioFormatsFromAPageWithAThumbnail)
         EXPECT_EQ(filesInOutput(), QStringList { QFileInfo(files[0]).fileName() }) << run.transcript();
         EXPECT_EQ(probe(files[0], u"format=format_name"_s), c.container);
         EXPECT_EQ(probe(files[0], u"stream=codec_name"_s), c.codecs);
+    }
+}
+
+// The downloader takes the expressions of the best available format and fetches the page's clip with them.
+TEST_F(YtDlpCommandBuilderRealTest, TheBestAvailableFormatDownloads)
+{
+    const std::pair<FormatSelection, QString> cases[] = {
+        { video(360), u"mp4"_s }, { audio(AudioFormat::mp3), u"m4a"_s }, // the clip's AAC sound as it comes
+    };
+    for (const auto& [format, extension] : cases) {
+        SCOPED_TRACE(extension.toStdString());
+        ASSERT_TRUE(QDir(output.path()).removeRecursively() && QDir().mkpath(output.path()));
+        const ToolRun run = download(server.videoPageUrl(), format, true);
+        ASSERT_EQ(run.exitCode, 0) << run.transcript();
+        const QStringList files = finishedFiles(run);
+        ASSERT_EQ(files.size(), 1) << run.transcript();
+        EXPECT_EQ(QFileInfo(files[0]).suffix(), extension) << run.transcript();
     }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The downloader's command line for any link, folder and choice of format. The input holds fields cut at NUL bytes:
 // the choices as words ("audio", "flac", "height=720", "subs=en,de", "cookies=firefox", "profile=/folder" (of the
-// browser chosen before), "cookiesfile=/path", "item=3", "description", "no-metadata", "no-thumbnail"), the link,
-// the download folder and the ffmpeg path.
+// browser chosen before), "cookiesfile=/path", "item=3", "description", "no-metadata", "no-thumbnail",
+// "best-available"), the link, the download folder and the ffmpeg path.
 #include "FuzzCheck.h"
 
 #include "YtDlpCommandBuilder.h"
@@ -19,6 +19,7 @@ struct Choices {
     FormatSelection format = FormatSelection::bestVideo();
     std::optional<CookieSource> cookies;
     std::optional<int> itemIndex;
+    bool bestAvailable = false;
 };
 
 Choices choicesFrom(const QString& words)
@@ -49,6 +50,8 @@ Choices choicesFrom(const QString& words)
             choices.format.embedMetadata = false;
         else if (word == u"no-thumbnail")
             choices.format.embedThumbnail = false;
+        else if (word == u"best-available")
+            choices.bestAvailable = true;
     }
     return choices;
 }
@@ -61,10 +64,10 @@ const QSet<QString> optionsWithValue { QStringLiteral("--progress-template"), QS
     QStringLiteral("--audio-format"), QStringLiteral("--audio-quality"), QStringLiteral("--recode-video"),
     QStringLiteral("-f"), QStringLiteral("--merge-output-format"), QStringLiteral("--cookies-from-browser"),
     QStringLiteral("--cookies") };
-const QSet<QString> switches { QStringLiteral("--newline"), QStringLiteral("--no-warnings"),
-    QStringLiteral("--progress"), QStringLiteral("--no-playlist"), QStringLiteral("--flat-playlist"),
-    QStringLiteral("--write-description"), QStringLiteral("--write-subs"), QStringLiteral("-x"),
-    QStringLiteral("--embed-metadata"), QStringLiteral("--embed-thumbnail"), QStringLiteral("--no-mtime") };
+const QSet<QString> switches { QStringLiteral("--newline"), QStringLiteral("--progress"),
+    QStringLiteral("--no-playlist"), QStringLiteral("--flat-playlist"), QStringLiteral("--write-description"),
+    QStringLiteral("--write-subs"), QStringLiteral("-x"), QStringLiteral("--embed-metadata"),
+    QStringLiteral("--embed-thumbnail"), QStringLiteral("--no-mtime") };
 
 } // namespace
 
@@ -76,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString& folder = field[2];
     const std::optional<QString> ffmpeg = field[3].isEmpty() ? std::nullopt : std::optional(field[3]);
     // The downloader itself is not what is tested: a path that exists spares the search through PATH.
-    const Command command = YtDlpCommandBuilder::makeCommand(
-        url, choices.format, folder, QStringLiteral("/bin/sh"), choices.cookies, ffmpeg, choices.itemIndex);
+    const Command command = YtDlpCommandBuilder::makeCommand(url, choices.format, folder, QStringLiteral("/bin/sh"),
+        choices.cookies, ffmpeg, choices.itemIndex, {}, choices.bestAvailable);
     const QStringList& arguments = command.arguments;
     const QString all = arguments.join(u"\n");
 
@@ -112,6 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(
             !values.contains(QStringLiteral("--cookies")) && !values.contains(QStringLiteral("--cookies-from-browser")),
             "without a cookie source no cookies are read", all);
+    }
+    if (choices.bestAvailable) {
+        require(values.value(QStringLiteral("-f")).size() == 1 && !values.contains(QStringLiteral("--audio-format"))
+                && !values.contains(QStringLiteral("--recode-video")),
+            "the best available format is asked for once, and nothing is converted", all);
     }
     if (ffmpeg) {
         const QStringList location = values.value(QStringLiteral("--ffmpeg-location"));

@@ -137,6 +137,11 @@ std::vector<DownloadJob> jobsInEveryState()
     done.outputFiles = { s("/home/me/Music/Night Drive (Extended Mix).mp3") };
     withMedia(done, 3, "Midnight Radio", 412);
     jobs.push_back(done);
+    DownloadJob bestAvailable = job(
+        "https://www.youtube.com/watch?v=harbour", "Harbour at dawn, time-lapse", JobState::completed, video(2160));
+    bestAvailable.outputFiles = { s("/home/me/Videos/Harbour at dawn, time-lapse.mp4") };
+    bestAvailable.notice = s("The chosen format wasn't offered, so Quillora downloaded the best available one.");
+    jobs.push_back(bestAvailable);
     DownloadJob converting = job("https://www.youtube.com/watch?v=lecture", "Lecture 7: Fourier series",
         JobState::converting, audio(AudioFormat::opus));
     converting.progress.processing = true;

@@ -20,6 +20,10 @@ namespace quillora::test {
 //   slowVideoUrl(c, ms)   /slow/video.mp4    the clip sent c bytes at a time with ms milliseconds between chunks
 //   pacedUrl(path, rate)  /paced/<rate>/...  any media file at about `rate` bytes per second; the segments of a
 //                                            playlist fetched this way are paced too
+//   url(...)              /cut/<n>/...       any media file, every answer breaking off after <n> bytes of what its
+//                                            headers announce (0: headers and no data)
+//                         /unsized/<n>/...   the first <n> bytes of any media file, sent without a length
+//                         /status/<code>     always that HTTP status (429: Too Many Requests)
 //
 // After makeLongMedia(seconds), /long/video.mp4 is a clip of that length and /long/hls/stream.m3u8 the same clip in
 // one-second segments, for measurements that need downloads lasting seconds; /long/video-<k>.mp4 and

@@ -123,6 +123,7 @@ DownloadJob fullJob(int seed)
                                        "press Retry."),
         .errorDetail = QStringLiteral("ERROR: [youtube] video: Unable to download webpage: <urlopen error [Errno -3] "
                                       "Temporary failure in name resolution> (caused by URLError)"),
+        .notice = QStringLiteral("The chosen format wasn't offered, so Quillora downloaded the best available one."),
         .createdAt = created,
         .startedAt = created.addSecs(2),
         .completedAt = created.addSecs(303),

@@ -20,6 +20,11 @@ Routes:
   /paced/<rate>/<file> any media file, sent at about <rate> bytes per second (a chunk every 50 ms); the rate is
                        part of the path, so the segments of a playlist fetched this way are paced too
   /members/<file>      any media file, for a visitor that sends the cookie member=yes; 403 for anyone else
+  /cut/<n>/<file>      any media file whose every response ends after at most <n> bytes of what its headers
+                       announce: a server that keeps breaking off (0: one that sends headers and no data at all)
+  /unsized/<n>/<file>  the first <n> bytes of any media file, sent without a length, so the cut goes unnoticed
+                       until the file is read
+  /status/<code>       always answers with that HTTP status (/status/429: Too Many Requests)
 With --long-seconds N, a longer clip is made as well (for measurements that need downloads lasting seconds):
   /long/video.mp4      an N-second 320x240 H.264 clip with a sine-tone AAC track, a key frame every second
   /long/hls/stream.m3u8  that clip as an HLS stream of one-second segments
@@ -225,6 +230,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if paced:
             chunk = max(1, int(int(paced.group(1)) * PACE_INTERVAL))
             return self.send_file(paced.group(2), send_body, chunk, PACE_INTERVAL)
+        cut = re.fullmatch(r"/cut/(\d+)(/.*)", path)
+        if cut:
+            return self.send_file(cut.group(2), send_body, None, 0.0, limit=int(cut.group(1)))
+        unsized = re.fullmatch(r"/unsized/(\d+)(/.*)", path)
+        if unsized:
+            return self.send_unsized(unsized.group(2), send_body, int(unsized.group(1)))
+        status = re.fullmatch(r"/status/(\d{3})", path)
+        if status:
+            return self.send_error(int(status.group(1)))
         return self.send_file(path, send_body, None, 0.0)
 
     def send_text(self, text, send_body, content_type=CONTENT_TYPES[".html"]):
@@ -246,7 +260,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         full = os.path.join(self.server.media_folder, path.lstrip("/"))
         return full if os.path.isfile(full) else None
 
-    def send_file(self, path, send_body, chunk, interval):
+    def send_unsized(self, path, send_body, count):
+        full = self.media_path(path)
+        if full is None:
+            self.send_error(404, "Not Found")
+            return
+        # HTTP/1.0 without a length: the body ends where the connection closes.
+        self.send_response(200)
+        self.send_header("Content-Type", CONTENT_TYPES[os.path.splitext(full)[1]])
+        self.end_headers()
+        if send_body:
+            with open(full, "rb") as media:
+                self.wfile.write(media.read(count))
+
+    def send_file(self, path, send_body, chunk, interval, limit=None):
         full = self.media_path(path)
         if full is None:
             self.send_error(404, "Not Found")
@@ -280,6 +307,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(full, "rb") as media:
             media.seek(start)
             remaining = end - start + 1
+            if limit is not None:
+                # The headers promised the whole range; the connection closes after `limit` bytes of it.
+                remaining = min(remaining, limit)
             step = chunk or remaining
             try:
                 while remaining > 0:

@@ -274,6 +274,20 @@ bool JobCardDelegate::showsError(const DownloadJob& job)
     return job.state == JobState::failed && job.errorMessage.has_value();
 }
 
+bool JobCardDelegate::showsNotice(const DownloadJob& job)
+{
+    return job.state == JobState::completed && job.notice && !job.notice->isEmpty();
+}
+
+QString JobCardDelegate::boxText(const DownloadJob& job)
+{
+    if (showsError(job))
+        return JobText::cleanError(job.errorMessage.value_or(QString()));
+    if (showsNotice(job))
+        return *job.notice;
+    return {};
+}
+
 const JobCardDelegate::FittedError& JobCardDelegate::fitted(const QString& cleaned, int width) const
 {
     const QString key = QString::number(width) + u'\n' + cleaned;
@@ -309,7 +323,7 @@ const JobCardDelegate::FittedError& JobCardDelegate::fitted(const QString& clean
 
 QString JobCardDelegate::fittedError(const DownloadJob& job, int width) const
 {
-    return fitted(JobText::cleanError(job.errorMessage.value_or(QString())), width).text;
+    return fitted(boxText(job), width).text;
 }
 
 JobCardDelegate::Layout JobCardDelegate::layoutFor(const QRect& itemRect, const DownloadJob& job) const
@@ -350,10 +364,10 @@ JobCardDelegate::Layout JobCardDelegate::layoutFor(
         layout.bar = QRectF(layout.progressRow.left(), layout.progressRow.center().y() - CapsuleProgress::height / 2.0,
             std::max(0.0, layout.detail.left() - 12 - layout.progressRow.left()), CapsuleProgress::height);
     }
-    if (showsError(job)) {
+    if (showsError(job) || showsNotice(job)) {
         const qreal top = layout.progressRow.isNull() ? footer.top() : layout.progressRow.bottom() + 8;
         const qreal textWidth = std::max(1.0, std::floor(footer.width()) - 10 - 14 - 7 - 10);
-        const int lines = fitted(JobText::cleanError(job.errorMessage.value_or(QString())), int(textWidth)).lines;
+        const int lines = fitted(boxText(job), int(textWidth)).lines;
         const qreal textHeight = std::ceil(lines * errorLineSpacing());
         layout.errorBox = QRectF(footer.left(), top, footer.width(), 7 + textHeight + 7);
         const qreal iconSide = SymbolIcon::sideForPointSize(11);
@@ -375,10 +389,10 @@ int JobCardDelegate::cardHeight(const DownloadJob& job, int cardWidth) const
     int height = 14 + tileSide + 14;
     if (showsProgress(job))
         height += 10 + 16;
-    if (showsError(job)) {
+    if (showsError(job) || showsNotice(job)) {
         const int footerWidth = std::max(0, cardWidth - 14 - tileSide - 12 - 16);
         const int textWidth = std::max(1, footerWidth - 10 - 14 - 7 - 10);
-        const int lines = fitted(JobText::cleanError(job.errorMessage.value_or(QString())), textWidth).lines;
+        const int lines = fitted(boxText(job), textWidth).lines;
         height += (showsProgress(job) ? 8 : 10) + 7 + int(std::ceil(lines * errorLineSpacing())) + 7;
     }
     return height;
@@ -463,14 +477,17 @@ void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             Qt::AlignRight | Qt::AlignVCenter);
     }
     if (!layout.errorBox.isNull() && shows(layout.errorBox)) {
-        const QColor danger = Theme::danger().resolved(widget);
+        // A failure in red; a finished download's notice in the informative colour, its text as plain as the title's.
+        const bool failure = showsError(*job);
+        const QColor tint = (failure ? Theme::danger() : Theme::info()).resolved(widget);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(Theme::withAlpha(danger, 0.09));
+        painter->setBrush(Theme::withAlpha(tint, 0.09));
         painter->drawRoundedRect(layout.errorBox, errorBoxRadius, errorBoxRadius);
-        SymbolIcon::paint(*painter, layout.errorIcon, QStringLiteral("exclamationmark.triangle.fill"), danger);
+        SymbolIcon::paint(*painter, layout.errorIcon,
+            failure ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("info.circle.fill"), tint);
         if (!overlaid) {
-            painter->setPen(danger);
+            painter->setPen(failure ? tint : Theme::label().resolved(widget));
             painter->setFont(errorFont());
             painter->drawText(layout.errorText, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                 fittedError(*job, int(layout.errorText.width())));
@@ -488,7 +505,7 @@ bool JobCardDelegate::helpEvent(
     // The buttons and the error text of the row under the pointer are the overlay's widgets, with tooltips of their
     // own; the card itself has none.
     const Layout layout = layoutFor(option.rect, *job);
-    if (layout.errorBox.contains(event->pos()) && job->errorDetail) {
+    if (layout.errorBox.contains(event->pos()) && showsError(*job) && job->errorDetail) {
         QToolTip::showText(event->globalPos(), *job->errorDetail, view);
         return true;
     }

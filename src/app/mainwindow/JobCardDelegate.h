@@ -14,7 +14,8 @@ namespace quillora {
 
 // Paints a job of the queue as a card: state tile, title, site and format, state badge and the buttons that make
 // sense for the state; while the job runs, a progress bar with a one-line detail; after a failure, a red box with
-// the explanation. The row the list's overlay lies on gets its buttons and error text from the overlay's widgets.
+// the explanation, and on a finished download that is not quite what was asked for, a box with its notice. The row
+// the list's overlay lies on gets its buttons and the box's text from the overlay's widgets.
 class ThumbnailCache;
 
 class JobCardDelegate final : public QStyledItemDelegate {
@@ -69,6 +70,10 @@ public:
     [[nodiscard]] static bool animates(const DownloadJob& job);
     [[nodiscard]] static bool showsProgress(const DownloadJob& job) { return isActive(job.state); }
     [[nodiscard]] static bool showsError(const DownloadJob& job);
+    [[nodiscard]] static bool showsNotice(const DownloadJob& job);
+    // What the box under the tile says: the failure's explanation without the downloader's tags, or the notice of a
+    // finished download; empty when the card has no box.
+    [[nodiscard]] static QString boxText(const DownloadJob& job);
 
     // Where everything of a card stands, for a card of `job` in an item rectangle.
     struct Layout {
@@ -90,7 +95,7 @@ public:
     [[nodiscard]] Layout layoutFor(const QRect& itemRect, const DownloadJob& job, const QString& detail) const;
     // Where the progress row of a running job's card stands; it does not depend on what the row says.
     [[nodiscard]] static QRectF progressRowRect(const QRect& itemRect);
-    // The error text as it fits its box: at most three lines, the last one shortened.
+    // The box's text as it fits the box: at most three lines, the last one shortened.
     [[nodiscard]] QString fittedError(const DownloadJob& job, int width) const;
 
     [[nodiscard]] static QFont titleFont();

@@ -5,7 +5,6 @@
 #include "controls/LineLimitedLabel.h"
 #include "mainwindow/CardListView.h"
 #include "model/JobListModel.h"
-#include "text/JobText.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -74,9 +73,11 @@ void JobRowOverlay::present(const QModelIndex& index, const QRect& itemRect)
     m_buttonRow->setGeometry(layout.buttons.toAlignedRect());
     m_buttonRow->show();
 
-    if (JobCardDelegate::showsError(*job)) {
-        m_error->setFullText(JobText::cleanError(job->errorMessage.value_or(QString())));
-        m_error->setToolTip(job->errorDetail.value_or(QString()));
+    if (JobCardDelegate::showsError(*job) || JobCardDelegate::showsNotice(*job)) {
+        const bool failure = JobCardDelegate::showsError(*job);
+        m_error->setTextColor(failure ? Theme::danger() : Theme::label());
+        m_error->setFullText(JobCardDelegate::boxText(*job));
+        m_error->setToolTip(failure ? job->errorDetail.value_or(QString()) : QString());
         m_error->setGeometry(layout.errorText.toAlignedRect());
         m_error->show();
     } else {

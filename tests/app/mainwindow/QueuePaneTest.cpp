@@ -211,6 +211,10 @@ TEST(QueuePaneTest, CardsEndBelowTheirTileOrTheirFooterAndReadTitleStateAndProgr
     DownloadJob failedWithoutMessage = jobIn(JobState::failed);
     DownloadJob longFailure = failed;
     longFailure.errorMessage = QString(2000, u'x');
+    DownloadJob noted = jobIn(JobState::completed);
+    noted.notice = u"Best available format."_s;
+    DownloadJob failedWithNotice = failed;
+    failedWithNotice.notice = noted.notice;
 
     const int oneLine = heightOf(failed);
     EXPECT_EQ(oneLine, 14 + 42 + 10 + 7 + QFontMetrics(JobCardDelegate::errorFont()).lineSpacing() + 7 + 14);
@@ -222,6 +226,12 @@ TEST(QueuePaneTest, CardsEndBelowTheirTileOrTheirFooterAndReadTitleStateAndProgr
             + 14)
         << "at most three lines";
     EXPECT_EQ(delegate.fittedError(failed, 600), u"Video unavailable"_s);
+    // A finished download's notice has the same box; only a finished one shows it.
+    EXPECT_EQ(heightOf(noted), oneLine);
+    EXPECT_EQ(delegate.fittedError(noted, 600), u"Best available format."_s);
+    EXPECT_EQ(delegate.fittedError(failedWithNotice, 600), u"Video unavailable"_s);
+    noted.state = JobState::cancelled;
+    EXPECT_EQ(heightOf(noted), 14 + 42 + 14);
 
     running.progress.downloadedBytes = 1'500'000;
     running.progress.totalBytes = 3'000'000;
@@ -254,6 +264,30 @@ TEST(QueuePaneTest, WithoutJobsTheInvitationShowsInsteadOfTheList)
 
     shown.model.apply({ {}, { shown.model.jobAt(0).id }, {} });
     EXPECT_TRUE(shown.pane.emptyView()->isVisible());
+}
+
+// A finished download's notice is the overlay's text as a failure's explanation is, without a failure's detail, even
+// right after the overlay stood on a failed card.
+TEST(QueuePaneTest, TheHoveredCardOfADownloadWithANoticeShowsTheNotice)
+{
+    DownloadJob failed = jobIn(JobState::failed, FormatSelection::bestVideo(), 1);
+    failed.errorMessage = u"ERROR: [youtube] abc: Video unavailable"_s;
+    failed.errorDetail = u"Long raw detail."_s;
+    DownloadJob noted = jobIn(JobState::completed, FormatSelection::bestVideo(), 2);
+    noted.outputFiles = { u"/videos/first.mp4"_s };
+    noted.notice = u"The chosen format wasn't offered, so Quillora downloaded the best available one."_s;
+    ShownPane shown({ failed, noted });
+    ASSERT_EQ(shown.model.jobAt(0).id, noted.id) << "newest first";
+
+    shown.hover(1);
+    JobRowOverlay& overlay = *shown.pane.overlay();
+    ASSERT_EQ(overlay.jobId(), failed.id);
+    EXPECT_EQ(overlay.errorLabel()->toolTip(), u"Long raw detail."_s);
+    shown.hover(0);
+    ASSERT_EQ(overlay.jobId(), noted.id);
+    EXPECT_TRUE(overlay.errorLabel()->isVisible());
+    EXPECT_EQ(overlay.errorLabel()->fullText(), *noted.notice);
+    EXPECT_TRUE(overlay.errorLabel()->toolTip().isEmpty());
 }
 
 TEST(QueuePaneTest, TheHoveredCardGetsRealButtonsThatReachTheirReceiversWithItsJob)

@@ -32,6 +32,7 @@ const QStringList interfaceSymbols = {
     QStringLiteral("folder"),
     QStringLiteral("xmark"),
     QStringLiteral("exclamationmark.triangle.fill"),
+    QStringLiteral("info.circle.fill"),
     QStringLiteral("clock.arrow.circlepath"),
     QStringLiteral("play.rectangle.fill"),
 };
