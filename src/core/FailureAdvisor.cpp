@@ -181,6 +181,11 @@ QString message(Kind kind, const std::optional<CookieSource>& cookies)
         return QCoreApplication::translate(
             "FailureAdvisor", "Couldn't reach the site. Check your internet connection, then press Retry.");
     case Kind::botCheck:
+        if (fromFile)
+            return QCoreApplication::translate("FailureAdvisor",
+                "The site wants to be sure you're not a bot, and the cookies in “%1” didn't get you past it. Sign in "
+                "to the site in your browser, export its cookies to that file again, then press Retry.")
+                .arg(file);
         if (cookies)
             return QCoreApplication::translate("FailureAdvisor",
                 "The site wants to be sure you're not a bot. Sign in to the site in %1, then press Retry.")
@@ -195,7 +200,7 @@ QString message(Kind kind, const std::optional<CookieSource>& cookies)
     case Kind::javascriptRuntime:
         return QCoreApplication::translate("FailureAdvisor",
             "YouTube now needs a JavaScript runtime, and yt-dlp couldn't use one. Quillora's own copy of yt-dlp "
-            "brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, "
+            "brings deno along: check that yt-dlp is set to Quillora's own in Settings › Downloader, or install deno, "
             "then press Retry.");
     case Kind::formatUnavailable:
         return QCoreApplication::translate("FailureAdvisor",

@@ -45,7 +45,7 @@ const QString rateLimitedMessage = u"The site is turning requests away because t
                                    u"from this site."_s;
 const QString javascriptRuntimeMessage
     = u"YouTube now needs a JavaScript runtime, and yt-dlp couldn't use one. Quillora's own copy of yt-dlp brings "
-      u"deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press "
+      u"deno along: check that yt-dlp is set to Quillora's own in Settings › Downloader, or install deno, then press "
       u"Retry."_s;
 const QString formatUnavailableMessage = u"The site doesn't offer this video in the chosen format, nor in any other "
                                          u"that Quillora could download."_s;
@@ -454,6 +454,11 @@ TEST(DiagnoseTest, CookieFilesAndProfilesAreNamedInTheAdvice)
             u"ERROR: [site] 123: Sign in to confirm you're not a bot. Use --cookies-from-browser or --cookies for the "
             u"authentication."_s,
             file,
+            { Kind::botCheck,
+                u"The site wants to be sure you're not a bot, and the cookies in “youtube cookies.txt” didn't get you "
+                u"past it. Sign in to the site in your browser, export its cookies to that file again, then press "
+                u"Retry."_s } },
+        { "a sign-in with a file", u"ERROR: [site] 123: This video is only available for registered users"_s, file,
             { Kind::loginRequired,
                 u"This site only shows the video to a signed-in visitor, and the cookies in “youtube cookies.txt” "
                 u"didn't get you in. Sign in to the site in your browser, export its cookies to that file again, "
@@ -464,8 +469,11 @@ TEST(DiagnoseTest, CookieFilesAndProfilesAreNamedInTheAdvice)
                 u"browser, export its cookies to “youtube cookies.txt” again, then press Retry."_s } },
         { "a profile's keyring", u"ERROR: failed to read from keyring"_s, profile,
             { Kind::cookiesUnreadable, cookiesUnreadableFor(u"Chromium"_s) } },
-        { "sign-in with a profile", u"ERROR: [site] 1: Sign in to confirm you're not a bot."_s, profile,
+        { "sign-in with a profile", u"ERROR: [site] 1: Private video. Sign in if you've been granted access"_s, profile,
             { Kind::loginRequired, signInWith(u"Chromium"_s) } },
+        { "the bot check with a profile", u"ERROR: [site] 1: Sign in to confirm you're not a bot."_s, profile,
+            { Kind::botCheck,
+                u"The site wants to be sure you're not a bot. Sign in to the site in Chromium, then press Retry."_s } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(FailureAdvisor::diagnose(c.text, c.cookies), c.expected) << c.why;

@@ -48,7 +48,10 @@ public:
         ::close(m_listener);
     }
 
-    [[nodiscard]] QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path)); }
+    [[nodiscard]] QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+    }
 
     void answer(const QString& path, Answer answer)
     {

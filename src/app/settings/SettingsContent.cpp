@@ -7,6 +7,7 @@
 #include "controls/ToggleSwitch.h"
 #include "controls/VerticalListDocument.h"
 #include "model/AppModel.h"
+#include "model/DownloaderHealth.h"
 #include "model/FormatMenu.h"
 #include "settings/SettingsGroup.h"
 #include "settings/SettingsRow.h"
@@ -27,6 +28,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace quillora {
 
@@ -216,8 +219,27 @@ void SettingsContent::buildView()
         connect(toggle, &QAbstractButton::toggled, this, &SettingsContent::settingChanged);
     }
 
-    // Tools.
-    m_ytDlpLabel = pathLabel(QStringLiteral("ytDlpLabel"));
+    // Downloader.
+    m_ytDlpSourcePopUp = new QComboBox;
+    m_ytDlpSourcePopUp->setObjectName(QStringLiteral("ytDlpSourcePopUp"));
+    m_channelPopUp = new QComboBox;
+    m_channelPopUp->setObjectName(QStringLiteral("channelPopUp"));
+    m_checkNowButton
+        = smallButton(QCoreApplication::translate("SettingsContent", "Check Now"), QStringLiteral("checkNowButton"));
+    m_checkNowButton->setAccessibleName(QCoreApplication::translate("SettingsContent", "Check for a newer yt-dlp now"));
+    connect(m_checkNowButton, &QAbstractButton::clicked, this,
+        [this] { m_model.downloaderHealth().checkNow(m_model.settings()); });
+    m_previousButton = smallButton(
+        QCoreApplication::translate("SettingsContent", "Use the Previous Version"), QStringLiteral("previousButton"));
+    connect(m_previousButton, &QAbstractButton::clicked, this,
+        [this] { m_model.downloaderHealth().usePrevious(m_model.settings()); });
+    auto* checkButtons = new QWidget;
+    auto* checkLayout = new QHBoxLayout(checkButtons);
+    checkLayout->setContentsMargins(0, 0, 0, 0);
+    checkLayout->setSpacing(controlSpacing);
+    checkLayout->addWidget(m_previousButton, 0, Qt::AlignVCenter);
+    checkLayout->addWidget(m_checkNowButton, 0, Qt::AlignVCenter);
+    connect(&m_model.downloaderHealth(), &DownloaderHealth::changed, this, &SettingsContent::showDownloaderHealth);
     m_ffmpegLabel = pathLabel(QStringLiteral("ffmpegLabel"));
     m_ffprobeLabel = pathLabel(QStringLiteral("ffprobeLabel"));
 
@@ -226,7 +248,8 @@ void SettingsContent::buildView()
         QCoreApplication::translate("SettingsContent", "Clear History…"), QStringLiteral("clearHistoryButton"));
     connect(m_clearHistoryButton, &QAbstractButton::clicked, this, &SettingsContent::clearHistory);
 
-    for (QComboBox* popup : { m_formatPopUp, m_concurrencyPopUp, m_cookiesPopUp, m_appearancePopUp }) {
+    for (QComboBox* popup :
+        { m_formatPopUp, m_concurrencyPopUp, m_cookiesPopUp, m_appearancePopUp, m_ytDlpSourcePopUp, m_channelPopUp }) {
         popup->setFont(Theme::font(12));
         popup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
@@ -272,16 +295,21 @@ void SettingsContent::buildView()
                         QCoreApplication::translate("SettingsContent", "Keep the computer awake while downloading"), {},
                         m_sleepSwitch),
                 }) },
-        { QCoreApplication::translate("SettingsContent", "Download tools"),
+        { QCoreApplication::translate("SettingsContent", "Downloader"),
             group(QStringLiteral("groupTools"),
                 {
-                    new SettingsRow(QCoreApplication::translate("SettingsContent", "yt-dlp"),
+                    m_ytDlpRow = new SettingsRow(QCoreApplication::translate("SettingsContent", "yt-dlp"),
+                        QCoreApplication::translate("SettingsContent", "Fetches the media."), m_ytDlpSourcePopUp),
+                    new SettingsRow(QCoreApplication::translate("SettingsContent", "Release channel"),
                         QCoreApplication::translate("SettingsContent",
-                            "Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to "
-                            "date by checking GitHub for a new yt-dlp release once a day."),
-                        toolControl(m_ytDlpLabel, &ToolPaths::ytDlp, QStringLiteral("chooseYtDlpButton"),
-                            QCoreApplication::translate("SettingsContent", "Choose yt-dlp"))),
-                    new SettingsRow(QCoreApplication::translate("SettingsContent", "FFmpeg"),
+                            "Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to "
+                            "regular users. For Quillora's own yt-dlp only."),
+                        m_channelPopUp),
+                    m_checkRow = new SettingsRow(QCoreApplication::translate("SettingsContent", "Updates"),
+                        QCoreApplication::translate("SettingsContent", "Not checked yet."), checkButtons),
+                    m_runtimeRow = new SettingsRow(QCoreApplication::translate("SettingsContent", "JavaScript runtime"),
+                        QCoreApplication::translate("SettingsContent", "Looking…"), new QWidget),
+                    m_ffmpegRow = new SettingsRow(QCoreApplication::translate("SettingsContent", "FFmpeg"),
                         QCoreApplication::translate("SettingsContent",
                             "Merges and converts streams. On Automatic, Quillora uses its built-in copy."),
                         toolControl(m_ffmpegLabel, &ToolPaths::ffmpeg, QStringLiteral("chooseFfmpegButton"),
@@ -374,6 +402,19 @@ void SettingsContent::configurePickers()
     FormatMenu::populate(m_formatPopUp);
     connect(m_formatPopUp, &QComboBox::activated, this, &SettingsContent::formatPicked);
 
+    // Its last items depend on the setting: a chosen file shows as an item of its own.
+    m_ytDlpSourcePopUp->addItem(QCoreApplication::translate("SettingsContent", "Quillora's Own (Kept Current)"),
+        rawValue(DownloaderSource::managed));
+    m_ytDlpSourcePopUp->addItem(
+        QCoreApplication::translate("SettingsContent", "The One on This System"), rawValue(DownloaderSource::system));
+    m_ytDlpSourcePopUp->insertSeparator(2);
+    m_ytDlpSourcePopUp->addItem(QCoreApplication::translate("SettingsContent", "Choose a File…"), u"choose"_s);
+    connect(m_ytDlpSourcePopUp, &QComboBox::activated, this, &SettingsContent::ytDlpSourceChanged);
+    m_channelPopUp->addItem(QCoreApplication::translate("SettingsContent", "Stable"), rawValue(ReleaseChannel::stable));
+    m_channelPopUp->addItem(
+        QCoreApplication::translate("SettingsContent", "Nightly"), rawValue(ReleaseChannel::nightly));
+    connect(m_channelPopUp, &QComboBox::activated, this, &SettingsContent::channelChanged);
+
     // Its items depend on the browsers found and on the setting: see showCookieSource.
     connect(m_cookiesPopUp, &QComboBox::activated, this, &SettingsContent::cookiesChanged);
 
@@ -394,7 +435,6 @@ void SettingsContent::reload()
     m_outputPathLabel->setToolTip(settings.outputDirectory);
 
     const std::pair<ThemedLabel*, std::optional<QString>> tools[] {
-        { m_ytDlpLabel, settings.tools.ytDlp },
         { m_ffmpegLabel, settings.tools.ffmpeg },
         { m_ffprobeLabel, settings.tools.ffprobe },
     };
@@ -434,6 +474,172 @@ void SettingsContent::updateUI()
     m_appearancePopUp->setCurrentIndex(m_appearancePopUp->findData(rawValue(settings.appearance)));
 
     m_clearHistoryButton->setEnabled(!m_model.history().empty());
+
+    // The chosen file, if any, has an item of its own just before "Choose a File…".
+    const int fileItem = m_ytDlpSourcePopUp->findData(u"file"_s);
+    if (fileItem >= 0) {
+        m_ytDlpSourcePopUp->removeItem(fileItem);
+    }
+    const std::optional<QString>& file = settings.tools.ytDlp;
+    if (file && !file->isEmpty()) {
+        const int at = m_ytDlpSourcePopUp->findData(u"choose"_s);
+        m_ytDlpSourcePopUp->insertItem(at, abbreviatingHome(*file, QDir::homePath()), u"file"_s);
+        m_ytDlpSourcePopUp->setItemData(at, *file, Qt::ToolTipRole);
+        m_ytDlpSourcePopUp->setCurrentIndex(at);
+    } else {
+        m_ytDlpSourcePopUp->setCurrentIndex(m_ytDlpSourcePopUp->findData(rawValue(settings.ytDlpSource)));
+    }
+    m_channelPopUp->setCurrentIndex(m_channelPopUp->findData(rawValue(settings.ytDlpChannel)));
+    m_channelPopUp->setEnabled(settings.ytDlpSource == DownloaderSource::managed && !(file && !file->isEmpty()));
+    showDownloaderHealth();
+}
+
+void SettingsContent::ytDlpSourceChanged(int index)
+{
+    const QString choice = m_ytDlpSourcePopUp->itemData(index).toString();
+    if (choice == u"file"_s) {
+        return;
+    }
+    if (choice == u"choose"_s) {
+        // Until a file is picked the pop-up keeps showing the setting; a cancelled chooser changes nothing.
+        updateUI();
+        browseTool(&ToolPaths::ytDlp);
+        return;
+    }
+    const std::optional<DownloaderSource> source = fromRawValue<DownloaderSource>(choice);
+    if (!source) {
+        return;
+    }
+    AppSettings settings = m_model.settings();
+    settings.ytDlpSource = *source;
+    settings.tools.ytDlp.reset();
+    store(settings);
+    // Quillora's own copy is fetched at once when it is not there yet.
+    if (*source == DownloaderSource::managed) {
+        m_model.downloaderHealth().checkNow(m_model.settings());
+    } else {
+        m_model.downloaderHealth().refresh(m_model.settings());
+    }
+}
+
+void SettingsContent::channelChanged(int index)
+{
+    const std::optional<ReleaseChannel> channel
+        = fromRawValue<ReleaseChannel>(m_channelPopUp->itemData(index).toString());
+    if (!channel) {
+        return;
+    }
+    AppSettings settings = m_model.settings();
+    settings.ytDlpChannel = *channel;
+    store(settings);
+    // A change of channel installs that channel's latest release now.
+    m_model.downloaderHealth().checkNow(m_model.settings());
+}
+
+QString SettingsContent::ytDlpStatusText() const
+{
+    const std::optional<DownloaderStatus>& status = m_model.downloaderHealth().status();
+    if (!status) {
+        return QCoreApplication::translate("SettingsContent", "Looking…");
+    }
+    if (status->origin == DownloaderStatus::Origin::missing) {
+        return QCoreApplication::translate(
+            "SettingsContent", "No yt-dlp was found. Choose Quillora's own to have it fetched, or install yt-dlp.");
+    }
+    QStringList parts;
+    parts << status->ytDlpVersion.value_or(QCoreApplication::translate("SettingsContent", "version unknown"));
+    if (const std::optional<qint64> days = status->ageInDays(QDate::currentDate())) {
+        if (*days >= 365) {
+            parts << QCoreApplication::translate("SettingsContent", "%n year(s) old", nullptr, int(*days / 365));
+        } else if (*days >= 60) {
+            parts << QCoreApplication::translate("SettingsContent", "%n month(s) old", nullptr, int(*days / 30));
+        } else {
+            parts << QCoreApplication::translate("SettingsContent", "%n day(s) old", nullptr, int(*days));
+        }
+    }
+    const QString where = abbreviatingHome(status->ytDlpPath, QDir::homePath());
+    switch (status->origin) {
+    case DownloaderStatus::Origin::own:
+        parts << QCoreApplication::translate("SettingsContent", "Quillora's own copy");
+        break;
+    case DownloaderStatus::Origin::system:
+        parts << QCoreApplication::translate("SettingsContent", "installed on this system (%1)").arg(where);
+        break;
+    case DownloaderStatus::Origin::chosenFile:
+        parts << QCoreApplication::translate("SettingsContent", "your file (%1)").arg(where);
+        break;
+    case DownloaderStatus::Origin::missing:
+        break;
+    }
+    QString text = parts.join(u" · "_s);
+    if (status->ownMissing) {
+        text += u'\n'
+            + (m_model.downloaderHealth().isBusy()
+                    ? QCoreApplication::translate(
+                        "SettingsContent", "Quillora is fetching its own copy; until it is ready, this one is used.")
+                    : QCoreApplication::translate("SettingsContent",
+                        "Quillora's own copy isn't there yet, so this one is used. Press Check Now to fetch it."));
+    }
+    return text;
+}
+
+QString SettingsContent::lastCheckText() const
+{
+    const DownloaderHealth& health = m_model.downloaderHealth();
+    if (health.isBusy()) {
+        return QCoreApplication::translate("SettingsContent", "Checking…");
+    }
+    if (!health.problem().isEmpty()) {
+        return health.problem();
+    }
+    const std::optional<DownloaderStatus>& status = health.status();
+    if (!status || !status->lastCheck) {
+        return QCoreApplication::translate("SettingsContent", "Not checked yet.");
+    }
+    return QCoreApplication::translate("SettingsContent", "Last checked %1: %2")
+        .arg(QLocale().toString(status->lastCheck->toLocalTime(), QLocale::ShortFormat), status->lastCheckText);
+}
+
+QString SettingsContent::runtimeText() const
+{
+    const std::optional<DownloaderStatus>& status = m_model.downloaderHealth().status();
+    if (!status) {
+        return QCoreApplication::translate("SettingsContent", "Looking…");
+    }
+    if (!status->jsRuntime) {
+        return QCoreApplication::translate("SettingsContent",
+            "None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, "
+            "install deno.");
+    }
+    const JsRuntime& runtime = *status->jsRuntime;
+    const QString name = runtime.displayName() + u' ' + runtime.version;
+    return runtime.own ? QCoreApplication::translate("SettingsContent", "%1, Quillora's own").arg(name)
+                       : QCoreApplication::translate("SettingsContent", "%1 (%2)")
+                             .arg(name, abbreviatingHome(runtime.path, QDir::homePath()));
+}
+
+void SettingsContent::showDownloaderHealth()
+{
+    const DownloaderHealth& health = m_model.downloaderHealth();
+    const std::optional<DownloaderStatus>& status = health.status();
+    m_ytDlpRow->detailLabel()->setText(ytDlpStatusText());
+    m_checkRow->detailLabel()->setText(lastCheckText());
+    m_runtimeRow->detailLabel()->setText(runtimeText());
+    const bool own = m_model.settings().ytDlpSource == DownloaderSource::managed
+        && !(m_model.settings().tools.ytDlp && !m_model.settings().tools.ytDlp->isEmpty());
+    m_checkNowButton->setEnabled(own && !health.isBusy());
+    m_previousButton->setEnabled(own && !health.isBusy() && status && status->previousVersion);
+    m_previousButton->setToolTip(status && status->previousVersion
+            ? QCoreApplication::translate("SettingsContent", "Go back to yt-dlp %1.").arg(*status->previousVersion)
+            : QString());
+    QString ffmpeg = QCoreApplication::translate(
+        "SettingsContent", "Merges and converts streams. On Automatic, Quillora uses its built-in copy.");
+    if (status && status->ffmpegVersion) {
+        ffmpeg += u' ' + QCoreApplication::translate("SettingsContent", "Now: FFmpeg %1.").arg(*status->ffmpegVersion);
+    } else if (status) {
+        ffmpeg += u' ' + QCoreApplication::translate("SettingsContent", "FFmpeg was not found.");
+    }
+    m_ffmpegRow->detailLabel()->setText(ffmpeg);
 }
 
 // None; the browser profiles found, by name; the browsers the downloader can read that have no profile found, as
@@ -682,6 +888,7 @@ void SettingsContent::showEvent(QShowEvent* event)
     BrandBackdrop::showEvent(event);
     // Settings may have changed elsewhere (the main window's format pop-up, a refresh) while the window was hidden.
     reload();
+    m_model.downloaderHealth().refresh(m_model.settings());
     // No control starts focused: the window opens to be read, not typed into.
     setFocus(Qt::OtherFocusReason);
 }

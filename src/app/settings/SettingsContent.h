@@ -71,7 +71,15 @@ public:
     [[nodiscard]] QComboBox* formatPopUp() const { return m_formatPopUp; }
     [[nodiscard]] QComboBox* cookiesPopUp() const { return m_cookiesPopUp; }
     [[nodiscard]] QComboBox* appearancePopUp() const { return m_appearancePopUp; }
-    [[nodiscard]] ThemedLabel* ytDlpLabel() const { return m_ytDlpLabel; }
+    // Which yt-dlp: Quillora's own, the system's, or a file (the file's item shows its path).
+    [[nodiscard]] QComboBox* ytDlpSourcePopUp() const { return m_ytDlpSourcePopUp; }
+    [[nodiscard]] QComboBox* channelPopUp() const { return m_channelPopUp; }
+    [[nodiscard]] QPushButton* checkNowButton() const { return m_checkNowButton; }
+    [[nodiscard]] QPushButton* previousVersionButton() const { return m_previousButton; }
+    // The downloader's health as the rows say it: yt-dlp's version, age and origin; the last check; the runtime.
+    [[nodiscard]] QString ytDlpStatusText() const;
+    [[nodiscard]] QString lastCheckText() const;
+    [[nodiscard]] QString runtimeText() const;
     [[nodiscard]] ThemedLabel* ffmpegLabel() const { return m_ffmpegLabel; }
     [[nodiscard]] ThemedLabel* ffprobeLabel() const { return m_ffprobeLabel; }
     [[nodiscard]] QPushButton* clearHistoryButton() const { return m_clearHistoryButton; }
@@ -120,6 +128,9 @@ private:
     void chooseOutputFolder();
     void openOutputFolder();
     void browseTool(std::optional<QString> ToolPaths::*tool);
+    void ytDlpSourceChanged(int index);
+    void channelChanged(int index);
+    void showDownloaderHealth();
     void clearHistory();
 
     AppModel& m_model;
@@ -134,7 +145,14 @@ private:
     QComboBox* m_formatPopUp = nullptr;
     QComboBox* m_cookiesPopUp = nullptr;
     QComboBox* m_appearancePopUp = nullptr;
-    ThemedLabel* m_ytDlpLabel = nullptr;
+    QComboBox* m_ytDlpSourcePopUp = nullptr;
+    QComboBox* m_channelPopUp = nullptr;
+    QPushButton* m_checkNowButton = nullptr;
+    QPushButton* m_previousButton = nullptr;
+    SettingsRow* m_ytDlpRow = nullptr;
+    SettingsRow* m_checkRow = nullptr;
+    SettingsRow* m_runtimeRow = nullptr;
+    SettingsRow* m_ffmpegRow = nullptr;
     ThemedLabel* m_ffmpegLabel = nullptr;
     ThemedLabel* m_ffprobeLabel = nullptr;
     QPushButton* m_clearHistoryButton = nullptr;

@@ -216,7 +216,8 @@ void AppDelegate::launch()
     if (m_parts.updateCheckEnded)
         m_parts.updateCheckEnded(); // what stands before the check, at once
     m_updateCheck.start([check = m_parts.updateIfDue, userOverride] { return check(userOverride, false); },
-        m_parts.updateLineSink, [self = QPointer<AppDelegate>(this)] {
+        m_parts.updateLineSink,
+        [self = QPointer<AppDelegate>(this)] {
             QMetaObject::invokeMethod(self, [self] {
                 if (self && self->m_parts.updateCheckEnded)
                     self->m_parts.updateCheckEnded();

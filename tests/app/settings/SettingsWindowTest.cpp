@@ -168,7 +168,7 @@ TEST_F(SettingsWindowTest, ShowsFiveSectionsWithTheirRowsInOrder)
         { u"Save to"_s, u"Default format"_s, u"Simultaneous downloads"_s, u"Organize into a folder per site"_s },
         { u"Use cookies from"_s },
         { u"Appearance"_s, u"Suggest links from the clipboard"_s, u"Keep the computer awake while downloading"_s },
-        { u"yt-dlp"_s, u"FFmpeg"_s, u"ffprobe"_s },
+        { u"yt-dlp"_s, u"Release channel"_s, u"Updates"_s, u"JavaScript runtime"_s, u"FFmpeg"_s, u"ffprobe"_s },
         { u"Download history"_s },
     };
     int previousBottom = -1;
@@ -193,7 +193,7 @@ TEST_F(SettingsWindowTest, ShowsFiveSectionsWithTheirRowsInOrder)
     EXPECT_EQ(view().findChild<QPushButton*>(u"chooseFfprobeButton"_s)->accessibleName(), u"Choose ffprobe"_s);
 
     const auto* stack = view().scrollArea()->widget();
-    const QStringList headers { u"DOWNLOADS"_s, u"SITES THAT NEED YOU TO SIGN IN"_s, u"BEHAVIOR"_s, u"DOWNLOAD TOOLS"_s,
+    const QStringList headers { u"DOWNLOADS"_s, u"SITES THAT NEED YOU TO SIGN IN"_s, u"BEHAVIOR"_s, u"DOWNLOADER"_s,
         u"HISTORY"_s };
     for (const QString& header : headers) {
         const auto labels = stack->findChildren<ThemedLabel*>();
@@ -216,13 +216,14 @@ TEST_F(SettingsWindowTest, ShowsPathsAbbreviatedWithTheFullPathAsToolTip)
 
     EXPECT_EQ(view().outputPathLabel()->text(), u"~/Movies"_s);
     EXPECT_EQ(view().outputPathLabel()->toolTip(), home + u"/Movies"_s);
-    EXPECT_EQ(view().ytDlpLabel()->text(), u"/opt/tools/yt-dlp"_s);
-    EXPECT_EQ(view().ytDlpLabel()->toolTip(), u"/opt/tools/yt-dlp"_s);
+    const QComboBox* source = view().ytDlpSourcePopUp();
+    EXPECT_EQ(source->currentText(), u"/opt/tools/yt-dlp"_s);
+    EXPECT_EQ(source->itemData(source->currentIndex(), Qt::ToolTipRole).toString(), u"/opt/tools/yt-dlp"_s);
     EXPECT_EQ(view().ffmpegLabel()->text(), u"~/bin/ffmpeg"_s);
     EXPECT_EQ(view().ffmpegLabel()->toolTip(), home + u"/bin/ffmpeg"_s);
     EXPECT_EQ(view().ffprobeLabel()->text(), u"Automatic"_s);
     EXPECT_TRUE(view().ffprobeLabel()->toolTip().isEmpty());
-    for (const ThemedLabel* label : { view().outputPathLabel(), view().ytDlpLabel(), view().ffmpegLabel() }) {
+    for (const ThemedLabel* label : { view().outputPathLabel(), view().ffmpegLabel() }) {
         EXPECT_LE(label->width(), SettingsContent::pathLabelMaximumWidth);
     }
 }
@@ -287,9 +288,10 @@ TEST_F(SettingsWindowTest, AFailedSaveSpringsTheControlBack)
         { "tool",
             [&] {
                 answer = u"/srv/yt-dlp"_s;
-                QTest::mouseClick(view().findChild<QPushButton*>(u"chooseYtDlpButton"_s), Qt::LeftButton);
+                QComboBox* source = view().ytDlpSourcePopUp();
+                Q_EMIT source->activated(source->findData(u"choose"_s));
             },
-            [&] { return view().ytDlpLabel()->text() == u"Automatic"_s; } },
+            [&] { return view().ytDlpSourcePopUp()->currentData().toString() == u"managed"_s; } },
     };
     for (const Case& c : cases) {
         c.change();
@@ -478,8 +480,6 @@ TEST_F(SettingsWindowTest, ChosenFolderAndToolsAreShownAndStored)
     const Case cases[] = {
         { "chooseOutputFolderButton", home + u"/Videos/Saved"_s, view().outputPathLabel(),
             [](const AppSettings& s) { return std::optional(s.outputDirectory); } },
-        { "chooseYtDlpButton", home + u"/bin/yt-dlp"_s, view().ytDlpLabel(),
-            [](const AppSettings& s) { return s.tools.ytDlp; } },
         { "chooseFfmpegButton", u"/opt/ffmpeg/bin/ffmpeg"_s, view().ffmpegLabel(),
             [](const AppSettings& s) { return s.tools.ffmpeg; } },
         { "chooseFfprobeButton", home + u"/bin/ffprobe"_s, view().ffprobeLabel(),
@@ -502,7 +502,7 @@ TEST_F(SettingsWindowTest, ChosenFolderAndToolsAreShownAndStored)
         EXPECT_EQ(c.stored(model().settings()), c.chosen) << c.button;
     }
     EXPECT_EQ(folderDialogs, 2);
-    EXPECT_EQ(toolDialogs, 6);
+    EXPECT_EQ(toolDialogs, 4);
     EXPECT_EQ(shownPaths.first(), u"~/Downloads"_s) << "the dialog starts at the current folder";
 
     answer = QString(); // an empty path returns the tool to Automatic
@@ -612,4 +612,42 @@ TEST_F(SettingsWindowTest, ReopeningShowsSettingsChangedElsewhere)
     EXPECT_EQ(view().ffprobeLabel()->text(), u"/usr/bin/ffprobe"_s);
     EXPECT_TRUE(view().clearHistoryButton()->isEnabled());
     EXPECT_EQ(settingsOnDisk(), changed) << "showing saved nothing";
+}
+
+// Which yt-dlp runs is one choice of three: Quillora's own (the default), the system's, or a file. Choosing a file
+// shows it as an item of its own; going back to either of the others forgets it; the channel is for Quillora's own
+// only.
+TEST_F(SettingsWindowTest, TheDownloaderIsQuillorasOwnTheSystemsOrAFile)
+{
+    saveSettings(AppSettings {});
+    openWindow();
+    QComboBox* source = view().ytDlpSourcePopUp();
+    QComboBox* channel = view().channelPopUp();
+    EXPECT_EQ(source->currentData().toString(), u"managed"_s);
+    EXPECT_TRUE(channel->isEnabled());
+
+    answer.reset(); // the chooser cancelled: nothing changes, the pop-up still shows the setting
+    Q_EMIT source->activated(source->findData(u"choose"_s));
+    EXPECT_EQ(source->currentData().toString(), u"managed"_s);
+    EXPECT_EQ(settingsOnDisk().tools.ytDlp, std::nullopt);
+
+    answer = u"/opt/tools/yt-dlp"_s;
+    Q_EMIT source->activated(source->findData(u"choose"_s));
+    EXPECT_EQ(settingsOnDisk().tools.ytDlp, u"/opt/tools/yt-dlp"_s);
+    EXPECT_EQ(source->currentData().toString(), u"file"_s);
+    EXPECT_EQ(source->currentText(), u"/opt/tools/yt-dlp"_s);
+    EXPECT_FALSE(channel->isEnabled());
+
+    Q_EMIT source->activated(source->findData(u"system"_s));
+    EXPECT_EQ(settingsOnDisk().tools.ytDlp, std::nullopt);
+    EXPECT_EQ(settingsOnDisk().ytDlpSource, DownloaderSource::system);
+    EXPECT_EQ(source->findData(u"file"_s), -1);
+    EXPECT_FALSE(channel->isEnabled());
+
+    Q_EMIT source->activated(source->findData(u"managed"_s));
+    EXPECT_EQ(settingsOnDisk().ytDlpSource, DownloaderSource::managed);
+    EXPECT_TRUE(channel->isEnabled());
+    Q_EMIT channel->activated(channel->findData(u"nightly"_s));
+    EXPECT_EQ(settingsOnDisk().ytDlpChannel, ReleaseChannel::nightly);
+    EXPECT_EQ(model().settings().ytDlpChannel, ReleaseChannel::nightly);
 }

@@ -282,8 +282,8 @@ TEST_F(QuilloraLaunchTest, toldToEndItStopsItsDownloadsAndSavesThemForNextTime)
     {
         QFile script(downloader);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n[ \"$1\" = --version ] && { echo 2024.01.01; exit 0; }\nsleep 600 &\necho $! >> '" + QFile::encodeName(pidFile) + "'\necho $$ >> '"
-            + QFile::encodeName(pidFile) + "'\necho started\nwait\n");
+        script.write("#!/bin/sh\n[ \"$1\" = --version ] && { echo 2024.01.01; exit 0; }\nsleep 600 &\necho $! >> '"
+            + QFile::encodeName(pidFile) + "'\necho $$ >> '" + QFile::encodeName(pidFile) + "'\necho started\nwait\n");
         script.close();
         ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         ASSERT_TRUE(QDir().mkpath(supportDirectory()));
