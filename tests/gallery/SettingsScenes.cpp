@@ -8,6 +8,7 @@
 #include "SettingsStore.h"
 #include "desktop/AppearanceController.h"
 #include "model/AppModel.h"
+#include "model/DownloaderHealth.h"
 #include "model/FormatMenu.h"
 #include "settings/SettingsContent.h"
 #include "settings/SettingsWindow.h"
@@ -225,6 +226,54 @@ QWidget* settingsAgainstTheDesktop()
     return window;
 }
 
+// The Downloader section as it stands on a computer: Quillora's own yt-dlp, current, with the copy it replaced and its
+// own deno; or, on a first start without a connection, the system's old yt-dlp standing in.
+DownloaderStatus ownToolsStatus()
+{
+    DownloaderStatus status;
+    status.origin = DownloaderStatus::Origin::own;
+    status.ytDlpPath = QDir::homePath() + s("/.local/share/Quillora/bin/yt-dlp");
+    status.ytDlpVersion = QDate::currentDate().addDays(-10).toString(s("yyyy.MM.dd"));
+    status.previousVersion = QDate::currentDate().addDays(-45).toString(s("yyyy.MM.dd"));
+    status.lastCheck = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+    status.lastCheckText = QCoreApplication::translate("DownloaderStatus", "Up to date.");
+    status.jsRuntime = JsRuntime { JsRuntime::Kind::deno, QDir::homePath() + s("/.local/share/Quillora/bin/deno"),
+        s("2.5.6"), true };
+    status.ffmpegPath = s("/usr/bin/ffmpeg");
+    status.ffmpegVersion = s("5.1.6-0+deb12u1");
+    return status;
+}
+
+DownloaderStatus fallbackStatus()
+{
+    DownloaderStatus status;
+    status.origin = DownloaderStatus::Origin::system;
+    status.ownMissing = true;
+    status.ytDlpPath = s("/usr/bin/yt-dlp");
+    status.ytDlpVersion = s("2023.03.04");
+    status.lastCheck = QDateTime::currentDateTimeUtc().addSecs(-60);
+    status.lastCheckText = s("Couldn't reach api.github.com (Host api.github.com not found).");
+    status.lastCheckFailed = true;
+    status.ffmpegPath = s("/usr/bin/ffmpeg");
+    status.ffmpegVersion = s("5.1.6-0+deb12u1");
+    return status;
+}
+
+QWidget* settingsWithTools(const DownloaderStatus& status)
+{
+    demoModel().downloaderHealth().show(status);
+    return new SettingsWindow(demoModel(), noDesktop());
+}
+
+// Shown again once the window is up: its opening look-up would otherwise show this computer's tools.
+void scrollToDownloader(QWidget* widget)
+{
+    auto* window = static_cast<SettingsWindow*>(widget);
+    demoModel().downloaderHealth().show(window->property("fallback").toBool() ? fallbackStatus() : ownToolsStatus());
+    QWidget* group = window->content()->findChild<QWidget*>(s("groupTools"));
+    window->content()->scrollArea()->ensureWidgetVisible(group, 0, 0);
+}
+
 void scrollToEnd(QWidget* widget)
 {
     auto* window = static_cast<SettingsWindow*>(widget);
@@ -239,6 +288,14 @@ const bool registered = registerScenes({
     { s("settings-cookies-file"), settingsWithACookiesFile, {} },
     { s("settings-cookies-menu"), settingsWithBrowsers, openCookiesPopUp },
     { s("settings-cookies-file-refused"), cookiesFileRefusal, {} },
+    { s("settings-downloader"), [] { return settingsWithTools(ownToolsStatus()); }, scrollToDownloader },
+    { s("settings-downloader-fallback"),
+        [] {
+            QWidget* window = settingsWithTools(fallbackStatus());
+            window->setProperty("fallback", true);
+            return window;
+        },
+        scrollToDownloader },
 });
 
 } // namespace

@@ -87,6 +87,13 @@ void DownloaderHealth::usePrevious(const AppSettings& settings)
         settings);
 }
 
+void DownloaderHealth::show(DownloaderStatus status)
+{
+    ++m_generation;
+    m_status = std::move(status);
+    Q_EMIT changed();
+}
+
 void DownloaderHealth::runThen(std::function<void()> work, const AppSettings& settings)
 {
     const quint64 generation = ++m_generation;

@@ -48,6 +48,8 @@ public:
     void checkNow(const AppSettings& settings);
     // Puts the previous yt-dlp back, then refreshes.
     void usePrevious(const AppSettings& settings);
+    // Shows `status` as found, over any look-up still under way (for tools that show a prepared state).
+    void show(DownloaderStatus status);
 
 Q_SIGNALS:
     // The status, the busy state or the problem changed.
