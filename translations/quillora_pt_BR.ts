@@ -260,10 +260,6 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>O site está recusando pedidos porque chegaram pedidos demais deste computador. Aguarde alguns minutos e clique em Tentar novamente. O Quillora espera um minuto antes do próximo download deste site.</translation>
     </message>
     <message>
-        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is on Automatic in Settings › Download tools, or install deno, then press Retry.</source>
-        <translation>O YouTube agora precisa de um ambiente de execução JavaScript, e o yt-dlp não conseguiu usar nenhum. A cópia do yt-dlp do próprio Quillora já traz o deno: verifique se o yt-dlp está em Automático em Configurações › Ferramentas de download, ou instale o deno, e clique em Tentar novamente.</translation>
-    </message>
-    <message>
         <source>The site doesn&apos;t offer this video in the chosen format, nor in any other that Quillora could download.</source>
         <translation>O site não oferece este vídeo no formato escolhido nem em nenhum outro que o Quillora consiga baixar.</translation>
     </message>
@@ -293,6 +289,14 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site wants to be sure you&apos;re not a bot, and the cookies in “%1” didn&apos;t get you past it. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is set to Quillora&apos;s own in Settings › Downloader, or install deno, then press Retry.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -587,20 +591,8 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
         <translation>Manter o computador ativo durante os downloads</translation>
     </message>
     <message>
-        <source>Download tools</source>
-        <translation>Ferramentas de download</translation>
-    </message>
-    <message>
         <source>yt-dlp</source>
         <translation>yt-dlp</translation>
-    </message>
-    <message>
-        <source>Fetches the media. On Automatic, Quillora uses its built-in copy and keeps it up to date by checking GitHub for a new yt-dlp release once a day.</source>
-        <translation>Obtém a mídia. No modo Automático, o Quillora usa a própria cópia embutida e a mantém atualizada, verificando no GitHub uma vez por dia se há uma nova versão do yt-dlp.</translation>
-    </message>
-    <message>
-        <source>Choose yt-dlp</source>
-        <translation>Escolher yt-dlp</translation>
     </message>
     <message>
         <source>FFmpeg</source>
@@ -713,6 +705,151 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <message>
         <source>Quillora can&apos;t use this file for cookies.</source>
         <translation>O Quillora não pode usar este arquivo para cookies.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for a newer yt-dlp now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the Previous Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetches the media.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to regular users. For Quillora&apos;s own yt-dlp only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JavaScript runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s Own (Kept Current)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The One on This System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No yt-dlp was found. Choose Quillora&apos;s own to have it fetched, or install yt-dlp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) old</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) old</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) old</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>installed on this system (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillora is fetching its own copy; until it is ready, this one is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own copy isn&apos;t there yet, so this one is used. Press Check Now to fetch it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last checked %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, install deno.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Quillora&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back to yt-dlp %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: FFmpeg %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg was not found.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

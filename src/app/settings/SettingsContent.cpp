@@ -548,14 +548,15 @@ QString SettingsContent::ytDlpStatusText() const
     }
     QStringList parts;
     parts << status->ytDlpVersion.value_or(QCoreApplication::translate("SettingsContent", "version unknown"));
-    if (const std::optional<qint64> days = status->ageInDays(QDate::currentDate())) {
-        if (*days >= 365) {
-            parts << QCoreApplication::translate("SettingsContent", "%n year(s) old", nullptr, int(*days / 365));
-        } else if (*days >= 60) {
-            parts << QCoreApplication::translate("SettingsContent", "%n month(s) old", nullptr, int(*days / 30));
-        } else {
-            parts << QCoreApplication::translate("SettingsContent", "%n day(s) old", nullptr, int(*days));
-        }
+    const qint64 days = status->ageInDays(QDate::currentDate()).value_or(-1);
+    const int years = int(days / 365);
+    const int months = int(days / 30);
+    if (days >= 365) {
+        parts << QCoreApplication::translate("SettingsContent", "%n year(s) old", nullptr, years);
+    } else if (days >= 60) {
+        parts << QCoreApplication::translate("SettingsContent", "%n month(s) old", nullptr, months);
+    } else if (days >= 0) {
+        parts << QCoreApplication::translate("SettingsContent", "%n day(s) old", nullptr, int(days));
     }
     const QString where = abbreviatingHome(status->ytDlpPath, QDir::homePath());
     switch (status->origin) {
@@ -572,13 +573,14 @@ QString SettingsContent::ytDlpStatusText() const
         break;
     }
     QString text = parts.join(u" · "_s);
-    if (status->ownMissing) {
+    if (status->ownMissing && m_model.downloaderHealth().isBusy()) {
         text += u'\n'
-            + (m_model.downloaderHealth().isBusy()
-                    ? QCoreApplication::translate(
-                        "SettingsContent", "Quillora is fetching its own copy; until it is ready, this one is used.")
-                    : QCoreApplication::translate("SettingsContent",
-                        "Quillora's own copy isn't there yet, so this one is used. Press Check Now to fetch it."));
+            + QCoreApplication::translate(
+                "SettingsContent", "Quillora is fetching its own copy; until it is ready, this one is used.");
+    } else if (status->ownMissing) {
+        text += u'\n'
+            + QCoreApplication::translate("SettingsContent",
+                "Quillora's own copy isn't there yet, so this one is used. Press Check Now to fetch it.");
     }
     return text;
 }
