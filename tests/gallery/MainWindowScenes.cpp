@@ -20,6 +20,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QueuePane.h"
 #include "model/AppModel.h"
+#include "model/DownloaderHealth.h"
 #include "model/FormatMenu.h"
 
 #include <QApplication>
@@ -194,6 +195,21 @@ void showHistory(QWidget* root)
     settleTabs(root);
 }
 
+// A first start without a connection: the system's old yt-dlp stands in for Quillora's own, and the window says so.
+void showDownloaderNotice(QWidget* root)
+{
+    auto* window = static_cast<MainWindow*>(root);
+    DownloaderStatus status;
+    status.origin = DownloaderStatus::Origin::system;
+    status.ownMissing = true;
+    status.ytDlpPath = QStringLiteral("/usr/bin/yt-dlp");
+    status.ytDlpVersion = QStringLiteral("2023.03.04");
+    status.lastCheckFailed = true;
+    status.lastCheckText = QStringLiteral("Couldn't reach api.github.com (Host api.github.com not found).");
+    window->content()->model().downloaderHealth().show(status);
+    settleTabs(root);
+}
+
 // The keyboard on the first row of the queue, arrived at with Tab: its card and the row's buttons are on show.
 void focusFirstRow(QWidget* root)
 {
@@ -221,6 +237,11 @@ const bool registered = registerScenes({
             return mainWindow(true, { 860, 620 });
         },
         settleTabs },
+    { QStringLiteral("main-window-downloader-notice"),
+        [] {
+            return mainWindow(true, { 860, 620 });
+        },
+        showDownloaderNotice },
     { QStringLiteral("main-window-history"),
         [] {
             return mainWindow(true, { 860, 620 });

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/MainContent.h"
 
+#include "mainwindow/DownloaderNotice.h"
+#include "model/DownloaderHealth.h"
+
+#include <QPushButton>
+
 #include "LinkIntake.h"
 
 #include "mainwindow/CardListView.h"
@@ -101,6 +106,16 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
     root->addSpacing(20);
     root->addWidget(inset(buildCommandBar()));
     root->addSpacing(22);
+    m_downloaderNotice = new DownloaderNotice(m_model.downloaderHealth());
+    connect(m_downloaderNotice, &DownloaderNotice::settingsRequested, this, &MainContent::settingsRequested);
+    auto* noticeRow = inset(m_downloaderNotice);
+    // The row goes with the notice, so a hidden notice leaves no gap.
+    noticeRow->layout()->setContentsMargins(24, 0, 24, 16);
+    noticeRow->setVisible(!m_downloaderNotice->isHidden());
+    connect(&m_model.downloaderHealth(), &DownloaderHealth::changed, noticeRow,
+        [this, noticeRow] { noticeRow->setVisible(!m_downloaderNotice->isHidden()); });
+    connect(m_downloaderNotice->dismissButton(), &QPushButton::clicked, noticeRow, [noticeRow] { noticeRow->hide(); });
+    root->addWidget(noticeRow);
 
     m_tabs = new PillTabs({ tr("Queue"), tr("History") });
     m_tabs->setObjectName(u"tabs"_s);

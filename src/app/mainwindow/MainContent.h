@@ -18,6 +18,7 @@ namespace quillora {
 class AppModel;
 class BrandLogo;
 class ClipboardSuggestions;
+class DownloaderNotice;
 class FileActions;
 class ThemedLabel;
 class GradientButton;
@@ -76,6 +77,9 @@ public:
     [[nodiscard]] ThumbnailCache* thumbnails() const { return m_thumbnails; }
     [[nodiscard]] ClipboardSuggestions* clipboardSuggestions() const { return m_clipboardSuggestions; }
 
+    [[nodiscard]] DownloaderNotice* downloaderNotice() const { return m_downloaderNotice; }
+    [[nodiscard]] AppModel& model() const { return m_model; }
+
 Q_SIGNALS:
     // The header's settings button; the application shell opens the settings window.
     void settingsRequested();
@@ -103,6 +107,7 @@ private:
     PillTabs* m_tabs = nullptr;
     QStackedWidget* m_containerView = nullptr;
     ThemedLabel* m_statusLabel = nullptr;
+    DownloaderNotice* m_downloaderNotice = nullptr;
     ThemedLabel* m_activityLabel = nullptr;
     QWidget* m_statusDot = nullptr;
     QueuePane* m_queuePane = nullptr;
