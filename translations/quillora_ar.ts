@@ -147,22 +147,57 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف ملفات تعريف الارتباط «%1»، لذا حاول Quillora دونه.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderNotice</name>
+    <message>
+        <source>yt-dlp notice</source>
+        <translation>تنبيه yt-dlp</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>افتح الإعدادات</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, and this computer has none, so nothing can be downloaded yet. %1</source>
+        <translation>تعذّر على Quillora جلب نسخته الخاصة من yt-dlp، ولا توجد نسخة منه على هذا الحاسوب، لذا لا يمكن تنزيل أي شيء بعد. %1</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, so downloads use the one on this system (%1) until it can. %2</source>
+        <translation>تعذّر على Quillora جلب نسخته الخاصة من yt-dlp، لذا تستخدم التنزيلات النسخة الموجودة على هذا النظام (%1) إلى أن يتمكن من ذلك. %2</translation>
+    </message>
+    <message>
+        <source>Quillora is fetching its own yt-dlp. Until it is ready, downloads use the one on this system (%1).</source>
+        <translation>يجلب Quillora نسخته الخاصة من yt-dlp. وإلى أن تجهز، تستخدم التنزيلات النسخة الموجودة على هذا النظام (%1).</translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own yt-dlp (%1) couldn&apos;t be kept current and may no longer work with today&apos;s sites. %2</source>
+        <translation>تعذّر إبقاء نسخة Quillora الخاصة من yt-dlp ‏(%1) محدّثة، وقد لا تعمل بعد الآن مع مواقع اليوم. %2</translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use (%1) is more than 90 days old and may no longer work with today&apos;s sites. Choose Quillora&apos;s own, kept current, in Settings › Downloader.</source>
+        <translation>مضى على نسخة yt-dlp المستخدمة (%1) أكثر من 90 يومًا، وقد لا تعمل بعد الآن مع مواقع اليوم. اختر «نسخة Quillora الخاصة (تُحدَّث دائمًا)» في «الإعدادات › أداة التنزيل».</translation>
     </message>
 </context>
 <context>
     <name>DownloaderStatus</name>
     <message>
         <source>Up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار محدّث.</translation>
     </message>
     <message>
         <source>Updated from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُدِّث من %1 إلى %2.</translation>
     </message>
     <message>
         <source>Installed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ثُبِّت %1.</translation>
     </message>
 </context>
 <context>
@@ -289,15 +324,15 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يعرض هذا الموقع الفيديو إلا للزوار المسجّلين دخولهم، ولم تُتِح لك ملفات تعريف الارتباط في «%1» الدخول. سجّل الدخول إلى الموقع في متصفحك، وصدِّر ملفات تعريف الارتباط الخاصة به إلى ذلك الملف مرة أخرى، ثم اضغط «أعد المحاولة».</translation>
     </message>
     <message>
         <source>The site wants to be sure you&apos;re not a bot, and the cookies in “%1” didn&apos;t get you past it. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>يريد الموقع التأكد من أنك لست روبوتًا، ولم تكفِ ملفات تعريف الارتباط في «%1» لتجاوز ذلك. سجّل الدخول إلى الموقع في متصفحك، وصدِّر ملفات تعريف الارتباط الخاصة به إلى ذلك الملف مرة أخرى، ثم اضغط «أعد المحاولة».</translation>
     </message>
     <message>
         <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is set to Quillora&apos;s own in Settings › Downloader, or install deno, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج YouTube الآن إلى بيئة تشغيل JavaScript، ولم يتمكن yt-dlp من استخدام أيٍّ منها. نسخة yt-dlp الخاصة بـ Quillora تأتي ومعها deno: تحقّق من أن yt-dlp مضبوط على «نسخة Quillora الخاصة» في «الإعدادات › أداة التنزيل»، أو ثبّت deno، ثم اضغط «أعد المحاولة».</translation>
     </message>
 </context>
 <context>
@@ -716,160 +751,160 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق الآن</translation>
     </message>
     <message>
         <source>Check for a newer yt-dlp now</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق الآن من وجود إصدار أحدث من yt-dlp</translation>
     </message>
     <message>
         <source>Use the Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم الإصدار السابق</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة التنزيل</translation>
     </message>
     <message>
         <source>Fetches the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجلب الوسائط.</translation>
     </message>
     <message>
         <source>Release channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة الإصدارات</translation>
     </message>
     <message>
         <source>Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to regular users. For Quillora&apos;s own yt-dlp only.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحصل الإصدارات الليلية على إصلاحات المواقع في يوم إعدادها نفسه، ويوصي بها yt-dlp لمن يستخدمه بانتظام. لنسخة yt-dlp الخاصة بـ Quillora فقط.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُتحقَّق بعد.</translation>
     </message>
     <message>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>بيئة تشغيل JavaScript</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث…</translation>
     </message>
     <message>
         <source>Quillora&apos;s Own (Kept Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة Quillora الخاصة (تُحدَّث دائمًا)</translation>
     </message>
     <message>
         <source>The One on This System</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخة الموجودة على هذا النظام</translation>
     </message>
     <message>
         <source>Choose a File…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملفًا…</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>مستقر</translation>
     </message>
     <message>
         <source>Nightly</source>
-        <translation type="unfinished"></translation>
+        <translation>ليلي</translation>
     </message>
     <message>
         <source>No yt-dlp was found. Choose Quillora&apos;s own to have it fetched, or install yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على yt-dlp. اختر «نسخة Quillora الخاصة» لجلبها، أو ثبّت yt-dlp.</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار غير معروف</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>عمره %n سنة</numerusform>
+            <numerusform>عمره سنة واحدة</numerusform>
+            <numerusform>عمره سنتان</numerusform>
+            <numerusform>عمره %n سنوات</numerusform>
+            <numerusform>عمره %n سنةً</numerusform>
+            <numerusform>عمره %n سنة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>عمره %n شهر</numerusform>
+            <numerusform>عمره شهر واحد</numerusform>
+            <numerusform>عمره شهران</numerusform>
+            <numerusform>عمره %n أشهر</numerusform>
+            <numerusform>عمره %n شهرًا</numerusform>
+            <numerusform>عمره %n شهر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>عمره %n يوم</numerusform>
+            <numerusform>عمره يوم واحد</numerusform>
+            <numerusform>عمره يومان</numerusform>
+            <numerusform>عمره %n أيام</numerusform>
+            <numerusform>عمره %n يومًا</numerusform>
+            <numerusform>عمره %n يوم</numerusform>
         </translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة Quillora الخاصة</translation>
     </message>
     <message>
         <source>installed on this system (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>مثبّت على هذا النظام (%1)</translation>
     </message>
     <message>
         <source>your file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفك (%1)</translation>
     </message>
     <message>
         <source>Quillora is fetching its own copy; until it is ready, this one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجلب Quillora نسخته الخاصة من yt-dlp؛ وإلى أن تجهز تُستخدم هذه النسخة.</translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy isn&apos;t there yet, so this one is used. Press Check Now to fetch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة Quillora الخاصة من yt-dlp غير موجودة بعد، لذا تُستخدم هذه النسخة. اضغط «تحقّق الآن» لجلبها.</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق…</translation>
     </message>
     <message>
         <source>Last checked %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحقّق في %1: %2</translation>
     </message>
     <message>
         <source>None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, install deno.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على أيٍّ منها. تحتاج إليها بعض المواقع: يجلب Quillora أداة deno لنسخته الخاصة من yt-dlp؛ ومع نسخة أخرى من yt-dlp، ثبّت deno.</translation>
     </message>
     <message>
         <source>%1, Quillora&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، نسخة Quillora الخاصة</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Go back to yt-dlp %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>عُد إلى yt-dlp %1.</translation>
     </message>
     <message>
         <source>Now: FFmpeg %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالي: FFmpeg %1.</translation>
     </message>
     <message>
         <source>FFmpeg was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على FFmpeg.</translation>
     </message>
 </context>
 <context>
@@ -958,19 +993,19 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>Quillora fetches its tools only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يجلب Quillora أدواته إلا عبر https، لذا رفض %1.</translation>
     </message>
     <message>
         <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجاميع الاختبارية لهذا الإصدار من yt-dlp غير موقّعة بمفتاح إصدارات yt-dlp ‏(%1)، لذا لم يُثبَّت.</translation>
     </message>
     <message>
         <source>There is no previous yt-dlp to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد إصدار سابق من yt-dlp للعودة إليه.</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة إصدار yt-dlp السابق (%1).</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1043,7 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>quillora</name>
     <message>
         <source>Unexpected response from deno&apos;s release service (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير متوقعة من خدمة إصدارات deno ‏(%1).</translation>
     </message>
 </context>
 <context>
@@ -1205,43 +1240,43 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <name>quillora::DenoUpdater</name>
     <message>
         <source>The deno download isn&apos;t a zip archive (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف deno المنزّل ليس أرشيف zip ‏(%1).</translation>
     </message>
     <message>
         <source>The deno download is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف deno المنزّل تالف (%1).</translation>
     </message>
     <message>
         <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف deno المنزّل أكبر من المتوقع بعد فك ضغطه، لذا لم يُثبَّت.</translation>
     </message>
     <message>
         <source>The deno download doesn&apos;t hold the deno program.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي ملف deno المنزّل على برنامج deno.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished">تعذّر إنشاء المجلد %1.</translation>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished">تعذّرت الكتابة في %1 (%2).</translation>
+        <translation>تعذّرت الكتابة في %1 (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تطابق نسخة deno المنزّلة المجموع الاختباري المنشور لها.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished">تعذّر جعل %1 قابلًا للتنفيذ (%2).</translation>
+        <translation>تعذّر جعل %1 قابلًا للتنفيذ (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعمل نسخة deno المنزّلة كما ينبغي (أبلغت عن %1، والمتوقع %2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضع نسخة deno الجديدة في مكانها في %1 (%2).</translation>
     </message>
 </context>
 <context>

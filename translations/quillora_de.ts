@@ -147,22 +147,57 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
     <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cookie-Datei „%1“ konnte nicht gelesen werden, deshalb hat Quillora es ohne sie versucht.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderNotice</name>
+    <message>
+        <source>yt-dlp notice</source>
+        <translation>yt-dlp-Hinweis</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, and this computer has none, so nothing can be downloaded yet. %1</source>
+        <translation>Quillora konnte sein eigenes yt-dlp nicht laden, und auf diesem Computer ist keines vorhanden, daher kann noch nichts heruntergeladen werden. %1</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, so downloads use the one on this system (%1) until it can. %2</source>
+        <translation>Quillora konnte sein eigenes yt-dlp nicht laden, daher verwenden Downloads das auf diesem System (%1), bis es gelingt. %2</translation>
+    </message>
+    <message>
+        <source>Quillora is fetching its own yt-dlp. Until it is ready, downloads use the one on this system (%1).</source>
+        <translation>Quillora lädt gerade sein eigenes yt-dlp. Bis es bereit ist, verwenden Downloads das auf diesem System (%1).</translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own yt-dlp (%1) couldn&apos;t be kept current and may no longer work with today&apos;s sites. %2</source>
+        <translation>Quilloras eigenes yt-dlp (%1) konnte nicht aktuell gehalten werden und funktioniert mit heutigen Websites möglicherweise nicht mehr. %2</translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use (%1) is more than 90 days old and may no longer work with today&apos;s sites. Choose Quillora&apos;s own, kept current, in Settings › Downloader.</source>
+        <translation>Das verwendete yt-dlp (%1) ist älter als 90 Tage und funktioniert mit heutigen Websites möglicherweise nicht mehr. Wählen Sie unter Einstellungen › Downloader „Quilloras eigenes (stets aktuell)“.</translation>
     </message>
 </context>
 <context>
     <name>DownloaderStatus</name>
     <message>
         <source>Up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>Updated from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 auf %2 aktualisiert.</translation>
     </message>
     <message>
         <source>Installed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 installiert.</translation>
     </message>
 </context>
 <context>
@@ -289,15 +324,15 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Website zeigt das Video nur angemeldeten Besuchern, und die Cookies aus „%1“ haben Ihnen keinen Zugang verschafft. Melden Sie sich in Ihrem Browser bei der Website an, exportieren Sie ihre Cookies erneut in diese Datei und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>The site wants to be sure you&apos;re not a bot, and the cookies in “%1” didn&apos;t get you past it. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website möchte sichergehen, dass Sie kein Bot sind, und die Cookies aus „%1“ haben dafür nicht ausgereicht. Melden Sie sich in Ihrem Browser bei der Website an, exportieren Sie ihre Cookies erneut in diese Datei und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is set to Quillora&apos;s own in Settings › Downloader, or install deno, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube braucht jetzt eine JavaScript-Laufzeitumgebung, und yt-dlp konnte keine verwenden. Quillora bringt mit seinem eigenen yt-dlp deno mit: Prüfen Sie, ob yt-dlp unter Einstellungen › Downloader auf „Quilloras eigenes“ steht, oder installieren Sie deno, und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
 </context>
 <context>
@@ -708,148 +743,148 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>Check for a newer yt-dlp now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nach einem neueren yt-dlp suchen</translation>
     </message>
     <message>
         <source>Use the Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Version verwenden</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader</translation>
     </message>
     <message>
         <source>Fetches the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt die Medien.</translation>
     </message>
     <message>
         <source>Release channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionskanal</translation>
     </message>
     <message>
         <source>Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to regular users. For Quillora&apos;s own yt-dlp only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightly-Versionen erhalten Korrekturen für Websites noch am selben Tag; yt-dlp empfiehlt sie allen, die es regelmäßig nutzen. Nur für Quilloras eigenes yt-dlp.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht geprüft.</translation>
     </message>
     <message>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript-Laufzeitumgebung</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesucht …</translation>
     </message>
     <message>
         <source>Quillora&apos;s Own (Kept Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloras eigenes (stets aktuell)</translation>
     </message>
     <message>
         <source>The One on This System</source>
-        <translation type="unfinished"></translation>
+        <translation>Das auf diesem System</translation>
     </message>
     <message>
         <source>Choose a File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen …</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabil</translation>
     </message>
     <message>
         <source>Nightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightly</translation>
     </message>
     <message>
         <source>No yt-dlp was found. Choose Quillora&apos;s own to have it fetched, or install yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein yt-dlp gefunden. Wählen Sie „Quilloras eigenes“, damit es geladen wird, oder installieren Sie yt-dlp.</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Version unbekannt</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr alt</numerusform>
+            <numerusform>%n Jahre alt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat alt</numerusform>
+            <numerusform>%n Monate alt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag alt</numerusform>
+            <numerusform>%n Tage alt</numerusform>
         </translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloras eigenes</translation>
     </message>
     <message>
         <source>installed on this system (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>auf diesem System installiert (%1)</translation>
     </message>
     <message>
         <source>your file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Datei (%1)</translation>
     </message>
     <message>
         <source>Quillora is fetching its own copy; until it is ready, this one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora lädt gerade sein eigenes yt-dlp; bis es bereit ist, wird dieses hier verwendet.</translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy isn&apos;t there yet, so this one is used. Press Check Now to fetch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloras eigenes yt-dlp ist noch nicht da, deshalb wird dieses hier verwendet. Klicken Sie auf „Jetzt prüfen“, um es zu laden.</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft …</translation>
     </message>
     <message>
         <source>Last checked %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geprüft am %1: %2</translation>
     </message>
     <message>
         <source>None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, install deno.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gefunden. Manche Websites benötigen eine: Für sein eigenes yt-dlp lädt Quillora deno; für ein anderes yt-dlp installieren Sie deno.</translation>
     </message>
     <message>
         <source>%1, Quillora&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Quilloras eigenes</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Go back to yt-dlp %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu yt-dlp %1.</translation>
     </message>
     <message>
         <source>Now: FFmpeg %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit: FFmpeg %1.</translation>
     </message>
     <message>
         <source>FFmpeg was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -938,19 +973,19 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
     <message>
         <source>Quillora fetches its tools only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora lädt seine Werkzeuge nur über https und hat %1 abgelehnt.</translation>
     </message>
     <message>
         <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfsummen dieser yt-dlp-Version sind nicht mit dem Release-Schlüssel von yt-dlp signiert (%1), daher wurde sie nicht installiert.</translation>
     </message>
     <message>
         <source>There is no previous yt-dlp to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein vorheriges yt-dlp, zu dem zurückgekehrt werden kann.</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das vorherige yt-dlp konnte nicht wiederhergestellt werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1015,7 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     <name>quillora</name>
     <message>
         <source>Unexpected response from deno&apos;s release service (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Antwort vom Release-Dienst von deno (%1).</translation>
     </message>
 </context>
 <context>
@@ -1165,43 +1200,43 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     <name>quillora::DenoUpdater</name>
     <message>
         <source>The deno download isn&apos;t a zip archive (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der deno-Download ist kein ZIP-Archiv (%1).</translation>
     </message>
     <message>
         <source>The deno download is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der deno-Download ist beschädigt (%1).</translation>
     </message>
     <message>
         <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der deno-Download ist entpackt größer als erwartet und wurde daher nicht installiert.</translation>
     </message>
     <message>
         <source>The deno download doesn&apos;t hold the deno program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der deno-Download enthält das Programm deno nicht.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished">Der Ordner %1 konnte nicht erstellt werden.</translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished">%1 konnte nicht geschrieben werden (%2).</translation>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene deno stimmt nicht mit seiner veröffentlichten Prüfsumme überein.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished">%1 konnte nicht ausführbar gemacht werden (%2).</translation>
+        <translation>%1 konnte nicht ausführbar gemacht werden (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene deno ließ sich nicht korrekt ausführen (gemeldet %1, erwartet %2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue deno konnte nicht unter %1 abgelegt werden (%2).</translation>
     </message>
 </context>
 <context>

@@ -147,22 +147,57 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     </message>
     <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de cookies «%1», así que Quillora lo intentó sin él.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderNotice</name>
+    <message>
+        <source>yt-dlp notice</source>
+        <translation>Aviso de yt-dlp</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configuración</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, and this computer has none, so nothing can be downloaded yet. %1</source>
+        <translation>Quillora no pudo descargar su propio yt-dlp y este equipo no tiene ninguno, así que aún no se puede descargar nada. %1</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, so downloads use the one on this system (%1) until it can. %2</source>
+        <translation>Quillora no pudo descargar su propio yt-dlp, así que las descargas usan el de este sistema (%1) hasta que lo consiga. %2</translation>
+    </message>
+    <message>
+        <source>Quillora is fetching its own yt-dlp. Until it is ready, downloads use the one on this system (%1).</source>
+        <translation>Quillora está descargando su propio yt-dlp. Hasta que esté listo, las descargas usan el de este sistema (%1).</translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own yt-dlp (%1) couldn&apos;t be kept current and may no longer work with today&apos;s sites. %2</source>
+        <translation>El yt-dlp propio de Quillora (%1) no se pudo mantener al día y puede que ya no funcione con los sitios actuales. %2</translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use (%1) is more than 90 days old and may no longer work with today&apos;s sites. Choose Quillora&apos;s own, kept current, in Settings › Downloader.</source>
+        <translation>El yt-dlp en uso (%1) tiene más de 90 días y puede que ya no funcione con los sitios actuales. Elige «El de Quillora (siempre al día)» en Configuración › Motor de descarga.</translation>
     </message>
 </context>
 <context>
     <name>DownloaderStatus</name>
     <message>
         <source>Up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al día.</translation>
     </message>
     <message>
         <source>Updated from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado de %1 a %2.</translation>
     </message>
     <message>
         <source>Installed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se instaló %1.</translation>
     </message>
 </context>
 <context>
@@ -289,15 +324,15 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sitio solo muestra el vídeo a quien ha iniciado sesión, y las cookies de «%1» no te han dado acceso. Inicia sesión en el sitio con tu navegador, vuelve a exportar sus cookies a ese archivo y después pulsa Reintentar.</translation>
     </message>
     <message>
         <source>The site wants to be sure you&apos;re not a bot, and the cookies in “%1” didn&apos;t get you past it. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio quiere asegurarse de que no eres un bot, y las cookies de «%1» no han bastado para convencerlo. Inicia sesión en el sitio con tu navegador, vuelve a exportar sus cookies a ese archivo y después pulsa Reintentar.</translation>
     </message>
     <message>
         <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is set to Quillora&apos;s own in Settings › Downloader, or install deno, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube ahora necesita un entorno de ejecución de JavaScript, y yt-dlp no pudo usar ninguno. La copia propia de yt-dlp de Quillora trae deno consigo: comprueba que en Configuración › Motor de descarga yt-dlp esté en «El de Quillora», o instala deno, y después pulsa Reintentar.</translation>
     </message>
 </context>
 <context>
@@ -708,148 +743,148 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar ahora</translation>
     </message>
     <message>
         <source>Check for a newer yt-dlp now</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ahora una versión más reciente de yt-dlp</translation>
     </message>
     <message>
         <source>Use the Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la versión anterior</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor de descarga</translation>
     </message>
     <message>
         <source>Fetches the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtiene el contenido.</translation>
     </message>
     <message>
         <source>Release channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de versiones</translation>
     </message>
     <message>
         <source>Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to regular users. For Quillora&apos;s own yt-dlp only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las versiones Nightly reciben los arreglos para los sitios el mismo día en que se hacen; yt-dlp las recomienda a quienes lo usan con regularidad. Solo para el yt-dlp propio de Quillora.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha comprobado.</translation>
     </message>
     <message>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de ejecución de JavaScript</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <source>Quillora&apos;s Own (Kept Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>El de Quillora (siempre al día)</translation>
     </message>
     <message>
         <source>The One on This System</source>
-        <translation type="unfinished"></translation>
+        <translation>El de este sistema</translation>
     </message>
     <message>
         <source>Choose a File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un archivo…</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Estable</translation>
     </message>
     <message>
         <source>Nightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightly</translation>
     </message>
     <message>
         <source>No yt-dlp was found. Choose Quillora&apos;s own to have it fetched, or install yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró yt-dlp. Elige «El de Quillora» para que se descargue, o instala yt-dlp.</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>versión desconocida</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de hace %n año</numerusform>
+            <numerusform>de hace %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de hace %n mes</numerusform>
+            <numerusform>de hace %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de hace %n día</numerusform>
+            <numerusform>de hace %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy</source>
-        <translation type="unfinished"></translation>
+        <translation>el de Quillora</translation>
     </message>
     <message>
         <source>installed on this system (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>instalado en este sistema (%1)</translation>
     </message>
     <message>
         <source>your file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>tu archivo (%1)</translation>
     </message>
     <message>
         <source>Quillora is fetching its own copy; until it is ready, this one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora está descargando su propio yt-dlp; hasta que esté listo, se usa este.</translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy isn&apos;t there yet, so this one is used. Press Check Now to fetch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El yt-dlp propio de Quillora aún no está disponible, así que se usa este. Pulsa Comprobar ahora para descargarlo.</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>Last checked %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado por última vez el %1: %2</translation>
     </message>
     <message>
         <source>None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, install deno.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguno. Algunos sitios lo necesitan: Quillora descarga deno para su propio yt-dlp; con otro yt-dlp, instala deno.</translation>
     </message>
     <message>
         <source>%1, Quillora&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, el de Quillora</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Go back to yt-dlp %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a yt-dlp %1.</translation>
     </message>
     <message>
         <source>Now: FFmpeg %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: FFmpeg %1.</translation>
     </message>
     <message>
         <source>FFmpeg was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró FFmpeg.</translation>
     </message>
 </context>
 <context>
@@ -938,19 +973,19 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     </message>
     <message>
         <source>Quillora fetches its tools only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora solo descarga sus herramientas por https y rechazó %1.</translation>
     </message>
     <message>
         <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sumas de comprobación de esta versión de yt-dlp no están firmadas con la clave de publicación de yt-dlp (%1), así que no se ha instalado.</translation>
     </message>
     <message>
         <source>There is no previous yt-dlp to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún yt-dlp anterior al que volver.</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar el yt-dlp anterior (%1).</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1015,7 @@ Los enlaces indicados aquí se añaden a la cola de la ventana de Quillora; si Q
     <name>quillora</name>
     <message>
         <source>Unexpected response from deno&apos;s release service (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta inesperada del servicio de versiones de deno (%1).</translation>
     </message>
 </context>
 <context>
@@ -1165,43 +1200,43 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
     <name>quillora::DenoUpdater</name>
     <message>
         <source>The deno download isn&apos;t a zip archive (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de deno no es un archivo zip (%1).</translation>
     </message>
     <message>
         <source>The deno download is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de deno está dañada (%1).</translation>
     </message>
     <message>
         <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de deno ocupa más de lo esperado al descomprimirla, así que no se ha instalado.</translation>
     </message>
     <message>
         <source>The deno download doesn&apos;t hold the deno program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de deno no contiene el programa deno.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished">No se pudo crear la carpeta %1.</translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished">No se pudo escribir %1 (%2).</translation>
+        <translation>No se pudo escribir %1 (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>El deno descargado no coincide con su suma de comprobación publicada.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished">No se pudo hacer ejecutable %1 (%2).</translation>
+        <translation>No se pudo hacer ejecutable %1 (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El deno descargado no se ejecutó correctamente (indicó %1 en lugar de %2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo colocar el nuevo deno en %1 (%2).</translation>
     </message>
 </context>
 <context>

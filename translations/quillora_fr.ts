@@ -147,22 +147,57 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de cookies «&#xa0;%1&#xa0;»&#x202f;; Quillora a donc essayé sans lui.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderNotice</name>
+    <message>
+        <source>yt-dlp notice</source>
+        <translation>Avis concernant yt-dlp</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, and this computer has none, so nothing can be downloaded yet. %1</source>
+        <translation>Quillora n’a pas pu télécharger son propre yt-dlp, et cet ordinateur n’en a aucun&#xa0;: rien ne peut donc encore être téléchargé. %1</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, so downloads use the one on this system (%1) until it can. %2</source>
+        <translation>Quillora n’a pas pu télécharger son propre yt-dlp&#xa0;: en attendant, les téléchargements utilisent celui de ce système (%1). %2</translation>
+    </message>
+    <message>
+        <source>Quillora is fetching its own yt-dlp. Until it is ready, downloads use the one on this system (%1).</source>
+        <translation>Quillora télécharge son propre yt-dlp. En attendant qu’il soit prêt, les téléchargements utilisent celui de ce système (%1).</translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own yt-dlp (%1) couldn&apos;t be kept current and may no longer work with today&apos;s sites. %2</source>
+        <translation>Le yt-dlp propre à Quillora (%1) n’a pas pu être tenu à jour et risque de ne plus fonctionner avec les sites actuels. %2</translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use (%1) is more than 90 days old and may no longer work with today&apos;s sites. Choose Quillora&apos;s own, kept current, in Settings › Downloader.</source>
+        <translation>Le yt-dlp utilisé (%1) a plus de 90&#xa0;jours et risque de ne plus fonctionner avec les sites actuels. Choisissez «&#xa0;Celui de Quillora (tenu à jour)&#xa0;» dans Paramètres › Moteur de téléchargement.</translation>
     </message>
 </context>
 <context>
     <name>DownloaderStatus</name>
     <message>
         <source>Up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour.</translation>
     </message>
     <message>
         <source>Updated from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour de %1 vers %2.</translation>
     </message>
     <message>
         <source>Installed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 installé.</translation>
     </message>
 </context>
 <context>
@@ -289,15 +324,15 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce site ne montre la vidéo qu’aux visiteurs connectés, et les cookies de «&#xa0;%1&#xa0;» ne vous ont pas permis d’y accéder. Connectez-vous au site dans votre navigateur, exportez à nouveau ses cookies dans ce fichier, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>The site wants to be sure you&apos;re not a bot, and the cookies in “%1” didn&apos;t get you past it. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site veut s’assurer que vous n’êtes pas un robot, et les cookies de «&#xa0;%1&#xa0;» n’ont pas suffi à l’en convaincre. Connectez-vous au site dans votre navigateur, exportez à nouveau ses cookies dans ce fichier, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is set to Quillora&apos;s own in Settings › Downloader, or install deno, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube a désormais besoin d’un environnement d’exécution JavaScript, et yt-dlp n’a pu en utiliser aucun. La copie de yt-dlp propre à Quillora apporte deno avec elle&#xa0;: vérifiez que yt-dlp est réglé sur «&#xa0;Celui de Quillora&#xa0;» dans Paramètres › Moteur de téléchargement, ou installez deno, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -708,148 +743,148 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant</translation>
     </message>
     <message>
         <source>Check for a newer yt-dlp now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher maintenant une version plus récente de yt-dlp</translation>
     </message>
     <message>
         <source>Use the Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la version précédente</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de téléchargement</translation>
     </message>
     <message>
         <source>Fetches the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupère les médias.</translation>
     </message>
     <message>
         <source>Release channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de publication</translation>
     </message>
     <message>
         <source>Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to regular users. For Quillora&apos;s own yt-dlp only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions Nightly reçoivent les correctifs pour les sites le jour même où ils sont faits&#x202f;; yt-dlp les recommande aux utilisateurs réguliers. Uniquement pour le yt-dlp propre à Quillora.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore vérifié.</translation>
     </message>
     <message>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement d’exécution JavaScript</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche…</translation>
     </message>
     <message>
         <source>Quillora&apos;s Own (Kept Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celui de Quillora (tenu à jour)</translation>
     </message>
     <message>
         <source>The One on This System</source>
-        <translation type="unfinished"></translation>
+        <translation>Celui de ce système</translation>
     </message>
     <message>
         <source>Choose a File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier…</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stable</translation>
     </message>
     <message>
         <source>Nightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightly</translation>
     </message>
     <message>
         <source>No yt-dlp was found. Choose Quillora&apos;s own to have it fetched, or install yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun yt-dlp n’a été trouvé. Choisissez «&#xa0;Celui de Quillora&#xa0;» pour qu’il soit téléchargé, ou installez yt-dlp.</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>version inconnue</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vieille de %n an</numerusform>
+            <numerusform>vieille de %n ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vieille de %n mois</numerusform>
+            <numerusform>vieille de %n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vieille de %n jour</numerusform>
+            <numerusform>vieille de %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy</source>
-        <translation type="unfinished"></translation>
+        <translation>celui de Quillora</translation>
     </message>
     <message>
         <source>installed on this system (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>installé sur ce système (%1)</translation>
     </message>
     <message>
         <source>your file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>votre fichier (%1)</translation>
     </message>
     <message>
         <source>Quillora is fetching its own copy; until it is ready, this one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora télécharge son propre yt-dlp&#x202f;; en attendant qu’il soit prêt, celui-ci est utilisé.</translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy isn&apos;t there yet, so this one is used. Press Check Now to fetch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le yt-dlp propre à Quillora n’est pas encore là, celui-ci est donc utilisé. Cliquez sur «&#xa0;Vérifier maintenant&#xa0;» pour le télécharger.</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Last checked %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification le %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, install deno.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trouvé. Certains sites en ont besoin&#xa0;: Quillora télécharge deno pour son propre yt-dlp&#x202f;; avec un autre yt-dlp, installez deno.</translation>
     </message>
     <message>
         <source>%1, Quillora&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, celui de Quillora</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Go back to yt-dlp %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à yt-dlp %1.</translation>
     </message>
     <message>
         <source>Now: FFmpeg %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement&#xa0;: FFmpeg %1.</translation>
     </message>
     <message>
         <source>FFmpeg was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -938,19 +973,19 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message>
         <source>Quillora fetches its tools only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora ne récupère ses outils qu’en https et a refusé %1.</translation>
     </message>
     <message>
         <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sommes de contrôle de cette version de yt-dlp ne sont pas signées avec la clé de publication de yt-dlp (%1)&#xa0;: elle n’a donc pas été installée.</translation>
     </message>
     <message>
         <source>There is no previous yt-dlp to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de yt-dlp précédent auquel revenir.</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remettre en place le yt-dlp précédent (%1).</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1015,7 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <name>quillora</name>
     <message>
         <source>Unexpected response from deno&apos;s release service (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse inattendue du service de publication de deno (%1).</translation>
     </message>
 </context>
 <context>
@@ -1165,43 +1200,43 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <name>quillora::DenoUpdater</name>
     <message>
         <source>The deno download isn&apos;t a zip archive (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de deno n’est pas une archive zip (%1).</translation>
     </message>
     <message>
         <source>The deno download is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de deno est endommagé (%1).</translation>
     </message>
     <message>
         <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois décompressé, le téléchargement de deno est plus volumineux que prévu&#xa0;: il n’a donc pas été installé.</translation>
     </message>
     <message>
         <source>The deno download doesn&apos;t hold the deno program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de deno ne contient pas le programme deno.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished">Impossible de créer le dossier %1.</translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished">Impossible d’écrire %1 (%2).</translation>
+        <translation>Impossible d’écrire %1 (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le deno téléchargé ne correspond pas à sa somme de contrôle publiée.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished">Impossible de rendre %1 exécutable (%2).</translation>
+        <translation>Impossible de rendre %1 exécutable (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le deno téléchargé ne s’est pas exécuté correctement (version signalée&#xa0;: %1, attendue&#xa0;: %2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’installer le nouveau deno dans %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -147,22 +147,57 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     </message>
     <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di cookie «%1», perciò Quillora ha provato senza.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderNotice</name>
+    <message>
+        <source>yt-dlp notice</source>
+        <translation>Avviso su yt-dlp</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Apri le impostazioni</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, and this computer has none, so nothing can be downloaded yet. %1</source>
+        <translation>Quillora non è riuscito a scaricare la propria copia di yt-dlp e su questo computer non ce n&apos;è nessuna, quindi per ora non si può scaricare nulla. %1</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, so downloads use the one on this system (%1) until it can. %2</source>
+        <translation>Quillora non è riuscito a scaricare la propria copia di yt-dlp, quindi finché non ci riuscirà i download usano quella di questo sistema (%1). %2</translation>
+    </message>
+    <message>
+        <source>Quillora is fetching its own yt-dlp. Until it is ready, downloads use the one on this system (%1).</source>
+        <translation>Quillora sta scaricando la propria copia di yt-dlp. Finché non è pronta, i download usano quella di questo sistema (%1).</translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own yt-dlp (%1) couldn&apos;t be kept current and may no longer work with today&apos;s sites. %2</source>
+        <translation>Non è stato possibile mantenere aggiornata la copia di yt-dlp di Quillora (%1), che potrebbe non funzionare più con i siti di oggi. %2</translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use (%1) is more than 90 days old and may no longer work with today&apos;s sites. Choose Quillora&apos;s own, kept current, in Settings › Downloader.</source>
+        <translation>Lo yt-dlp in uso (%1) ha più di 90 giorni e potrebbe non funzionare più con i siti di oggi. Scegli «Quello di Quillora (sempre aggiornato)» in Impostazioni › Motore di download.</translation>
     </message>
 </context>
 <context>
     <name>DownloaderStatus</name>
     <message>
         <source>Up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Già aggiornato.</translation>
     </message>
     <message>
         <source>Updated from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato da %1 a %2.</translation>
     </message>
     <message>
         <source>Installed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installato %1.</translation>
     </message>
 </context>
 <context>
@@ -289,15 +324,15 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo sito mostra il video solo a chi ha effettuato l&apos;accesso, e i cookie in «%1» non ti hanno fatto entrare. Accedi al sito nel tuo browser, esporta di nuovo i suoi cookie in quel file, poi premi Riprova.</translation>
     </message>
     <message>
         <source>The site wants to be sure you&apos;re not a bot, and the cookies in “%1” didn&apos;t get you past it. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito vuole assicurarsi che tu non sia un bot, e i cookie in «%1» non sono bastati a convincerlo. Accedi al sito nel tuo browser, esporta di nuovo i suoi cookie in quel file, poi premi Riprova.</translation>
     </message>
     <message>
         <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is set to Quillora&apos;s own in Settings › Downloader, or install deno, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube ora richiede un ambiente di esecuzione JavaScript e yt-dlp non ha potuto usarne nessuno. La copia di yt-dlp di Quillora include deno: controlla che in Impostazioni › Motore di download yt-dlp sia impostato su «Quello di Quillora», oppure installa deno, poi premi Riprova.</translation>
     </message>
 </context>
 <context>
@@ -708,148 +743,148 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ora</translation>
     </message>
     <message>
         <source>Check for a newer yt-dlp now</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ora una versione più recente di yt-dlp</translation>
     </message>
     <message>
         <source>Use the Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la versione precedente</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore di download</translation>
     </message>
     <message>
         <source>Fetches the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupera i contenuti multimediali.</translation>
     </message>
     <message>
         <source>Release channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di rilascio</translation>
     </message>
     <message>
         <source>Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to regular users. For Quillora&apos;s own yt-dlp only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versioni Nightly ricevono le correzioni per i siti il giorno stesso in cui vengono fatte; yt-dlp le consiglia a chi lo usa abitualmente. Solo per la copia di yt-dlp di Quillora.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora controllato.</translation>
     </message>
     <message>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente di esecuzione JavaScript</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca…</translation>
     </message>
     <message>
         <source>Quillora&apos;s Own (Kept Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quello di Quillora (sempre aggiornato)</translation>
     </message>
     <message>
         <source>The One on This System</source>
-        <translation type="unfinished"></translation>
+        <translation>Quello di questo sistema</translation>
     </message>
     <message>
         <source>Choose a File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file…</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabile</translation>
     </message>
     <message>
         <source>Nightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightly</translation>
     </message>
     <message>
         <source>No yt-dlp was found. Choose Quillora&apos;s own to have it fetched, or install yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun yt-dlp trovato. Scegli «Quello di Quillora» per scaricarlo, oppure installa yt-dlp.</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>versione sconosciuta</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>di %n anno fa</numerusform>
+            <numerusform>di %n anni fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>di %n mese fa</numerusform>
+            <numerusform>di %n mesi fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>di %n giorno fa</numerusform>
+            <numerusform>di %n giorni fa</numerusform>
         </translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy</source>
-        <translation type="unfinished"></translation>
+        <translation>quello di Quillora</translation>
     </message>
     <message>
         <source>installed on this system (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>installato su questo sistema (%1)</translation>
     </message>
     <message>
         <source>your file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo file (%1)</translation>
     </message>
     <message>
         <source>Quillora is fetching its own copy; until it is ready, this one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora sta scaricando la propria copia; finché non è pronta, viene usata questa.</translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy isn&apos;t there yet, so this one is used. Press Check Now to fetch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia di Quillora non c&apos;è ancora, perciò viene usata questa. Premi Controlla ora per scaricarla.</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo…</translation>
     </message>
     <message>
         <source>Last checked %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo il %1: %2</translation>
     </message>
     <message>
         <source>None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, install deno.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno trovato. Alcuni siti ne richiedono uno: Quillora scarica deno per la propria copia di yt-dlp; con un altro yt-dlp, installa deno.</translation>
     </message>
     <message>
         <source>%1, Quillora&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, quello di Quillora</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Go back to yt-dlp %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a yt-dlp %1.</translation>
     </message>
     <message>
         <source>Now: FFmpeg %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora: FFmpeg %1.</translation>
     </message>
     <message>
         <source>FFmpeg was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg non trovato.</translation>
     </message>
 </context>
 <context>
@@ -938,19 +973,19 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     </message>
     <message>
         <source>Quillora fetches its tools only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora scarica i propri strumenti solo tramite https e ha rifiutato %1.</translation>
     </message>
     <message>
         <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I checksum di questa versione di yt-dlp non sono firmati con la chiave di rilascio di yt-dlp (%1), quindi non è stata installata.</translation>
     </message>
     <message>
         <source>There is no previous yt-dlp to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è una versione precedente di yt-dlp a cui tornare.</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare la versione precedente di yt-dlp (%1).</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1015,7 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     <name>quillora</name>
     <message>
         <source>Unexpected response from deno&apos;s release service (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta inattesa dal servizio di rilascio di deno (%1).</translation>
     </message>
 </context>
 <context>
@@ -1165,43 +1200,43 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
     <name>quillora::DenoUpdater</name>
     <message>
         <source>The deno download isn&apos;t a zip archive (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download di deno non è un archivio zip (%1).</translation>
     </message>
     <message>
         <source>The deno download is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download di deno è danneggiato (%1).</translation>
     </message>
     <message>
         <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download di deno, una volta estratto, è più grande del previsto, quindi non è stato installato.</translation>
     </message>
     <message>
         <source>The deno download doesn&apos;t hold the deno program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download di deno non contiene il programma deno.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished">Impossibile creare la cartella %1.</translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished">Impossibile scrivere %1 (%2).</translation>
+        <translation>Impossibile scrivere %1 (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia di deno scaricata non corrisponde al checksum pubblicato.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished">Impossibile rendere eseguibile %1 (%2).</translation>
+        <translation>Impossibile rendere eseguibile %1 (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia di deno scaricata non è stata eseguita correttamente (ha indicato %1 invece di %2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile collocare la nuova copia di deno in %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -147,22 +147,57 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookieファイル「%1」を読み込めなかったため、QuilloraはCookieを使わずに試しました。</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderNotice</name>
+    <message>
+        <source>yt-dlp notice</source>
+        <translation>yt-dlpのお知らせ</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, and this computer has none, so nothing can be downloaded yet. %1</source>
+        <translation>Quillora独自のyt-dlpを取得できませんでした。このコンピューターにもyt-dlpがないため、まだ何もダウンロードできません。%1</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, so downloads use the one on this system (%1) until it can. %2</source>
+        <translation>Quillora独自のyt-dlpを取得できなかったため、取得できるまではこのシステムのyt-dlp（%1）でダウンロードします。%2</translation>
+    </message>
+    <message>
+        <source>Quillora is fetching its own yt-dlp. Until it is ready, downloads use the one on this system (%1).</source>
+        <translation>Quillora独自のyt-dlpを取得しています。準備ができるまでは、このシステムのyt-dlp（%1）でダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own yt-dlp (%1) couldn&apos;t be kept current and may no longer work with today&apos;s sites. %2</source>
+        <translation>Quillora独自のyt-dlp（%1）を最新の状態に保てませんでした。現在のサイトでは動作しない可能性があります。%2</translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use (%1) is more than 90 days old and may no longer work with today&apos;s sites. Choose Quillora&apos;s own, kept current, in Settings › Downloader.</source>
+        <translation>使用中のyt-dlp（%1）はリリースから90日を超えており、現在のサイトでは動作しない可能性があります。「設定」›「ダウンローダー」で「Quillora独自のもの（常に最新）」を選んでください。</translation>
     </message>
 </context>
 <context>
     <name>DownloaderStatus</name>
     <message>
         <source>Up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>最新です。</translation>
     </message>
     <message>
         <source>Updated from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から%2に更新しました。</translation>
     </message>
     <message>
         <source>Installed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1をインストールしました。</translation>
     </message>
 </context>
 <context>
@@ -289,15 +324,15 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサイトでは、ログインしている人にしか動画が表示されません。「%1」のCookieではログインできませんでした。ブラウザーでサイトにログインし、Cookieをそのファイルに書き出し直してから「再試行」を押してください。</translation>
     </message>
     <message>
         <source>The site wants to be sure you&apos;re not a bot, and the cookies in “%1” didn&apos;t get you past it. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイトがボットでないことを確認しようとしていますが、「%1」のCookieでは確認を通過できませんでした。ブラウザーでサイトにログインし、Cookieをそのファイルに書き出し直してから「再試行」を押してください。</translation>
     </message>
     <message>
         <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is set to Quillora&apos;s own in Settings › Downloader, or install deno, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTubeではJavaScriptランタイムが必要になりましたが、yt-dlpはランタイムを使えませんでした。Quillora独自のyt-dlpにはdenoが付属しています。「設定」›「ダウンローダー」でyt-dlpが「Quillora独自のもの」になっているか確認するか、denoをインストールしてから「再試行」を押してください。</translation>
     </message>
 </context>
 <context>
@@ -706,145 +741,145 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ確認</translation>
     </message>
     <message>
         <source>Check for a newer yt-dlp now</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいyt-dlpがあるか今すぐ確認</translation>
     </message>
     <message>
         <source>Use the Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンを使用</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンローダー</translation>
     </message>
     <message>
         <source>Fetches the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアを取得します。</translation>
     </message>
     <message>
         <source>Release channel</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースチャンネル</translation>
     </message>
     <message>
         <source>Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to regular users. For Quillora&apos;s own yt-dlp only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightlyビルドには、サイトへの対応の修正がその日のうちに入ります。yt-dlpは普段から使う人にNightlyを勧めています。Quillora独自のyt-dlpのみが対象です。</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ確認していません。</translation>
     </message>
     <message>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScriptランタイム</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>検索中…</translation>
     </message>
     <message>
         <source>Quillora&apos;s Own (Kept Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora独自のもの（常に最新）</translation>
     </message>
     <message>
         <source>The One on This System</source>
-        <translation type="unfinished"></translation>
+        <translation>このシステムのもの</translation>
     </message>
     <message>
         <source>Choose a File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択…</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>安定版</translation>
     </message>
     <message>
         <source>Nightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightly</translation>
     </message>
     <message>
         <source>No yt-dlp was found. Choose Quillora&apos;s own to have it fetched, or install yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlpが見つかりませんでした。「Quillora独自のもの」を選んで取得するか、yt-dlpをインストールしてください。</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン不明</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n年前のリリース</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nか月前のリリース</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n日前のリリース</numerusform>
         </translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora独自のもの</translation>
     </message>
     <message>
         <source>installed on this system (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>このシステムにインストール済み（%1）</translation>
     </message>
     <message>
         <source>your file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだファイル（%1）</translation>
     </message>
     <message>
         <source>Quillora is fetching its own copy; until it is ready, this one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraが独自のyt-dlpを取得しています。準備ができるまでは、こちらを使います。</translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy isn&apos;t there yet, so this one is used. Press Check Now to fetch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillora独自のyt-dlpがまだないため、こちらを使っています。取得するには「今すぐ確認」を押してください。</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>確認中…</translation>
     </message>
     <message>
         <source>Last checked %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の確認（%1）：%2</translation>
     </message>
     <message>
         <source>None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, install deno.</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりませんでした。一部のサイトでは必要です。QuilloraはQuillora独自のyt-dlp用にdenoを取得します。ほかのyt-dlpを使う場合は、denoをインストールしてください。</translation>
     </message>
     <message>
         <source>%1, Quillora&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（Quillora独自のもの）</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>Go back to yt-dlp %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp %1に戻します。</translation>
     </message>
     <message>
         <source>Now: FFmpeg %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在：FFmpeg %1。</translation>
     </message>
     <message>
         <source>FFmpeg was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpegが見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -933,19 +968,19 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message>
         <source>Quillora fetches its tools only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilloraはツールをhttpsでのみ取得するため、%1を拒否しました。</translation>
     </message>
     <message>
         <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>このyt-dlpリリースのチェックサムはyt-dlpのリリース鍵で署名されていないため（%1）、インストールしませんでした。</translation>
     </message>
     <message>
         <source>There is no previous yt-dlp to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>戻せる以前のyt-dlpがありません。</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のyt-dlpに戻せませんでした（%1）。</translation>
     </message>
 </context>
 <context>
@@ -973,7 +1008,7 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>quillora</name>
     <message>
         <source>Unexpected response from deno&apos;s release service (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>denoのリリースサービスから予期しない応答がありました（%1）。</translation>
     </message>
 </context>
 <context>
@@ -1155,43 +1190,43 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
     <name>quillora::DenoUpdater</name>
     <message>
         <source>The deno download isn&apos;t a zip archive (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたdenoがzipアーカイブではありません（%1）。</translation>
     </message>
     <message>
         <source>The deno download is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたdenoが破損しています（%1）。</translation>
     </message>
     <message>
         <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたdenoは展開すると想定より大きくなるため、インストールしませんでした。</translation>
     </message>
     <message>
         <source>The deno download doesn&apos;t hold the deno program.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたデータにdenoプログラムが含まれていません。</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished">フォルダー%1を作成できませんでした。</translation>
+        <translation>フォルダー%1を作成できませんでした。</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished">%1に書き込めませんでした（%2）。</translation>
+        <translation>%1に書き込めませんでした（%2）。</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたdenoが、公開されているチェックサムと一致しませんでした。</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished">%1を実行可能にできませんでした（%2）。</translation>
+        <translation>%1を実行可能にできませんでした（%2）。</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたdenoが正しく動作しませんでした（報告されたバージョン：%1、想定：%2）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいdenoを%1に配置できませんでした（%2）。</translation>
     </message>
 </context>
 <context>

@@ -147,22 +147,57 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
     <message>
         <source>Couldn&apos;t read the cookies file “%1”, so Quillora tried without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de cookies “%1”, então o Quillora tentou sem ele.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderNotice</name>
+    <message>
+        <source>yt-dlp notice</source>
+        <translation>Aviso do yt-dlp</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, and this computer has none, so nothing can be downloaded yet. %1</source>
+        <translation>O Quillora não conseguiu baixar o próprio yt-dlp, e este computador não tem nenhum, então ainda não é possível baixar nada. %1</translation>
+    </message>
+    <message>
+        <source>Quillora couldn&apos;t fetch its own yt-dlp, so downloads use the one on this system (%1) until it can. %2</source>
+        <translation>O Quillora não conseguiu baixar o próprio yt-dlp, então os downloads usam o deste sistema (%1) até que consiga. %2</translation>
+    </message>
+    <message>
+        <source>Quillora is fetching its own yt-dlp. Until it is ready, downloads use the one on this system (%1).</source>
+        <translation>O Quillora está baixando o próprio yt-dlp. Até que ele esteja pronto, os downloads usam o deste sistema (%1).</translation>
+    </message>
+    <message>
+        <source>Quillora&apos;s own yt-dlp (%1) couldn&apos;t be kept current and may no longer work with today&apos;s sites. %2</source>
+        <translation>O yt-dlp do próprio Quillora (%1) não pôde ser mantido atualizado e pode não funcionar mais com os sites atuais. %2</translation>
+    </message>
+    <message>
+        <source>The yt-dlp in use (%1) is more than 90 days old and may no longer work with today&apos;s sites. Choose Quillora&apos;s own, kept current, in Settings › Downloader.</source>
+        <translation>O yt-dlp em uso (%1) tem mais de 90 dias e pode não funcionar mais com os sites atuais. Escolha “O do Quillora (sempre atualizado)” em Configurações › Mecanismo de download.</translation>
     </message>
 </context>
 <context>
     <name>DownloaderStatus</name>
     <message>
         <source>Up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está na versão mais recente.</translation>
     </message>
     <message>
         <source>Updated from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado de %1 para %2.</translation>
     </message>
     <message>
         <source>Installed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instalado.</translation>
     </message>
 </context>
 <context>
@@ -289,15 +324,15 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
     <message>
         <source>This site only shows the video to a signed-in visitor, and the cookies in “%1” didn&apos;t get you in. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este site só mostra o vídeo para quem fez login, e os cookies em “%1” não deram acesso. Faça login no site pelo seu navegador, exporte os cookies dele novamente para esse arquivo e clique em Tentar novamente.</translation>
     </message>
     <message>
         <source>The site wants to be sure you&apos;re not a bot, and the cookies in “%1” didn&apos;t get you past it. Sign in to the site in your browser, export its cookies to that file again, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>O site quer ter certeza de que você não é um robô, e os cookies em “%1” não foram suficientes. Faça login no site pelo seu navegador, exporte os cookies dele novamente para esse arquivo e clique em Tentar novamente.</translation>
     </message>
     <message>
         <source>YouTube now needs a JavaScript runtime, and yt-dlp couldn&apos;t use one. Quillora&apos;s own copy of yt-dlp brings deno along: check that yt-dlp is set to Quillora&apos;s own in Settings › Downloader, or install deno, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>O YouTube agora precisa de um ambiente de execução JavaScript, e o yt-dlp não conseguiu usar nenhum. A cópia do yt-dlp do próprio Quillora já traz o deno: verifique se o yt-dlp está em “O do Quillora” em Configurações › Mecanismo de download, ou instale o deno, e clique em Tentar novamente.</translation>
     </message>
 </context>
 <context>
@@ -708,148 +743,148 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar agora</translation>
     </message>
     <message>
         <source>Check for a newer yt-dlp now</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar agora um yt-dlp mais recente</translation>
     </message>
     <message>
         <source>Use the Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a versão anterior</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismo de download</translation>
     </message>
     <message>
         <source>Fetches the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtém a mídia.</translation>
     </message>
     <message>
         <source>Release channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de versões</translation>
     </message>
     <message>
         <source>Nightly builds get fixes for sites the day they are made; yt-dlp recommends them to regular users. For Quillora&apos;s own yt-dlp only.</source>
-        <translation type="unfinished"></translation>
+        <translation>As versões Nightly recebem correções para os sites no mesmo dia em que são feitas; o yt-dlp as recomenda para quem o usa com frequência. Somente para o yt-dlp do próprio Quillora.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não verificado.</translation>
     </message>
     <message>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente de execução JavaScript</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando…</translation>
     </message>
     <message>
         <source>Quillora&apos;s Own (Kept Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>O do Quillora (sempre atualizado)</translation>
     </message>
     <message>
         <source>The One on This System</source>
-        <translation type="unfinished"></translation>
+        <translation>O deste sistema</translation>
     </message>
     <message>
         <source>Choose a File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo…</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Estável</translation>
     </message>
     <message>
         <source>Nightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightly</translation>
     </message>
     <message>
         <source>No yt-dlp was found. Choose Quillora&apos;s own to have it fetched, or install yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum yt-dlp foi encontrado. Escolha “O do Quillora” para que ele seja baixado, ou instale o yt-dlp.</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>versão desconhecida</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de %n ano atrás</numerusform>
+            <numerusform>de %n anos atrás</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de %n mês atrás</numerusform>
+            <numerusform>de %n meses atrás</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) old</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de %n dia atrás</numerusform>
+            <numerusform>de %n dias atrás</numerusform>
         </translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy</source>
-        <translation type="unfinished"></translation>
+        <translation>o do Quillora</translation>
     </message>
     <message>
         <source>installed on this system (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>instalado neste sistema (%1)</translation>
     </message>
     <message>
         <source>your file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>seu arquivo (%1)</translation>
     </message>
     <message>
         <source>Quillora is fetching its own copy; until it is ready, this one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillora está baixando o próprio yt-dlp; até que ele esteja pronto, este é usado.</translation>
     </message>
     <message>
         <source>Quillora&apos;s own copy isn&apos;t there yet, so this one is used. Press Check Now to fetch it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O yt-dlp do próprio Quillora ainda não está disponível, então este é usado. Clique em Verificar agora para baixá-lo.</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Last checked %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Última verificação em %1: %2</translation>
     </message>
     <message>
         <source>None found. Some sites need one: Quillora fetches deno for its own yt-dlp; with another yt-dlp, install deno.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum encontrado. Alguns sites precisam de um: o Quillora baixa o deno para o próprio yt-dlp; com outro yt-dlp, instale o deno.</translation>
     </message>
     <message>
         <source>%1, Quillora&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, o do Quillora</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Go back to yt-dlp %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao yt-dlp %1.</translation>
     </message>
     <message>
         <source>Now: FFmpeg %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora: FFmpeg %1.</translation>
     </message>
     <message>
         <source>FFmpeg was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg não foi encontrado.</translation>
     </message>
 </context>
 <context>
@@ -938,19 +973,19 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
     <message>
         <source>Quillora fetches its tools only over https and refused %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillora só baixa suas ferramentas por https e recusou %1.</translation>
     </message>
     <message>
         <source>The checksums of this yt-dlp release aren&apos;t signed with yt-dlp&apos;s release key (%1), so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>As somas de verificação desta versão do yt-dlp não estão assinadas com a chave de lançamento do yt-dlp (%1), então ela não foi instalada.</translation>
     </message>
     <message>
         <source>There is no previous yt-dlp to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há um yt-dlp anterior para o qual voltar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the previous yt-dlp back (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar o yt-dlp anterior (%1).</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1015,7 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <name>quillora</name>
     <message>
         <source>Unexpected response from deno&apos;s release service (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta inesperada do serviço de versões do deno (%1).</translation>
     </message>
 </context>
 <context>
@@ -1165,43 +1200,43 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
     <name>quillora::DenoUpdater</name>
     <message>
         <source>The deno download isn&apos;t a zip archive (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O download do deno não é um arquivo zip (%1).</translation>
     </message>
     <message>
         <source>The deno download is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O download do deno está corrompido (%1).</translation>
     </message>
     <message>
         <source>The deno download unpacks to more than expected, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download do deno fica maior do que o esperado ao ser descompactado, então não foi instalado.</translation>
     </message>
     <message>
         <source>The deno download doesn&apos;t hold the deno program.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download do deno não contém o programa deno.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
-        <translation type="unfinished">Não foi possível criar a pasta %1.</translation>
+        <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1 (%2).</source>
-        <translation type="unfinished">Não foi possível gravar %1 (%2).</translation>
+        <translation>Não foi possível gravar %1 (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>O deno baixado não corresponde à soma de verificação publicada.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable (%2).</source>
-        <translation type="unfinished">Não foi possível tornar %1 executável (%2).</translation>
+        <translation>Não foi possível tornar %1 executável (%2).</translation>
     </message>
     <message>
         <source>The downloaded deno didn&apos;t run correctly (reported %1, expected %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O deno baixado não foi executado corretamente (informou %1 em vez de %2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t put the new deno in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colocar o novo deno em %1 (%2).</translation>
     </message>
 </context>
 <context>
