@@ -31,36 +31,44 @@ QHash<QString, Answer>& cache()
     return answers;
 }
 
-std::optional<QString> run(
-    const QString& program, const QStringList& arguments, bool anyExitStatus, std::chrono::milliseconds timeLimit)
+} // namespace
+
+Run run(const QString& program, const QStringList& arguments, std::chrono::milliseconds timeLimit)
 {
-    struct Run {
+    // The runner reports on threads of its own; this thread waits for the exit, which comes after the last line.
+    struct State {
         std::mutex mutex;
         std::condition_variable exited;
-        QStringList lines;
+        QStringList standardOutput;
+        QStringList everything;
         std::optional<std::int32_t> status;
     };
-    const auto state = std::make_shared<Run>();
+    const auto state = std::make_shared<State>();
     const std::shared_ptr<ProcessRunner> runner = ProcessRunner::create(Command { program, arguments, timeLimit });
     runner->setOnOutput([state](const ProcessRunner::Output& output) {
         const std::lock_guard lock(state->mutex);
-        state->lines.append(output.line);
+        state->everything.append(output.line);
+        if (!output.isStderr)
+            state->standardOutput.append(output.line);
     });
     runner->setOnExit([state](std::int32_t status) {
         const std::lock_guard lock(state->mutex);
         state->status = status;
         state->exited.notify_all();
     });
+    Run result;
     if (runner->start())
-        return std::nullopt;
+        return result;
+    result.started = true;
+    // The exit comes in every case: the runner stops a child that outlives its time limit.
     std::unique_lock lock(state->mutex);
     state->exited.wait(lock, [&] { return state->status.has_value(); });
-    if (runner->timedOut() || (*state->status != 0 && !anyExitStatus))
-        return std::nullopt;
-    return state->lines.join(u'\n');
+    result.timedOut = runner->timedOut();
+    result.exitStatus = *state->status;
+    result.standardOutput = state->standardOutput.join(u'\n');
+    result.everything = state->everything.join(u'\n');
+    return result;
 }
-
-} // namespace
 
 std::optional<QString> output(
     const QString& program, const QStringList& arguments, bool anyExitStatus, std::chrono::milliseconds timeLimit)
@@ -75,7 +83,9 @@ std::optional<QString> output(
         if (found != cache().constEnd() && found->size == size && found->modified == modified)
             return found->text;
     }
-    Answer answer { size, modified, run(program, arguments, anyExitStatus, timeLimit) };
+    const Run done = run(program, arguments, timeLimit);
+    const bool answered = done.started && !done.timedOut && (done.exitStatus == 0 || anyExitStatus);
+    Answer answer { size, modified, answered ? std::optional(done.everything) : std::nullopt };
     const std::lock_guard lock(cacheMutex);
     cache().insert(key, answer);
     return answer.text;

@@ -15,6 +15,17 @@ namespace quillora {
 // and only the first question of a program costs a start of it. Blocks while the program runs; safe from any thread.
 namespace ToolProbe {
 
+// One run of `program arguments`, waited for, never remembered: whether it started, ran out of time (it is then
+// stopped with whatever it started), how it exited, and what it printed.
+struct Run {
+    bool started = false;
+    bool timedOut = false;
+    int exitStatus = -1;
+    QString standardOutput;
+    QString everything; // standard output and standard error, line by line as they came
+};
+[[nodiscard]] Run run(const QString& program, const QStringList& arguments, std::chrono::milliseconds timeLimit);
+
 // Standard output and standard error of `program arguments`, run with a time limit (a program that has not answered
 // by then is stopped with whatever it started); absent when it could not start, ran out of time, or, unless
 // `anyExitStatus`, exited with a failure.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YtDlpUpdater.h"
 
-#include "ProcessRunner.h"
 #include "ReleaseService.h"
 #include "SignatureVerifier.h"
+#include "ToolProbe.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -19,11 +19,9 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -439,39 +437,11 @@ YtDlpUpdater::InstallResult YtDlpUpdater::usePrevious() const
 
 YtDlpUpdater::VersionResult YtDlpUpdater::version(const QString& path, std::chrono::milliseconds timeLimit)
 {
-    // The runner reports on threads of its own; this thread waits for the exit, which comes after the last line.
-    struct Run {
-        std::mutex mutex;
-        std::condition_variable exited;
-        QStringList lines;
-        std::optional<std::int32_t> status;
-    };
-    const auto run = std::make_shared<Run>();
-    const std::shared_ptr<ProcessRunner> runner
-        = ProcessRunner::create(Command { path, { u"--version"_s }, timeLimit });
-    runner->setOnOutput([run](const ProcessRunner::Output& output) {
-        if (output.isStderr)
-            return;
-        const std::lock_guard lock(run->mutex);
-        run->lines.append(output.line);
-    });
-    runner->setOnExit([run](std::int32_t status) {
-        const std::lock_guard lock(run->mutex);
-        run->status = status;
-        run->exited.notify_all();
-    });
-    if (runner->start())
-        return Unexpected { VersionFailure::noVersion };
-
-    // The exit comes in every case: the runner stops a child that outlives its time limit.
-    std::unique_lock lock(run->mutex);
-    run->exited.wait(lock, [&] { return run->status.has_value(); });
-    if (runner->timedOut())
+    const ToolProbe::Run run = ToolProbe::run(path, { u"--version"_s }, timeLimit);
+    if (run.timedOut)
         return Unexpected { VersionFailure::noAnswer };
-    if (*run->status != 0)
-        return Unexpected { VersionFailure::noVersion };
-    const QString text = run->lines.join(u'\n').trimmed();
-    if (text.isEmpty())
+    const QString text = run.standardOutput.trimmed();
+    if (!run.started || run.exitStatus != 0 || text.isEmpty())
         return Unexpected { VersionFailure::noVersion };
     return text;
 }

@@ -17,8 +17,8 @@ class ThemedLabel;
 
 // A bar above the lists that says, once, when the downloads run on a yt-dlp that is likely to fail on today's sites:
 // the system's stands in while Quillora fetches its own copy or after it could not, or the yt-dlp in use is older
-// than 90 days and Quillora cannot replace it. "Open Settings" leads to the fix; "Dismiss" hides that notice for good (a different one
-// is shown again).
+// than 90 days and Quillora cannot replace it. "Open Settings" leads to the fix; "Dismiss" hides that notice for good
+// (a different one is shown again).
 class DownloaderNotice final : public QWidget {
     Q_OBJECT
 
