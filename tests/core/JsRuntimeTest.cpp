@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DenoUpdater.h"
 #include "JsRuntime.h"
+#include "DenoUpdater.h"
 #include "ReleaseServer.h"
 #include "ToolProbe.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -83,7 +83,8 @@ TEST(JsRuntimeTest, NamesTheRuntimeOnlyToAYtDlpThatTakesIt)
         { std::nullopt, false },
     };
     for (const auto& c : cases) {
-        const QStringList expected = c.named ? QStringList { u"--js-runtimes"_s, u"deno:/data/bin/deno"_s } : QStringList {};
+        const QStringList expected
+            = c.named ? QStringList { u"--js-runtimes"_s, u"deno:/data/bin/deno"_s } : QStringList {};
         EXPECT_EQ(JsRuntimes::arguments(deno, c.version), expected) << c.version.value_or(u"none"_s).toStdString();
     }
     EXPECT_TRUE(JsRuntimes::arguments(std::nullopt, u"2026.12.08"_s).isEmpty());
@@ -95,7 +96,8 @@ TEST(DenoUpdaterTest, ReadsTheDigestAndUnpacksOnlyTheProgram)
     const QString digest = QString(64, u'a');
     EXPECT_EQ(DenoUpdater::digestIn(digest + u"  "_s + name + u'\n', name), digest);
     EXPECT_EQ(DenoUpdater::digestIn(digest.toUpper() + u"\n"_s, name), digest) << "a file with one digest only";
-    EXPECT_EQ(DenoUpdater::digestIn(u"Algorithm Hash Path\nSHA256 "_s + digest.toUpper() + u" x.zip\n"_s, name), digest);
+    EXPECT_EQ(
+        DenoUpdater::digestIn(u"Algorithm Hash Path\nSHA256 "_s + digest.toUpper() + u" x.zip\n"_s, name), digest);
     EXPECT_FALSE(DenoUpdater::digestIn(digest + u"  other.zip\n"_s + QString(64, u'b') + u"  more.zip\n"_s, name));
     EXPECT_FALSE(DenoUpdater::digestIn(u"no digest here"_s, name));
 
@@ -143,9 +145,8 @@ TEST(DenoUpdaterTest, InstallsOnlyAVerifiedDenoOfTheRelease)
         { 200,
             QJsonDocument(QJsonObject { { u"tag_name"_s, u"v2.5.6"_s },
                               { u"assets"_s,
-                                  QJsonArray {
-                                      QJsonObject { { u"name"_s, asset },
-                                          { u"browser_download_url"_s, server.url(u"/zip"_s).toString() } },
+                                  QJsonArray { QJsonObject { { u"name"_s, asset },
+                                                   { u"browser_download_url"_s, server.url(u"/zip"_s).toString() } },
                                       QJsonObject { { u"name"_s, QString(asset + u".sha256sum"_s) },
                                           { u"browser_download_url"_s, server.url(u"/sum"_s).toString() } } } } })
                 .toJson(),
@@ -156,8 +157,10 @@ TEST(DenoUpdaterTest, InstallsOnlyAVerifiedDenoOfTheRelease)
     config.assetName = asset;
     config.managedDirectory = [dir = folder.filePath(u"bin"_s)] { return dir; };
     const QString installed = folder.filePath(u"bin/deno"_s);
-    const auto check = [&] { return std::async(std::launch::async, [&] { return DenoUpdater(config).updateIfDue(true); }).get(); };
-    const auto sha = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); };
+    const auto check
+        = [&] { return std::async(std::launch::async, [&] { return DenoUpdater(config).updateIfDue(true); }).get(); };
+    const auto sha
+        = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); };
 
     const QByteArray good = zipOf(u"#!/bin/sh\necho 'deno 2.5.6 (stable, release, x86_64-unknown-linux-gnu)'\n"_s);
     server.answer(u"/zip"_s, { 200, good, {} });

@@ -4,6 +4,7 @@
 #include "TempHome.h"
 #include "controls/ThemedLabel.h"
 #include "controls/ToggleSwitch.h"
+#include "model/DownloaderHealth.h"
 #include "model/FormatMenu.h"
 #include "settings/SettingsContent.h"
 #include "settings/SettingsGroup.h"
@@ -650,4 +651,6 @@ TEST_F(SettingsWindowTest, TheDownloaderIsQuillorasOwnTheSystemsOrAFile)
     Q_EMIT channel->activated(channel->findData(u"nightly"_s));
     EXPECT_EQ(settingsOnDisk().ytDlpChannel, ReleaseChannel::nightly);
     EXPECT_EQ(model().settings().ytDlpChannel, ReleaseChannel::nightly);
+    // The checks the choices started (against a release service that is not there) end before the test does.
+    QTRY_VERIFY_WITH_TIMEOUT(!model().downloaderHealth().isBusy(), 60000);
 }
