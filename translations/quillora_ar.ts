@@ -1180,6 +1180,10 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
             <numerusform>يجري %n تنزيل. أتريد الإنهاء واستئنافها في المرة القادمة؟</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>مسح المكتملة</translation>
+    </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
@@ -1219,6 +1223,21 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
             <numerusform>تم تخطي %n روابط غير مدعومة أو غير صالحة.</numerusform>
             <numerusform>تم تخطي %n رابطًا غير مدعوم أو غير صالح.</numerusform>
             <numerusform>تم تخطي %n رابط غير مدعوم أو غير صالح.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no finished downloads in the queue.</source>
+        <translation>لا توجد تنزيلات مكتملة في قائمة الانتظار.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %n finished download(s) from the queue; the history keeps them.</source>
+        <translation>
+            <numerusform>لم تُمسح أي تنزيلات مكتملة (%n).</numerusform>
+            <numerusform>مُسح تنزيل مكتمل واحد (%n) من قائمة الانتظار؛ ويحتفظ به السجل.</numerusform>
+            <numerusform>مُسح تنزيلان مكتملان (%n) من قائمة الانتظار؛ ويحتفظ بهما السجل.</numerusform>
+            <numerusform>مُسحت %n تنزيلات مكتملة من قائمة الانتظار؛ ويحتفظ بها السجل.</numerusform>
+            <numerusform>مُسح %n تنزيلًا مكتملًا من قائمة الانتظار؛ ويحتفظ بها السجل.</numerusform>
+            <numerusform>مُسح %n تنزيل مكتمل من قائمة الانتظار؛ ويحتفظ بها السجل.</numerusform>
         </translation>
     </message>
 </context>
@@ -1556,6 +1575,10 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
         <translation>كم عنصرًا من «%1» تريد تنزيله، بدءًا من الأول؟</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>مسح المكتملة</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
             <numerusform>%n Downloads laufen. Beenden und beim nächsten Mal fortsetzen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Abgeschlossene entfernen</translation>
+    </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
@@ -1179,6 +1183,17 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
         <translation>
             <numerusform>%n nicht unterstützter oder ungültiger Link übersprungen.</numerusform>
             <numerusform>%n nicht unterstützte oder ungültige Links übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no finished downloads in the queue.</source>
+        <translation>In der Warteschlange sind keine abgeschlossenen Downloads.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %n finished download(s) from the queue; the history keeps them.</source>
+        <translation>
+            <numerusform>%n abgeschlossener Download wurde aus der Warteschlange entfernt; der Verlauf behält ihn.</numerusform>
+            <numerusform>%n abgeschlossene Downloads wurden aus der Warteschlange entfernt; der Verlauf behält sie.</numerusform>
         </translation>
     </message>
 </context>
@@ -1492,6 +1507,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
         <translation>Wie viele Einträge aus „%1“ sollen heruntergeladen werden, beginnend mit dem ersten?</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Abgeschlossene entfernen</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,13 @@
             <numerusform>Skipped %n unsupported or invalid links.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Cleared %n finished download(s) from the queue; the history keeps them.</source>
+        <translation>
+            <numerusform>Cleared %n finished download from the queue; the history keeps it.</numerusform>
+            <numerusform>Cleared %n finished downloads from the queue; the history keeps them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillora::JobCardDelegate</name>

@@ -1148,6 +1148,10 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
             <numerusform>Hay %n descargas en curso. ¿Salir y reanudarlas la próxima vez?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Quitar los terminados</translation>
+    </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
@@ -1179,6 +1183,17 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
         <translation>
             <numerusform>Se ha omitido %n enlace no compatible o no válido.</numerusform>
             <numerusform>Se han omitido %n enlaces no compatibles o no válidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no finished downloads in the queue.</source>
+        <translation>No hay descargas terminadas en la cola.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %n finished download(s) from the queue; the history keeps them.</source>
+        <translation>
+            <numerusform>Se quitó %n descarga terminada de la cola; el historial la conserva.</numerusform>
+            <numerusform>Se quitaron %n descargas terminadas de la cola; el historial las conserva.</numerusform>
         </translation>
     </message>
 </context>
@@ -1492,6 +1507,10 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior 
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
         <translation>¿Cuántos elementos de «%1» quieres descargar, empezando por el primero?</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Quitar los terminados</translation>
     </message>
 </context>
 <context>

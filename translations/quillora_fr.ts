@@ -1148,6 +1148,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
             <numerusform>%n téléchargements sont en cours. Quitter et les reprendre la prochaine fois&#xa0;?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Effacer les terminés</translation>
+    </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
@@ -1179,6 +1183,17 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>
             <numerusform>%n lien non pris en charge ou non valide ignoré.</numerusform>
             <numerusform>%n liens non pris en charge ou non valides ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no finished downloads in the queue.</source>
+        <translation>La file d’attente ne contient aucun téléchargement terminé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %n finished download(s) from the queue; the history keeps them.</source>
+        <translation>
+            <numerusform>%n téléchargement terminé retiré de la file d’attente ; l’historique le conserve.</numerusform>
+            <numerusform>%n téléchargements terminés retirés de la file d’attente ; l’historique les conserve.</numerusform>
         </translation>
     </message>
 </context>
@@ -1492,6 +1507,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
         <translation>Combien d’éléments de «&#xa0;%1&#xa0;» faut-il télécharger, en commençant par le premier&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Effacer les terminés</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,10 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
             <numerusform>%n download sono in corso. Uscire e riprenderli la prossima volta?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Rimuovi completati</translation>
+    </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
@@ -1179,6 +1183,17 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
         <translation>
             <numerusform>%n link non supportato o non valido è stato ignorato.</numerusform>
             <numerusform>%n link non supportati o non validi sono stati ignorati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no finished downloads in the queue.</source>
+        <translation>Non ci sono download completati in coda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %n finished download(s) from the queue; the history keeps them.</source>
+        <translation>
+            <numerusform>%n download completato rimosso dalla coda; la cronologia lo conserva.</numerusform>
+            <numerusform>%n download completati rimossi dalla coda; la cronologia li conserva.</numerusform>
         </translation>
     </message>
 </context>
@@ -1492,6 +1507,10 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
         <translation>Quanti elementi di «%1» vuoi scaricare, a partire dal primo?</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Rimuovi completati</translation>
     </message>
 </context>
 <context>

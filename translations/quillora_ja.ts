@@ -1140,6 +1140,10 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
             <numerusform>%n件のダウンロードを実行中です。終了して次回再開しますか？</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>完了したものを消去</translation>
+    </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
@@ -1169,6 +1173,16 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
         <source>Skipped %n unsupported or invalid link(s).</source>
         <translation>
             <numerusform>未対応または無効な%n件のリンクをスキップしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no finished downloads in the queue.</source>
+        <translation>キューに完了したダウンロードはありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %n finished download(s) from the queue; the history keeps them.</source>
+        <translation>
+            <numerusform>完了したダウンロード %n 件をキューから消去しました。履歴には残っています。</numerusform>
         </translation>
     </message>
 </context>
@@ -1476,6 +1490,10 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
         <translation>「%1」の項目を、最初からいくつダウンロードしますか？</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>完了したものを消去</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,10 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
             <numerusform>%n downloads estão em andamento. Sair e retomá-los na próxima vez?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Limpar concluídos</translation>
+    </message>
 </context>
 <context>
     <name>quillora::AppModel</name>
@@ -1179,6 +1183,17 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
         <translation>
             <numerusform>%n link não suportado ou inválido foi ignorado.</numerusform>
             <numerusform>%n links não suportados ou inválidos foram ignorados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no finished downloads in the queue.</source>
+        <translation>Não há downloads concluídos na fila.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %n finished download(s) from the queue; the history keeps them.</source>
+        <translation>
+            <numerusform>%n download concluído removido da fila; o histórico o mantém.</numerusform>
+            <numerusform>%n downloads concluídos removidos da fila; o histórico os mantém.</numerusform>
         </translation>
     </message>
 </context>
@@ -1492,6 +1507,10 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
     <message>
         <source>How many items of “%1” should be downloaded, starting with the first?</source>
         <translation>Quantos itens de “%1” você quer baixar, a partir do primeiro?</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Limpar concluídos</translation>
     </message>
 </context>
 <context>

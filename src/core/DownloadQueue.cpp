@@ -179,6 +179,28 @@ void DownloadQueue::remove(QUuid id, std::function<void()> done)
     });
 }
 
+void DownloadQueue::clearFinished(std::function<void(int removed)> done)
+{
+    post([this, done = std::move(done)] {
+        QSet<QUuid> finished;
+        for (const DownloadJob& job : m_jobs) {
+            if (job.state == JobState::completed)
+                finished.insert(job.id);
+        }
+        for (const QUuid& id : finished) {
+            stopConsuming(id);
+            m_runs.remove(id);
+            discardWork(id);
+        }
+        if (!finished.isEmpty()) {
+            eraseJobs(finished);
+            persistAndNotify();
+        }
+        if (done)
+            done(int(finished.size()));
+    });
+}
+
 void DownloadQueue::cancel(QUuid id, std::function<void()> done)
 {
     post([this, id, done = std::move(done)] {
@@ -405,6 +427,21 @@ void DownloadQueue::addJob(DownloadJob job)
     m_jobs.push_back(std::move(job));
     m_changed.insert(id);
     m_unannounced.insert(id);
+}
+
+void DownloadQueue::eraseJobs(const QSet<QUuid>& ids)
+{
+    for (const QUuid& id : ids) {
+        m_cookielessRetries.remove(id);
+        m_formatFallbacks.remove(id);
+        m_changed.remove(id);
+        m_unannounced.remove(id);
+        m_pendingChange.removed.push_back(id);
+        m_index.remove(id);
+    }
+    std::erase_if(m_jobs, [&ids](const DownloadJob& job) { return ids.contains(job.id); });
+    for (std::size_t i = 0; i < m_jobs.size(); ++i)
+        m_index[m_jobs[i].id] = i;
 }
 
 void DownloadQueue::eraseJob(const QUuid& id)

@@ -87,6 +87,8 @@ public:
         std::function<void(int added)> done);
     // Forgets a job that holds no downloader, with its unfinished data.
     void remove(QUuid id, std::function<void()> done = {});
+    // Forgets every completed job at once; their downloads live on in the history. `done` learns how many went.
+    void clearFinished(std::function<void(int removed)> done = {});
     // Stops a job for good and deletes its unfinished data: a running one, a paused or interrupted one, or a list
     // waiting for the user's choice.
     void cancel(QUuid id, std::function<void()> done = {});
@@ -175,6 +177,8 @@ private:
     // Deletes the job's unfinished data now, or once its let-go run has ended.
     void discardWork(const QUuid& id);
     void eraseJob(const QUuid& id);
+    // The same for many jobs, in one pass over the list.
+    void eraseJobs(const QSet<QUuid>& ids);
     // What a run that listed a list leaves: jobs for its items, a question to the user, or a failure.
     void resolveList(DownloadJob& job, Run& run);
     // Adds jobs for the first `count` of `items` in place of the list job `list`.

@@ -1594,3 +1594,40 @@ TEST_F(DownloadQueueRealTest, AFreshProfileDownloadsWithItsOwnVerifiedYtDlpAndDe
     ASSERT_GE(option, 0) << arguments.join(u' ').toStdString();
     EXPECT_EQ(arguments.value(option + 1), u"deno:"_s + ownDeno);
 }
+
+// Clear Finished takes out the completed jobs only, in one save, however many there are; the waiting, the failed, the
+// cancelled and the paused ones stay, in their order.
+TEST_F(DownloadQueueScriptedTest, ClearFinishedTakesOutTheCompletedJobsOnly)
+{
+    std::vector<DownloadJob> stored;
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-1);
+    const JobState states[] = { JobState::completed, JobState::failed, JobState::completed, JobState::paused,
+        JobState::completed, JobState::queued, JobState::cancelled };
+    for (int i = 0; i < int(std::size(states)); ++i) {
+        DownloadJob job
+            = DownloadJob::create(u"https://example.com/%1"_s.arg(i), FormatSelection::bestVideo(), start.addSecs(i));
+        job.state = states[i];
+        stored.push_back(job);
+    }
+    ASSERT_TRUE(jobStore.save(stored));
+    startQueue();
+
+    std::promise<int> removed;
+    queue->clearFinished([&removed](int count) { removed.set_value(count); });
+    EXPECT_EQ(removed.get_future().get(), 3);
+    QStringList left;
+    for (const DownloadJob& job : snapshot())
+        left.append(job.url);
+    EXPECT_EQ(left,
+        (QStringList { u"https://example.com/1"_s, u"https://example.com/3"_s, u"https://example.com/5"_s,
+            u"https://example.com/6"_s }));
+    ASSERT_TRUE(waitUntil([](const std::vector<DownloadJob>& jobs) { return jobs.size() == 4; }));
+    EXPECT_EQ(jobStore.load().size(), 4u);
+
+    // Nothing finished is left: nothing changes and nothing is saved.
+    const std::size_t savesBefore = savedSoFar().size();
+    std::promise<int> none;
+    queue->clearFinished([&none](int count) { none.set_value(count); });
+    EXPECT_EQ(none.get_future().get(), 0);
+    EXPECT_EQ(savedSoFar().size(), savesBefore);
+}

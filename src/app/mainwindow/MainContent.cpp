@@ -150,6 +150,7 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
     connect(m_tabs, &PillTabs::onChange, this, &MainContent::paneChanged);
     connect(&m_model, &AppModel::didChange, this, &MainContent::modelDidChange);
     connect(m_queuePane, &QueuePane::cancelRequested, &m_model, &AppModel::cancel);
+    connect(m_queuePane, &QueuePane::clearFinishedRequested, &m_model, &AppModel::clearFinished);
     connect(m_queuePane, &QueuePane::retryRequested, &m_model, &AppModel::retry);
     connect(m_queuePane, &QueuePane::pauseRequested, &m_model, &AppModel::pause);
     connect(m_queuePane, &QueuePane::resumeRequested, &m_model, &AppModel::resume);
@@ -164,7 +165,7 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
 
     FormatMenu::select(m_model.settings().defaultFormat, m_formatPopUp);
     updateStatusBar();
-    m_tabs->setCount(int(m_model.jobs().size()), 0);
+    m_tabs->setCount(m_model.unfinishedJobCount(), 0);
     m_tabs->setCount(int(m_model.history().size()), 1);
 }
 
@@ -456,7 +457,7 @@ void MainContent::modelDidChange()
 {
     FormatMenu::select(m_model.settings().defaultFormat, m_formatPopUp);
     updateStatusBar();
-    m_tabs->setCount(int(m_model.jobs().size()), 0);
+    m_tabs->setCount(m_model.unfinishedJobCount(), 0);
     m_tabs->setCount(int(m_model.history().size()), 1);
 }
 

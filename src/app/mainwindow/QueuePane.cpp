@@ -86,6 +86,9 @@ std::unique_ptr<QMenu> QueuePane::makeContextMenu(const DownloadJob& job)
             menu->addSeparator();
         menu->addAction(item.text, this, [this, action = item.action, id = job.id] { perform(action, id); });
     }
+    menu->addSeparator();
+    QAction* clear = menu->addAction(tr("Clear Finished"), this, &QueuePane::clearFinishedRequested);
+    clear->setObjectName(QStringLiteral("clearFinishedAction"));
     return menu;
 }
 

@@ -42,6 +42,8 @@ public:
     void perform(JobCardDelegate::Action action, const QUuid& id);
 
 Q_SIGNALS:
+    // "Clear Finished" from the context menu: the completed jobs are to leave the queue.
+    void clearFinishedRequested();
     void cancelRequested(const QUuid& id);
     void retryRequested(const QUuid& id);
     void pauseRequested(const QUuid& id);

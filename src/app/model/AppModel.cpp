@@ -203,6 +203,27 @@ void AppModel::remove(const QUuid& id)
     m_deps.queue->remove(id);
 }
 
+void AppModel::clearFinished()
+{
+    std::weak_ptr<Relay> relay = m_relay;
+    m_deps.queue->clearFinished([relay](int removed) {
+        if (auto alive = relay.lock()) {
+            alive->postCall([removed](AppModel& model) {
+                model.postStatus(removed == 0
+                        ? tr("There are no finished downloads in the queue.")
+                        : tr("Cleared %n finished download(s) from the queue; the history keeps them.", nullptr,
+                            removed));
+            });
+        }
+    });
+}
+
+int AppModel::unfinishedJobCount() const
+{
+    return int(
+        std::count_if(jobs().begin(), jobs().end(), [](const DownloadJob& job) { return !isTerminal(job.state); }));
+}
+
 void AppModel::saveSettings(const AppSettings& settings)
 {
     if (!m_deps.settings->save(settings)) {

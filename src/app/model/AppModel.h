@@ -74,6 +74,10 @@ public:
     void resume(const QUuid& id);
     void chooseListItems(const QUuid& id, std::optional<int> count);
     void remove(const QUuid& id);
+    // Takes the completed jobs out of the queue (the history keeps them) and says how many went.
+    void clearFinished();
+    // Jobs that wait or run: everything in the queue that has not reached an end.
+    [[nodiscard]] int unfinishedJobCount() const;
 
     // Stores the settings and adopts them at once; the queue is told to re-read them. On failure the held
     // settings stay and the status message says so.

@@ -189,6 +189,7 @@ AppDelegate::Parts AppDelegate::standardParts(AppModel& model)
             },
         .runningDownloads = [&model] { return model.activeJobCount(); },
         .updateCheckEnded = [&model] { model.downloaderHealth().refresh(model.settings()); },
+        .clearFinished = [&model] { model.clearFinished(); },
     };
 }
 
@@ -256,6 +257,11 @@ void AppDelegate::buildMenu(QMenuBar* bar)
     m_edit.remove = editAction(u"deleteAction"_s, tr("Delete"), {}, EditCommand::remove);
     m_edit.selectAll = editAction(
         u"selectAllAction"_s, tr("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), EditCommand::selectAll);
+    if (m_parts.clearFinished) {
+        edit->addSeparator();
+        QAction* clear = addAction(edit, u"clearFinishedAction"_s, tr("Clear Finished"), QKeySequence());
+        connect(clear, &QAction::triggered, this, [this] { m_parts.clearFinished(); });
+    }
     connect(edit, &QMenu::aboutToShow, this, &AppDelegate::updateEditActions);
     // Menus are not the only way in: the shortcuts must follow the focus too. (A focused field that handles a key
     // itself gets it first, so the actions only matter where the field would not act.)

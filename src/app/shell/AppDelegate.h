@@ -53,6 +53,8 @@ public:
         std::function<int()> runningDownloads;
         // Told on the GUI thread once the update check has ended, so what the windows show of the tools is renewed.
         std::function<void()> updateCheckEnded {};
+        // Edit › Clear Finished: the completed jobs leave the queue. Without it the menu item is left out.
+        std::function<void()> clearFinished {};
     };
 
     explicit AppDelegate(Parts parts, QObject* parent = nullptr);

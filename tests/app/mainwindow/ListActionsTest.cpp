@@ -16,6 +16,8 @@
 #include "model/JobListModel.h"
 #include "text/JobText.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 using namespace quillora;
@@ -155,4 +157,30 @@ TEST_F(ListActionsTest, ADoubleClickInTheHistoryOpensTheDownloadedFile)
     QTest::mouseMove(pane->list()->viewport(), card);
     QTest::mouseClick(pane->overlay()->showButton(), Qt::LeftButton);
     EXPECT_EQ(m_files.revealed, QStringList { *entry.primaryFile });
+}
+
+// The Queue tab counts what waits or runs; Clear Finished from a row's menu takes the completed rows out, the status
+// line says how many, and the others stay.
+TEST_F(ListActionsTest, ClearFinishedLeavesWhatWaitsAndTheBadgeCountsOnlyThat)
+{
+    writeSettingsWithLimit(0);
+    const DownloadJob waiting = jobIn(JobState::queued, u"waiting"_s);
+    const DownloadJob failed = jobIn(JobState::failed, u"failed"_s);
+    writeJobs({ jobIn(JobState::completed, u"one"_s), failed, jobIn(JobState::completed, u"two"_s), waiting });
+    openView();
+    QueuePane* pane = m_view->queuePane();
+    ASSERT_EQ(pane->jobs().rowCount(), 4);
+    EXPECT_EQ(m_view->tabs()->count(0), 1);
+
+    const std::unique_ptr<QMenu> menu = pane->makeContextMenu(*pane->jobs().job(waiting.id));
+    auto* clear = menu->findChild<QAction*>(u"clearFinishedAction"_s);
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    ASSERT_TRUE(waitForModel([&] { return model().jobs().size() == 2; }));
+    EXPECT_NE(findJob(model().jobs(), waiting.id), nullptr);
+    EXPECT_NE(findJob(model().jobs(), failed.id), nullptr);
+    EXPECT_EQ(pane->jobs().rowCount(), 2);
+    EXPECT_EQ(m_view->tabs()->count(0), 1);
+    ASSERT_TRUE(waitForModel([&] { return model().statusMessage().has_value(); }));
+    EXPECT_EQ(*model().statusMessage(), u"Cleared 2 finished downloads from the queue; the history keeps them."_s);
 }
