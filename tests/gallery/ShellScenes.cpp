@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -78,7 +79,22 @@ QWidget* mainWindowWithMenu()
     return window;
 }
 
+// The Edit menu as the shell builds it, with Clear Finished below the text commands.
+QWidget* editMenu()
+{
+    AppDelegate::Parts parts {};
+    parts.clearFinished = [] {};
+    auto* menuBar = new QMenuBar;
+    auto* shell = new AppDelegate(std::move(parts), menuBar);
+    shell->buildMenu(menuBar);
+    auto* edit = menuBar->findChild<QMenu*>(QStringLiteral("editMenu"));
+    edit->setParent(nullptr);
+    QObject::connect(edit, &QObject::destroyed, menuBar, &QObject::deleteLater);
+    return edit;
+}
+
 const bool registered = registerScenes({
+    { QStringLiteral("edit-menu"), editMenu, {} },
     { QStringLiteral("about-panel"), [] { return static_cast<QWidget*>(new AboutDialog); }, {} },
     { QStringLiteral("help-message"), [] { return static_cast<QWidget*>(AppDelegate::buildHelpBox()); }, {} },
     { QStringLiteral("main-window-menu"), mainWindowWithMenu, {} },
