@@ -344,9 +344,11 @@ TEST_F(MainWindowTest, TabsCountJobsAndHistoryAndTheStatusBarCountsActiveDownloa
     };
     const Case cases[] = {
         { { JobState::downloading, JobState::recording, JobState::preparing, JobState::completed },
-            u"3 active downloads"_s, true, u"Queue, 4"_s },
+            u"3 active downloads"_s, true, u"Queue, 3"_s },
         { { JobState::merging, JobState::queued }, u"1 active download"_s, true, u"Queue, 2"_s },
-        { { JobState::queued, JobState::failed, JobState::interrupted }, QString(), false, u"Queue, 3"_s },
+        // The Queue counts what waits or runs; finished jobs, failed ones included, do not count.
+        { { JobState::queued, JobState::failed, JobState::interrupted }, QString(), false, u"Queue, 2"_s },
+        { { JobState::completed, JobState::cancelled }, QString(), false, u"Queue"_s },
         { {}, QString(), false, u"Queue"_s },
     };
     for (const Case& c : cases) {

@@ -187,7 +187,9 @@ TEST(QueuePaneTest, EachStateHasItsLookButtonsAndMenu)
         EXPECT_EQ(JobCardDelegate::buttonCount(c.job), std::size_t(c.buttons.size()));
         const std::unique_ptr<QMenu> menu = pane.makeContextMenu(c.job);
         EXPECT_EQ(menu->title(), u"Actions"_s);
-        EXPECT_EQ(itemsOf(*menu), c.menu);
+        // Every row's menu ends with the whole queue's Clear Finished.
+        const QStringList expected = c.menu + QStringList { u"-"_s, u"Clear Finished"_s };
+        EXPECT_EQ(itemsOf(*menu), expected);
     }
 }
 
