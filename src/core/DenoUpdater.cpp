@@ -153,12 +153,8 @@ DenoUpdater::Outcome DenoUpdater::updateIfDue(bool force) const
     const bool present = ToolLocator::isExecutable(program);
     const QString marker = directory + u'/' + markerName();
     const QDateTime now = m_config.now();
-    if (!force && present) {
-        const QFileInfo info(marker);
-        const qint64 elapsedMs = info.exists() ? info.lastModified().msecsTo(now) : -1;
-        if (elapsedMs >= 0 && elapsedMs < YtDlpUpdater::checkIntervalSeconds * 1000)
-            return Outcome::notDue();
-    }
+    if (!force && present && ReleaseService::checkedWithin(marker, now, YtDlpUpdater::checkIntervalSeconds))
+        return Outcome::notDue();
     if (!QDir().mkpath(directory))
         return Outcome::failed(tr("Couldn't create the folder %1.").arg(directory));
     QFile markerFile(marker);

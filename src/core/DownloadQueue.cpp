@@ -446,15 +446,7 @@ void DownloadQueue::eraseJobs(const QSet<QUuid>& ids)
 
 void DownloadQueue::eraseJob(const QUuid& id)
 {
-    m_cookielessRetries.remove(id);
-    m_formatFallbacks.remove(id);
-    m_changed.remove(id);
-    m_unannounced.remove(id);
-    m_pendingChange.removed.push_back(id);
-    const std::size_t index = m_index.take(id);
-    m_jobs.erase(m_jobs.begin() + std::ptrdiff_t(index));
-    for (std::size_t i = index; i < m_jobs.size(); ++i)
-        m_index[m_jobs[i].id] = i;
+    eraseJobs({ id });
 }
 
 QString DownloadQueue::workFolderFor(const QUuid& id) const

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QIODevice>
 #include <QJsonObject>
@@ -121,6 +122,14 @@ std::optional<QUrl> assetLink(const QJsonArray& assets, const QString& name)
         return url;
     }
     return std::nullopt;
+}
+
+bool checkedWithin(const QString& marker, const QDateTime& now, qint64 intervalSeconds)
+{
+    const QFileInfo info(marker);
+    const QDateTime lastCheck = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 elapsedMs = lastCheck.isValid() ? lastCheck.msecsTo(now) : -1;
+    return elapsedMs >= 0 && elapsedMs < intervalSeconds * 1000;
 }
 
 std::optional<QUrl> addressFromEnvironment(const char* name)

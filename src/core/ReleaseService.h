@@ -4,6 +4,7 @@
 #include "Expected.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QString>
 #include <QUrl>
@@ -45,6 +46,11 @@ using FetchResult = Expected<Response, QString>;
 
 // The link of the first asset named exactly `name`; absent when there is none or its link is not a valid URL.
 [[nodiscard]] std::optional<QUrl> assetLink(const QJsonArray& assets, const QString& name);
+
+// Whether the check whose marker file is `marker` ran less than `intervalSeconds` before `now`. A marker from the
+// future cannot be trusted (it was stamped while the clock was wrong and would hold checks off until that date), so
+// it counts as no marker.
+[[nodiscard]] bool checkedWithin(const QString& marker, const QDateTime& now, qint64 intervalSeconds);
 
 // An address given in the environment variable `name`, for mirrors and tests; absent when unset or empty.
 [[nodiscard]] std::optional<QUrl> addressFromEnvironment(const char* name);

@@ -222,16 +222,9 @@ YtDlpUpdater::Outcome YtDlpUpdater::updateIfDue(const std::optional<QString>& us
     const QString marker = managedDirectory + u'/' + markerName();
     const QDateTime now = m_config.now();
     // The first copy and a change of channel are fetched at once; only keeping current waits a day between checks.
-    if (!force && !installedCopy.isEmpty() && !switchingChannel) {
-        const QFileInfo markerInfo(marker);
-        const QDateTime lastCheck = markerInfo.exists() ? markerInfo.lastModified() : QDateTime();
-        // A marker from the future cannot be trusted: it was stamped while the clock was wrong, and honouring it would
-        // hold off every check until that date, possibly for years. The check runs and stamps the marker afresh, so
-        // this costs at most one extra check.
-        const qint64 elapsedMs = lastCheck.isValid() ? lastCheck.msecsTo(now) : -1;
-        if (elapsedMs >= 0 && elapsedMs < checkIntervalSeconds * 1000)
-            return Outcome::notDue();
-    }
+    if (!force && !installedCopy.isEmpty() && !switchingChannel
+        && ReleaseService::checkedWithin(marker, now, checkIntervalSeconds))
+        return Outcome::notDue();
 
     if (!QDir().mkpath(managedDirectory))
         return Outcome::failed(
