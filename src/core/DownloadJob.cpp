@@ -54,6 +54,8 @@ QJsonObject toJson(const DownloadJob& job)
     writer.put(u"outputFolder", job.outputFolder);
     if (!job.pendingItems.empty())
         writer.put(u"pendingItems", job.pendingItems);
+    if (job.group)
+        writer.put(u"group", *job.group);
     return writer.take();
 }
 
@@ -82,6 +84,7 @@ JsonResult<DownloadJob> DownloadJob::fromJson(const QJsonValue& value)
     reader.optional(u"pendingItems", pendingItems);
     if (pendingItems)
         job.pendingItems = std::move(*pendingItems);
+    reader.optional(u"group", job.group);
     return reader.finish(std::move(job));
 }
 

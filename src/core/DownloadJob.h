@@ -3,6 +3,7 @@
 
 #include "DownloadProgress.h"
 #include "FormatSelection.h"
+#include "JobGroup.h"
 #include "JobState.h"
 #include "JsonCodec.h"
 #include "ListItem.h"
@@ -45,6 +46,8 @@ struct DownloadJob {
     // Where this job's files go when it was given a folder of its own (from the command line); absent: the download
     // folder of the settings, with its folder per site.
     std::optional<QString> outputFolder {};
+    // The list this job is an item of, when it came from one; the queue keeps a list's items in the list's order.
+    std::optional<JobGroup> group {};
 
     // A new queued job: random id, waiting progress, created `now`.
     [[nodiscard]] static DownloadJob create(

@@ -7,6 +7,7 @@
 #include "FileSnapshot.h"
 #include "HistoryEntry.h"
 #include "HistoryStore.h"
+#include "JobAction.h"
 #include "JobStore.h"
 #include "JsRuntime.h"
 #include "LinkNormalizer.h"
@@ -76,6 +77,12 @@ std::optional<std::int64_t> freeBytes(const QString& path)
     if (!storage.isValid())
         return std::nullopt;
     return storage.bytesAvailable();
+}
+
+// Whether what the link is has been found out: its title is known (a list's item may know it from the listing).
+bool isKnown(const DownloadJob& job)
+{
+    return job.metadata && job.metadata->title;
 }
 
 void sortOldestFirst(std::vector<DownloadJob>& jobs)
@@ -166,16 +173,88 @@ void DownloadQueue::enqueue(
 
 void DownloadQueue::remove(QUuid id, std::function<void()> done)
 {
-    post([this, id, done = std::move(done)] {
-        if (const DownloadJob* found = job(id); found && !isActive(found->state)) {
-            stopConsuming(id);
-            m_runs.remove(id);
-            discardWork(id);
-            eraseJob(id);
-            persistAndNotify();
-        }
+    performOne(JobAction::remove, id, std::move(done));
+}
+
+void DownloadQueue::cancel(QUuid id, std::function<void()> done)
+{
+    performOne(JobAction::cancel, id, std::move(done));
+}
+
+void DownloadQueue::retry(QUuid id, std::function<void()> done)
+{
+    performOne(JobAction::retry, id, std::move(done));
+}
+
+void DownloadQueue::pause(QUuid id, std::function<void()> done)
+{
+    performOne(JobAction::pause, id, std::move(done));
+}
+
+void DownloadQueue::resume(QUuid id, std::function<void()> done)
+{
+    performOne(JobAction::resume, id, std::move(done));
+}
+
+void DownloadQueue::performOne(JobAction action, const QUuid& id, std::function<void()> done)
+{
+    perform(action, { id }, [done = std::move(done)](int) {
         if (done)
             done();
+    });
+}
+
+void DownloadQueue::perform(JobAction action, QList<QUuid> ids, std::function<void(int acted)> done)
+{
+    post([this, action, ids = std::move(ids), done = std::move(done)] {
+        int acted = 0;
+        QSet<QUuid> removed;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (const QUuid& id : ids) {
+            const DownloadJob* found = job(id);
+            if (found == nullptr || removed.contains(id) || !canPerform(action, *found))
+                continue;
+            ++acted;
+            DownloadJob changed = *found;
+            switch (action) {
+            case JobAction::pause:
+                changed.state = JobState::paused;
+                storeJob(changed);
+                letGoOfRun(id);
+                break;
+            case JobAction::resume:
+                requeue(changed, false);
+                break;
+            case JobAction::retry:
+                requeue(changed, true);
+                break;
+            case JobAction::cancel:
+                changed.state = JobState::cancelled;
+                changed.completedAt = now;
+                changed.pendingItems.clear();
+                storeJob(changed);
+                letGoOfRun(id);
+                discardWork(id);
+                break;
+            case JobAction::remove:
+                // A running downloader is stopped first; its unfinished data goes once it has ended.
+                letGoOfRun(id);
+                discardWork(id);
+                removed.insert(id);
+                break;
+            default:
+                --acted; // the other actions only read a job
+                break;
+            }
+        }
+        if (!removed.isEmpty())
+            eraseJobs(removed);
+        if (acted > 0) {
+            persistAndNotify();
+            schedule();
+        }
+        if (done)
+            done(acted);
     });
 }
 
@@ -188,8 +267,7 @@ void DownloadQueue::clearFinished(std::function<void(int removed)> done)
                 finished.insert(job.id);
         }
         for (const QUuid& id : finished) {
-            stopConsuming(id);
-            m_runs.remove(id);
+            letGoOfRun(id);
             discardWork(id);
         }
         if (!finished.isEmpty()) {
@@ -198,68 +276,6 @@ void DownloadQueue::clearFinished(std::function<void(int removed)> done)
         }
         if (done)
             done(int(finished.size()));
-    });
-}
-
-void DownloadQueue::cancel(QUuid id, std::function<void()> done)
-{
-    post([this, id, done = std::move(done)] {
-        const DownloadJob* found = job(id);
-        const bool cancellable = found
-            && (isActive(found->state) || found->state == JobState::paused || found->state == JobState::interrupted
-                || found->state == JobState::awaitingChoice);
-        if (cancellable) {
-            DownloadJob cancelled = *found;
-            cancelled.state = JobState::cancelled;
-            cancelled.completedAt = QDateTime::currentDateTimeUtc();
-            cancelled.pendingItems.clear();
-            storeJob(cancelled);
-            letGoOfRun(id);
-            discardWork(id);
-            persistAndNotify();
-            schedule();
-        }
-        if (done)
-            done();
-    });
-}
-
-void DownloadQueue::retry(QUuid id, std::function<void()> done)
-{
-    post([this, id, done = std::move(done)] {
-        if (const DownloadJob* found = job(id); found
-            && (found->state == JobState::cancelled || found->state == JobState::interrupted
-                || found->state == JobState::failed))
-            requeue(*found, true);
-        if (done)
-            done();
-    });
-}
-
-void DownloadQueue::pause(QUuid id, std::function<void()> done)
-{
-    post([this, id, done = std::move(done)] {
-        if (const DownloadJob* found = job(id); found && isActive(found->state)) {
-            DownloadJob paused = *found;
-            paused.state = JobState::paused;
-            storeJob(paused);
-            letGoOfRun(id);
-            persistAndNotify();
-            schedule();
-        }
-        if (done)
-            done();
-    });
-}
-
-void DownloadQueue::resume(QUuid id, std::function<void()> done)
-{
-    post([this, id, done = std::move(done)] {
-        if (const DownloadJob* found = job(id);
-            found && (found->state == JobState::paused || found->state == JobState::interrupted))
-            requeue(*found, false);
-        if (done)
-            done();
     });
 }
 
@@ -280,14 +296,12 @@ void DownloadQueue::requeue(const DownloadJob& job, bool countAsRetry)
     // The next run uses the cookies of the settings again, and may again fall back without them.
     m_cookielessRetries.remove(job.id);
     storeJob(requeued);
-    persistAndNotify();
-    schedule();
 }
 
 void DownloadQueue::chooseListItems(QUuid id, std::optional<int> count, std::function<void()> done)
 {
     post([this, id, count, done = std::move(done)] {
-        if (const DownloadJob* found = job(id); found && found->state == JobState::awaitingChoice) {
+        if (const DownloadJob* found = job(id); found && canPerform(JobAction::chooseItems, *found)) {
             const DownloadJob list = *found;
             const std::size_t chosen = count ? std::size_t(std::max(0, *count)) : list.pendingItems.size();
             replaceListWithItems(list, list.pendingItems, std::min(chosen, list.pendingItems.size()));
@@ -539,24 +553,47 @@ void DownloadQueue::schedule()
 {
     if (m_closing)
         return;
-    const auto active
-        = std::count_if(m_jobs.begin(), m_jobs.end(), [](const DownloadJob& each) { return isActive(each.state); });
-    const std::ptrdiff_t freeSlots = std::ptrdiff_t(m_settings.maxConcurrentDownloads) - active;
-    if (freeSlots <= 0)
+    // Downloads take the configured number of slots; look-ups have a small lane of their own beside them.
+    std::ptrdiff_t downloads = 0;
+    std::ptrdiff_t lookUps = 0;
+    for (auto run = m_runs.cbegin(); run != m_runs.cend(); ++run) {
+        const DownloadJob* running = job(run.key());
+        if (running == nullptr || !isActive(running->state))
+            continue;
+        ++(run->lookUpOnly ? lookUps : downloads);
+    }
+    const std::ptrdiff_t slots = std::ptrdiff_t(m_settings.maxConcurrentDownloads);
+    // A limit of no downloads at all holds every job where it is, look-ups included.
+    if (slots <= 0 || (downloads >= slots && lookUps >= m_deps.lookUpLane))
         return;
     const auto now = std::chrono::steady_clock::now();
     m_pausedSites.removeIf([now](const auto& site) { return site.value() <= now; });
-    std::vector<DownloadJob> queued;
+    std::vector<const DownloadJob*> queued;
     for (const DownloadJob& each : m_jobs) {
-        // A job whose previous downloader is still stopping waits for it; it is scheduled again when it has. A job of
-        // a site that is limiting requests waits for the pause to end, while other sites' jobs go ahead.
-        if (each.state == JobState::queued && !m_endingRuns.contains(each.id) && !isSitePaused(each))
-            queued.push_back(each);
+        // A job whose previous downloader is still stopping (or whose look-up is still ending) waits for it; it is
+        // scheduled again when it has. A job of a site that is limiting requests waits for the pause to end, while
+        // other sites' jobs go ahead.
+        if (each.state == JobState::queued && !m_endingRuns.contains(each.id) && !m_runs.contains(each.id)
+            && !isSitePaused(each))
+            queued.push_back(&each);
     }
-    sortOldestFirst(queued);
-    const auto count = std::min<std::ptrdiff_t>(freeSlots, std::ptrdiff_t(queued.size()));
-    for (std::ptrdiff_t i = 0; i < count; ++i)
-        startJob(queued[std::size_t(i)].id);
+    std::stable_sort(queued.begin(), queued.end(),
+        [](const DownloadJob* a, const DownloadJob* b) { return a->createdAt < b->createdAt; });
+    std::vector<std::pair<QUuid, bool>> starts;
+    for (const DownloadJob* each : queued) {
+        if (downloads >= slots && lookUps >= m_deps.lookUpLane)
+            break;
+        if (downloads < slots) {
+            // With a slot free, a link nobody has looked at yet is found out and downloaded in one run.
+            starts.emplace_back(each->id, false);
+            ++downloads;
+        } else if (lookUps < m_deps.lookUpLane && !isKnown(*each)) {
+            starts.emplace_back(each->id, true);
+            ++lookUps;
+        }
+    }
+    for (const auto& [id, lookUpOnly] : starts)
+        startJob(id, lookUpOnly);
 }
 
 void DownloadQueue::stopConsuming(const QUuid& id)
@@ -579,7 +616,7 @@ QString DownloadQueue::expandedOutputDirectory() const
 
 // --- Runs ---
 
-void DownloadQueue::startJob(const QUuid& id)
+void DownloadQueue::startJob(const QUuid& id, bool lookUpOnly)
 {
     const DownloadJob* found = job(id);
     if (!found || found->state != JobState::queued)
@@ -587,21 +624,21 @@ void DownloadQueue::startJob(const QUuid& id)
     DownloadJob started = *found;
     // A link nobody has looked at yet is being inspected until the downloader says what it is; an item of a list
     // already has its title and goes on to the download.
-    const bool known = started.metadata && started.metadata->title;
-    started.state = known ? JobState::preparing : JobState::inspecting;
+    started.state = isKnown(started) && !lookUpOnly ? JobState::preparing : JobState::inspecting;
     started.startedAt = QDateTime::currentDateTimeUtc();
     storeJob(started);
     persistAndNotify();
 
     Run run;
     run.id = ++m_lastRunId;
+    run.lookUpOnly = lookUpOnly;
     run.outputDirectory = started.outputFolder
         ? *started.outputFolder
         : SiteFolder::directoryFor(expandedOutputDirectory(), QUrl(started.url), m_settings.organizeBySite);
     // The downloader writes into the job's own folder, where a paused or interrupted run left its partial data.
     const QString workFolder = workFolderFor(id);
     QDir().mkpath(workFolder);
-    run.engine = DownloadEngine::create(buildCommand(started, workFolder));
+    run.engine = DownloadEngine::create(buildCommand(started, workFolder, lookUpOnly));
     run.events = run.engine->start();
     // The stream says when it has something; the queue then drains it on its own executor. The callback holds the
     // queue and the stream weakly: a queue that is gone, or a run it has dropped, simply hears nothing more.
@@ -622,7 +659,7 @@ void DownloadQueue::startJob(const QUuid& id)
     m_runs.insert(id, std::move(run));
 }
 
-Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outputDirectory)
+Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outputDirectory, bool lookUpOnly)
 {
     std::optional<CookieSource> cookies
         = m_cookielessRetries.contains(job.id) ? std::nullopt : m_settings.cookieSource();
@@ -653,7 +690,7 @@ Command DownloadQueue::buildCommand(const DownloadJob& job, const QString& outpu
     Command command = YtDlpCommandBuilder::makeCommand(LinkNormalizer::normalize(job.url), job.format, outputDirectory,
         downloader ? downloader : m_settings.tools.ytDlp, cookies,
         ToolLocator::locate(QStringLiteral("ffmpeg"), m_settings.tools.ffmpeg), job.itemIndex, runtimeArguments,
-        m_formatFallbacks.contains(job.id));
+        m_formatFallbacks.contains(job.id), lookUpOnly);
     command.handedFile = std::move(cookiesFile);
     return command;
 }
@@ -681,8 +718,8 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
     DownloadJob changed = *found;
     switch (event.kind()) {
     case EngineEvent::Kind::status:
-        // Output beyond the machine-readable lines: the downloader is at work.
-        if (changed.state == JobState::preparing || changed.state == JobState::inspecting)
+        // Output beyond the machine-readable lines: the downloader is at work (a look-up only reads).
+        if (!run.lookUpOnly && (changed.state == JobState::preparing || changed.state == JobState::inspecting))
             changed.state = JobState::downloading;
         break;
     case EngineEvent::Kind::progress: {
@@ -713,7 +750,7 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
                 metadata.title = changed.metadata->title;
         }
         changed.metadata = std::move(metadata);
-        if (changed.state == JobState::inspecting)
+        if (changed.state == JobState::inspecting && !run.lookUpOnly)
             changed.state = JobState::preparing;
         break;
     }
@@ -731,6 +768,13 @@ void DownloadQueue::handleEvent(const EngineEvent& event, const QUuid& id, std::
                 schedule();
                 return;
             }
+            break;
+        }
+        if (run.lookUpOnly) {
+            // Found out, not downloaded: it waits for a download slot like every other known job.
+            changed.state = JobState::queued;
+            changed.progress = DownloadProgress {};
+            changed.startedAt.reset();
             break;
         }
         changed.state = JobState::completed;
@@ -820,6 +864,7 @@ void DownloadQueue::resolveList(DownloadJob& job, Run& run)
 void DownloadQueue::replaceListWithItems(const DownloadJob& list, const std::vector<ListItem>& items, std::size_t count)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    const JobGroup group { list.id, list.url, list.metadata ? list.metadata->title : std::nullopt };
     for (std::size_t i = 0; i < count && i < items.size(); ++i) {
         const ListItem& item = items[i];
         const QString url = item.url.value_or(list.url);
@@ -833,6 +878,7 @@ void DownloadQueue::replaceListWithItems(const DownloadJob& list, const std::vec
         DownloadJob added = DownloadJob::create(url, list.format, now);
         added.itemIndex = index;
         added.outputFolder = list.outputFolder;
+        added.group = group;
         added.metadata = item.metadata;
         if (!added.metadata->title)
             added.metadata.reset(); // nothing known yet but the list's title: the item is inspected when it starts

@@ -6,6 +6,7 @@
 #include "DownloadJob.h"
 #include "ExtractedInfo.h"
 #include "FormatSelection.h"
+#include "JobAction.h"
 #include "QueueChange.h"
 #include "SerialExecutor.h"
 
@@ -52,6 +53,8 @@ class DownloadQueue final {
 public:
     // A minute: long enough for the limits of the usual sites to ease, short enough not to look stuck.
     static constexpr std::chrono::milliseconds defaultRateLimitPause { 60'000 };
+    // Two: a new link is titled within seconds, and a site sees few requests of ours at once.
+    static constexpr int defaultLookUpLane = 2;
 
     // The stores the queue reads and writes, bound to a folder by whoever owns them (the application, or a test).
     struct Dependencies {
@@ -64,6 +67,8 @@ public:
         QString workFolder {};
         // How long downloads from a site wait after it turned one away for too many requests.
         std::chrono::milliseconds rateLimitPause = defaultRateLimitPause;
+        // How many links are looked up at once beside the downloads (see Run::lookUpOnly).
+        int lookUpLane = defaultLookUpLane;
     };
 
     // Loading the settings and the saved jobs runs on the queue's own executor; the constructor returns at once.
@@ -85,7 +90,12 @@ public:
     // The same, with the files going to `outputFolder` when there is one; `done` learns how many jobs were added.
     void enqueue(QStringList urls, FormatSelection format, std::optional<QString> outputFolder,
         std::function<void(int added)> done);
-    // Forgets a job that holds no downloader, with its unfinished data.
+    // Carries out `action` on every job of `ids` that allows it in its state (canPerform), in one pass: one save, one
+    // change for the listener. Jobs that do not allow it, or are gone, are left as they are. `done` learns how many
+    // jobs acted. Only the actions that change the queue do anything here (see changesQueue), and chooseItems needs
+    // chooseListItems for its count.
+    void perform(JobAction action, QList<QUuid> ids, std::function<void(int acted)> done = {});
+    // perform() for one job. Remove forgets a job with its unfinished data, stopping its downloader first.
     void remove(QUuid id, std::function<void()> done = {});
     // Forgets every completed job at once; their downloads live on in the history. `done` learns how many went.
     void clearFinished(std::function<void(int removed)> done = {});
@@ -138,6 +148,9 @@ private:
         // The entries and the list itself, when the run lists one.
         std::vector<ListItem> entries;
         std::optional<ExtractedList> list;
+        // Only finds out what the link is (its title, or the items of its list) and downloads nothing: a look-up
+        // lane of its own takes these, so a new link is known at once however many downloads wait.
+        bool lookUpOnly = false;
     };
 
     // A run the queue has let go of (cancelled, paused, its job removed) whose downloader has not ended yet. The job
@@ -150,6 +163,7 @@ private:
     };
 
     void post(std::function<void()> task);
+    void performOne(JobAction action, const QUuid& id, std::function<void()> done);
 
     // Creation, on the executor.
     void load();
@@ -171,7 +185,8 @@ private:
     // Asks the job's running downloader to stop and lets go of its run (see EndingRun); its data is kept unless
     // discardWork() follows.
     void letGoOfRun(const QUuid& id);
-    // Sends a stopped job back to the queue with its failure forgotten; a retry counts itself, a resume does not.
+    // Sends a stopped job back to the queue with its failure forgotten; a retry counts itself, a resume does not. The
+    // caller saves and schedules.
     void requeue(const DownloadJob& job, bool countAsRetry);
     void runEnded(const QUuid& id, std::uint64_t runId);
     // Deletes the job's unfinished data now, or once its let-go run has ended.
@@ -183,9 +198,9 @@ private:
     void resolveList(DownloadJob& job, Run& run);
     // Adds jobs for the first `count` of `items` in place of the list job `list`.
     void replaceListWithItems(const DownloadJob& list, const std::vector<ListItem>& items, std::size_t count);
-    void startJob(const QUuid& id);
+    void startJob(const QUuid& id, bool lookUpOnly);
     // May make this run the job's run without cookies, when its cookies file can no longer be read.
-    [[nodiscard]] Command buildCommand(const DownloadJob& job, const QString& outputDirectory);
+    [[nodiscard]] Command buildCommand(const DownloadJob& job, const QString& outputDirectory, bool lookUpOnly);
     void handleEvent(const EngineEvent& event, const QUuid& id, std::uint64_t runId);
     void applyFailure(DownloadJob& job, const QString& text, const QStringList& warnings);
     // Holds back the queued jobs of `job`'s site for the rate-limit pause, and schedules again when it is over.

@@ -108,7 +108,7 @@ QString progressTemplate()
 Command makeCommand(const QString& url, const FormatSelection& chosen, const QString& outputDirectory,
     const std::optional<QString>& toolOverride, const std::optional<CookieSource>& cookies,
     const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex,
-    const QStringList& runtimeArguments, bool bestAvailable)
+    const QStringList& runtimeArguments, bool bestAvailable, bool lookUpOnly)
 {
     FormatSelection format = chosen;
     if (bestAvailable) {
@@ -166,6 +166,8 @@ Command makeCommand(const QString& url, const FormatSelection& chosen, const QSt
             arguments << u"--embed-thumbnail"_s;
     }
     arguments << u"--no-mtime"_s << runtimeArguments;
+    if (lookUpOnly)
+        arguments << u"--simulate"_s;
     arguments << cookieOptions(cookies);
     arguments << u"--"_s << url;
     return command;

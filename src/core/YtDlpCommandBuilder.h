@@ -46,10 +46,12 @@ inline constexpr QStringView workingStem = u"media";
 // cookies file, given by the path the downloader is to open. `runtimeArguments` name the JavaScript runtime for a
 // downloader that takes them (JsRuntimes::arguments). `bestAvailable` asks for the best the site offers instead of
 // `format`'s choice, which it did not offer: the video without its height cap, the audio as it comes, unconverted.
+// `lookUpOnly` finds out what the link is and downloads nothing: a single video prints its item lines, a list is
+// listed as always.
 [[nodiscard]] Command makeCommand(const QString& url, const FormatSelection& format, const QString& outputDirectory,
     const std::optional<QString>& toolOverride, const std::optional<CookieSource>& cookies,
     const std::optional<QString>& ffmpegLocation, const std::optional<int>& itemIndex = std::nullopt,
-    const QStringList& runtimeArguments = {}, bool bestAvailable = false);
+    const QStringList& runtimeArguments = {}, bool bestAvailable = false, bool lookUpOnly = false);
 
 } // namespace YtDlpCommandBuilder
 

@@ -71,6 +71,17 @@ bool waitForExit(pid_t pid)
     return test::hasEnded(pid, std::chrono::duration_cast<std::chrono::milliseconds>(patience));
 }
 
+bool waitUntilGone(const QString& path)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (QFileInfo::exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
 // Every process whose command line mentions `marker`, and their descendants: the processes of one download run.
 std::vector<pid_t> processesMentioning(const QString& marker)
 {
@@ -146,7 +157,7 @@ protected:
     {
         ASSERT_TRUE(settingsStore.save(settings));
         queue = std::make_unique<DownloadQueue>(
-            DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore, QString(), rateLimitPause });
+            DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore, QString(), rateLimitPause, lookUpLane });
         await([&](auto done) {
             queue->setUpdateHandler(
                 [this](QueueChange change) {
@@ -203,6 +214,7 @@ protected:
     QTemporaryDir output;
     QTemporaryDir scratch;
     AppSettings settings;
+    int lookUpLane = DownloadQueue::defaultLookUpLane;
     SettingsStore settingsStore { storeDir.path() };
     JobStore jobStore { storeDir.path() };
     HistoryStore historyStore { storeDir.path() };
@@ -368,6 +380,7 @@ TEST_F(DownloadQueueScriptedTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAn
 {
     useWaitingDownloader();
     settings.maxConcurrentDownloads = 1;
+    lookUpLane = 0; // the waiting job stays queued
     DownloadJob completed = DownloadJob::create(u"https://example.com/completed"_s, FormatSelection::bestVideo());
     completed.state = JobState::completed;
     // Created later than anything enqueued below, so it waits behind the running job.
@@ -386,15 +399,15 @@ TEST_F(DownloadQueueScriptedTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAn
         Operation operation;
         QUuid id;
     } cases[] = {
-        { "cancel queued", &DownloadQueue::cancel, queued.id },
         { "cancel completed", &DownloadQueue::cancel, completed.id },
         { "cancel unknown", &DownloadQueue::cancel, unknown },
-        { "remove active", &DownloadQueue::remove, active },
         { "remove unknown", &DownloadQueue::remove, unknown },
         { "retry completed", &DownloadQueue::retry, completed.id },
         { "retry queued", &DownloadQueue::retry, queued.id },
         { "retry active", &DownloadQueue::retry, active },
         { "retry unknown", &DownloadQueue::retry, unknown },
+        { "resume queued", &DownloadQueue::resume, queued.id },
+        { "pause completed", &DownloadQueue::pause, completed.id },
     };
     for (const auto& each : cases) {
         const std::vector<DownloadJob> jobsBefore = snapshot();
@@ -408,21 +421,107 @@ TEST_F(DownloadQueueScriptedTest, OperationsOnIdsOrStatesTheyDoNotAcceptChangeAn
         EXPECT_EQ(savedSoFar().size(), notificationsBefore) << each.name;
     }
 
-    // Removing the waiting job first keeps the cancel's scheduling pass from starting another child.
+    // Removing the waiting job first keeps the next scheduling pass from starting another child. Removing the running
+    // one stops its downloader.
     await([&](auto done) { queue->remove(queued.id, done); });
-    await([&](auto done) { queue->cancel(active, done); });
-    EXPECT_EQ(snapshot().size(), 2u);
+    await([&](auto done) { queue->remove(active, done); });
+    EXPECT_EQ(snapshot().size(), 1u);
     {
         std::lock_guard lock(mutex);
         ASSERT_GE(changes.size(), 2u);
         EXPECT_EQ(changes[changes.size() - 2].removed, std::vector<QUuid> { queued.id });
         EXPECT_TRUE(changes[changes.size() - 2].jobs.empty());
-        ASSERT_EQ(changes.back().jobs.size(), 1u);
-        EXPECT_EQ(changes.back().jobs[0].state, JobState::cancelled);
+        EXPECT_EQ(changes.back().removed, std::vector<QUuid> { active });
     }
     const std::vector<pid_t> pids = startedProcesses();
     ASSERT_EQ(pids.size(), 1u);
     EXPECT_TRUE(waitForExit(pids[0]));
+    EXPECT_TRUE(waitUntilGone(queue->workFolderFor(active))) << "the removed job's unfinished data goes with it";
+}
+
+TEST_F(DownloadQueueScriptedTest, TheQueueAcceptsAnActionExactlyWhenTheJobAllowsItInItsState)
+{
+    useWaitingDownloader();
+    lookUpLane = 0;
+    const JobState states[] = { JobState::queued, JobState::downloading, JobState::completed, JobState::cancelled,
+        JobState::interrupted, JobState::failed, JobState::skipped, JobState::paused, JobState::awaitingChoice };
+    const JobAction actions[]
+        = { JobAction::pause, JobAction::resume, JobAction::cancel, JobAction::retry, JobAction::remove };
+    for (const JobState state : states) {
+        for (const JobAction action : actions) {
+            queue.reset();
+            DownloadJob job = DownloadJob::create(u"https://example.com/job"_s, FormatSelection::bestVideo());
+            job.state = state == JobState::downloading ? JobState::queued : state;
+            if (state == JobState::awaitingChoice)
+                job.pendingItems = { ListItem { 1, u"https://example.com/item"_s, {} } };
+            // A running job is the only one a downloader is started for.
+            settings.maxConcurrentDownloads = state == JobState::downloading ? 1 : 0;
+            ASSERT_TRUE(jobStore.save({ job }));
+            startQueue();
+            if (state == JobState::downloading) {
+                await([&](auto done) { queue->updateSettings(done); });
+                await([&](auto done) { queue->enqueue({}, FormatSelection::bestVideo(), done); }); // schedules
+                ASSERT_TRUE(waitForState(job.url, JobState::downloading));
+            }
+            job = snapshot().at(0);
+            ASSERT_EQ(job.state, state);
+            std::promise<int> acted;
+            queue->perform(action, { job.id }, [&acted](int count) { acted.set_value(count); });
+            EXPECT_EQ(acted.get_future().get(), int(canPerform(action, job)))
+                << "state " << int(state) << ", action " << int(action);
+        }
+    }
+}
+
+TEST_F(DownloadQueueScriptedTest, ManyJobsAreActedOnInOnePassWithOneChange)
+{
+    useWaitingDownloader();
+    settings.maxConcurrentDownloads = 1;
+    lookUpLane = 0;
+    startQueue();
+    const QStringList urls { u"https://example.com/1"_s, u"https://example.com/2"_s, u"https://example.com/3"_s };
+    await([&](auto done) { queue->enqueue(urls, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitForState(urls[0], JobState::downloading));
+    QList<QUuid> ids { QUuid::createUuid() };
+    for (const DownloadJob& job : snapshot())
+        ids.push_back(job.id);
+    const auto perform = [&](JobAction action) {
+        std::promise<int> acted;
+        const std::size_t before = savedSoFar().size();
+        queue->perform(action, ids, [&acted](int count) { acted.set_value(count); });
+        const int count = acted.get_future().get();
+        std::lock_guard lock(mutex);
+        EXPECT_GT(changes.size(), before);
+        if (changes.size() > before) {
+            EXPECT_EQ(int(changes[before].jobs.size() + changes[before].removed.size()), count)
+                << "one change for the whole selection";
+        }
+        return count;
+    };
+
+    EXPECT_EQ(perform(JobAction::pause), 3) << "the running job and both waiting ones";
+    for (const DownloadJob& job : snapshot())
+        EXPECT_EQ(job.state, JobState::paused);
+    ASSERT_EQ(startedProcesses().size(), 1u);
+    EXPECT_TRUE(waitForExit(startedProcesses()[0]));
+
+    EXPECT_EQ(perform(JobAction::resume), 3);
+    // The oldest whose earlier downloader has ended starts again; the others wait.
+    ASSERT_TRUE(waitUntil([](const std::vector<DownloadJob>& jobs) {
+        return std::count_if(jobs.begin(), jobs.end(), [](const DownloadJob& job) {
+            return job.state == JobState::downloading;
+        }) == 1;
+    }));
+    EXPECT_EQ(findJob(snapshot(), urls[2])->state, JobState::queued);
+
+    EXPECT_EQ(perform(JobAction::remove), 3);
+    EXPECT_TRUE(snapshot().empty());
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(changes.back().removed.size(), 3u);
+    }
+    ASSERT_EQ(startedProcesses().size(), 2u);
+    EXPECT_TRUE(waitForExit(startedProcesses()[1]));
 }
 
 // Cancel and an immediate retry: the second run starts only once the first downloader has ended (two downloaders
@@ -786,6 +885,7 @@ protected:
 TEST_F(DownloadQueueRealTest, FiveLinksWithALimitOfTwoRunTwoAtATimeOldestFirstAndEndInTheHistory)
 {
     settings.maxConcurrentDownloads = 2;
+    lookUpLane = 0; // every run downloads
     startQueue();
     // Five different files, so no two runs write the same name.
     const QStringList links { server.videoUrl(), server.url(u"/hls/seg0.ts"_s), server.url(u"/hls/seg1.ts"_s),
