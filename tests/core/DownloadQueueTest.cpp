@@ -156,8 +156,8 @@ protected:
     void startQueue(std::chrono::milliseconds rateLimitPause = DownloadQueue::defaultRateLimitPause)
     {
         ASSERT_TRUE(settingsStore.save(settings));
-        queue = std::make_unique<DownloadQueue>(
-            DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore, QString(), rateLimitPause, lookUpLane });
+        queue = std::make_unique<DownloadQueue>(DownloadQueue::Dependencies {
+            &settingsStore, &jobStore, &historyStore, QString(), rateLimitPause, lookUpLane });
         await([&](auto done) {
             queue->setUpdateHandler(
                 [this](QueueChange change) {

@@ -17,6 +17,8 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 
 #include <utility>
@@ -38,7 +40,9 @@ CardListView::CardListView(QWidget* parent)
     // Cards grow with their content (a progress row, an error box) and re-flow with the width.
     setUniformItemSizes(false);
     setResizeMode(QListView::Adjust);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    // Rows are chosen as in every desktop list: click, Ctrl+click, Shift+click, Shift+arrows, Ctrl+A.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -64,8 +68,19 @@ void CardListView::paintCard(
     const QWidget* widget = option.widget;
     const auto* list = qobject_cast<const CardListView*>(widget);
     const bool hovered = list != nullptr ? list->hoveredIndex() == index : bool(option.state & QStyle::State_MouseOver);
+    const qreal ratio = widget != nullptr ? widget->devicePixelRatioF() : 1.0;
     Card::paintShape(painter, card, radius, (hovered ? Theme::cardFillHover() : Theme::cardFill()).resolved(widget),
-        Theme::hairline().resolved(widget), widget != nullptr ? widget->devicePixelRatioF() : 1.0);
+        Theme::hairline().resolved(widget), ratio);
+    // A chosen row is tinted with the accent and outlined in it, in light and dark alike.
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        const QColor accent = Theme::accent().resolved(widget);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Theme::withAlpha(accent, 0.13));
+        painter.setPen(QPen(Theme::withAlpha(accent, 0.85), 1.5));
+        painter.drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
+        painter.restore();
+    }
     // The keyboard's row, while the list itself has the focus (on the row's buttons, the button shows it).
     if (option.state.testFlag(QStyle::State_HasFocus) && (list == nullptr || list->hasFocus()))
         FocusRing::paint(painter, card, radius, option.palette);

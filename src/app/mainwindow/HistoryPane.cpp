@@ -8,7 +8,11 @@
 #include "mainwindow/HistoryRowOverlay.h"
 #include "model/HistoryListModel.h"
 
+#include <QFileInfo>
 #include <QMenu>
+#include <QSet>
+
+#include <algorithm>
 
 namespace quillora {
 
@@ -49,6 +53,37 @@ HistoryPane::~HistoryPane()
 std::unique_ptr<QMenu> HistoryPane::makeContextMenu(int row)
 {
     auto menu = std::make_unique<QMenu>(tr("Actions"));
+    // A row among several chosen ones: the menu acts on all of them.
+    QList<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    if (rows.size() > 1 && rows.contains(row)) {
+        QAction* show = menu->addAction(tr("Show %n File(s) in Folder", nullptr, int(rows.size())), this, [this, rows] {
+            // One window of the file manager per folder.
+            QSet<QString> folders;
+            for (const int each : rows) {
+                if (each >= m_history.rowCount())
+                    continue;
+                const std::optional<QString> file = HistoryListModel::fileOf(m_history.entryAt(each));
+                if (file && !folders.contains(QFileInfo(*file).absolutePath())) {
+                    folders.insert(QFileInfo(*file).absolutePath());
+                    m_files.reveal(*file);
+                }
+            }
+        });
+        show->setObjectName(QStringLiteral("revealSelectionAction"));
+        QAction* copy = menu->addAction(tr("Copy %n Link(s)", nullptr, int(rows.size())), this, [this, rows] {
+            QStringList links;
+            for (const int each : rows) {
+                if (each < m_history.rowCount())
+                    links.append(m_history.entryAt(each).url);
+            }
+            FileActions::copyPlainText(links.join(u'\n'));
+        });
+        copy->setObjectName(QStringLiteral("copyLinksAction"));
+        return menu;
+    }
     menu->addAction(tr("Open"), this, [this, row] { openFile(row); });
     menu->addAction(tr("Show in Folder"), this, [this, row] { showInFolder(row); });
     menu->addAction(tr("Copy Link"), this, [this, row] { copyLink(row); });

@@ -9,6 +9,7 @@
 #include "controls/IconTile.h"
 #include "controls/TextLine.h"
 #include "mainwindow/CardListView.h"
+#include "mainwindow/GroupCard.h"
 #include "model/JobListModel.h"
 #include "model/ThumbnailCache.h"
 #include "text/JobText.h"
@@ -171,62 +172,82 @@ JobCardDelegate::Look JobCardDelegate::lookOf(const DownloadJob& job)
 
 namespace {
 
-bool retryable(JobState state)
+// A row offers Retry where Resume does not already continue the job.
+bool offersRetry(const DownloadJob& job)
 {
-    return state == JobState::cancelled || state == JobState::failed || state == JobState::skipped;
+    return canPerform(JobAction::retry, job) && !canPerform(JobAction::resume, job);
 }
 
-bool resumable(JobState state)
+// A waiting job is paused or removed from its row; stopping it for good is in its menu.
+bool offersCancelButton(const DownloadJob& job)
 {
-    return state == JobState::paused || state == JobState::interrupted;
-}
-
-// A live recording stops rather than pauses: what it missed meanwhile is gone.
-bool pausable(JobState state)
-{
-    return isActive(state) && state != JobState::recording;
-}
-
-// Stopping for good also applies to a paused or interrupted job (its partial data goes) and to a list waiting for
-// the user's choice.
-bool cancellable(JobState state)
-{
-    return isActive(state) || resumable(state) || state == JobState::awaitingChoice;
+    return canPerform(JobAction::cancel, job) && job.state != JobState::queued;
 }
 
 } // namespace
 
+std::optional<JobAction> JobCardDelegate::jobAction(Action action)
+{
+    switch (action) {
+    case Action::cancel:
+        return JobAction::cancel;
+    case Action::retry:
+        return JobAction::retry;
+    case Action::pause:
+        return JobAction::pause;
+    case Action::resume:
+        return JobAction::resume;
+    case Action::remove:
+        return JobAction::remove;
+    case Action::open:
+        return JobAction::open;
+    case Action::reveal:
+        return JobAction::reveal;
+    case Action::copyLink:
+        return JobAction::copyLink;
+    case Action::copyError:
+        return JobAction::copyError;
+    case Action::downloadAll:
+    case Action::downloadFirst:
+    case Action::downloadSome:
+        return JobAction::chooseItems;
+    case Action::toggleFold:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::size_t JobCardDelegate::buttonCount(const DownloadJob& job)
 {
     // Counted the way buttonsFor builds them, without wording their tooltips (layouts ask for this on every paint).
-    return std::size_t(pausable(job.state)) + std::size_t(resumable(job.state))
-        + (job.state == JobState::awaitingChoice ? 2 : 0) + std::size_t(cancellable(job.state))
-        + std::size_t(retryable(job.state)) + (job.outputFiles.isEmpty() ? 0 : 2) + 1;
+    return std::size_t(canPerform(JobAction::pause, job)) + std::size_t(canPerform(JobAction::resume, job))
+        + (canPerform(JobAction::chooseItems, job) ? 2 : 0) + std::size_t(offersCancelButton(job))
+        + std::size_t(offersRetry(job)) + (canPerform(JobAction::open, job) ? 2 : 0) + 1;
 }
 
 std::vector<JobCardDelegate::Button> JobCardDelegate::buttonsFor(const DownloadJob& job)
 {
     std::vector<Button> buttons;
-    if (job.state == JobState::awaitingChoice) {
+    if (canPerform(JobAction::chooseItems, job)) {
         buttons.push_back({ Action::downloadAll, QStringLiteral("arrow.down"),
             tr("Download all %n items", nullptr, int(job.pendingItems.size())), QStringLiteral("downloadAllButton") });
         buttons.push_back({ Action::downloadFirst, QStringLiteral("list.bullet"),
             tr("Download the first %n", nullptr, DownloadQueue::listConfirmationThreshold),
             QStringLiteral("downloadFirstButton") });
     }
-    if (pausable(job.state))
+    if (canPerform(JobAction::pause, job))
         buttons.push_back({ Action::pause, QStringLiteral("pause.fill"), tr("Pause"), QStringLiteral("pauseButton") });
-    if (resumable(job.state))
+    if (canPerform(JobAction::resume, job))
         buttons.push_back(
             { Action::resume, QStringLiteral("play.fill"), tr("Resume"), QStringLiteral("resumeButton") });
-    if (cancellable(job.state)) {
+    if (offersCancelButton(job)) {
         buttons.push_back({ Action::cancel, QStringLiteral("stop.fill"),
             job.state == JobState::recording ? tr("Stop recording") : tr("Cancel"), QStringLiteral("cancelButton") });
     }
-    if (retryable(job.state))
+    if (offersRetry(job))
         buttons.push_back(
             { Action::retry, QStringLiteral("arrow.clockwise"), tr("Retry"), QStringLiteral("retryButton") });
-    if (!job.outputFiles.isEmpty()) {
+    if (canPerform(JobAction::open, job)) {
         buttons.push_back({ Action::open, QStringLiteral("play.fill"), tr("Open"), QStringLiteral("openButton") });
         buttons.push_back(
             { Action::reveal, QStringLiteral("folder"), tr("Show in Folder"), QStringLiteral("revealButton") });
@@ -239,26 +260,26 @@ std::vector<JobCardDelegate::Button> JobCardDelegate::buttonsFor(const DownloadJ
 std::vector<JobCardDelegate::MenuItem> JobCardDelegate::menuFor(const DownloadJob& job)
 {
     std::vector<MenuItem> items;
-    if (job.state == JobState::awaitingChoice) {
+    if (canPerform(JobAction::chooseItems, job)) {
         items.push_back({ Action::downloadAll, tr("Download All %n Items", nullptr, int(job.pendingItems.size())) });
         items.push_back(
             { Action::downloadFirst, tr("Download the First %n", nullptr, DownloadQueue::listConfirmationThreshold) });
         items.push_back({ Action::downloadSome, tr("Choose How Many…") });
     }
-    if (pausable(job.state))
+    if (canPerform(JobAction::pause, job))
         items.push_back({ Action::pause, tr("Pause") });
-    if (resumable(job.state))
+    if (canPerform(JobAction::resume, job))
         items.push_back({ Action::resume, tr("Resume") });
-    if (cancellable(job.state))
+    if (canPerform(JobAction::cancel, job))
         items.push_back({ Action::cancel, job.state == JobState::recording ? tr("Stop Recording") : tr("Cancel") });
-    if (retryable(job.state))
+    if (offersRetry(job))
         items.push_back({ Action::retry, tr("Retry") });
-    if (!job.outputFiles.isEmpty()) {
+    if (canPerform(JobAction::open, job)) {
         items.push_back({ Action::open, tr("Open") });
         items.push_back({ Action::reveal, tr("Show in Folder") });
     }
     items.push_back({ Action::copyLink, tr("Copy Link") });
-    if (job.state == JobState::failed && (job.errorDetail || job.errorMessage))
+    if (canPerform(JobAction::copyError, job))
         items.push_back({ Action::copyError, tr("Copy Error Details") });
     items.push_back({ Action::remove, tr("Remove from List") });
     return items;
@@ -400,16 +421,22 @@ int JobCardDelegate::cardHeight(const DownloadJob& job, int cardWidth) const
 
 QSize JobCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    const int width = option.rect.width() > 0 ? option.rect.width() : 760;
+    if (index.data(JobListModel::GroupRole).value<const JobListModel::Group*>() != nullptr)
+        return { width, GroupCard::height() + CardListView::rowSpacing };
     const DownloadJob* job = jobOf(index);
     if (job == nullptr)
         return {};
-    const int width = option.rect.width() > 0 ? option.rect.width() : 760;
     const int cardWidth = width - CardListView::insets.left() - CardListView::insets.right();
     return { width, cardHeight(*job, cardWidth) + CardListView::rowSpacing };
 }
 
 void JobCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (const auto* group = index.data(JobListModel::GroupRole).value<const JobListModel::Group*>()) {
+        GroupCard::paint(*painter, option, index, *group);
+        return;
+    }
     const DownloadJob* job = jobOf(index);
     if (job == nullptr)
         return;

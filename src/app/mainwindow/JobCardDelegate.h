@@ -2,12 +2,14 @@
 #pragma once
 
 #include "DownloadJob.h"
+#include "JobAction.h"
 #include "theme/Theme.h"
 
 #include <QHash>
 #include <QRectF>
 #include <QStyledItemDelegate>
 
+#include <optional>
 #include <vector>
 
 namespace quillora {
@@ -35,7 +37,8 @@ public:
     };
     [[nodiscard]] static Look lookOf(const DownloadJob& job);
 
-    // What a row offers; buttons and menu items name one of these.
+    // What a row offers; buttons and menu items name one of these. On a list's header row they act on all its items
+    // that allow them (retry on the failed ones), and toggleFold folds or unfolds it.
     enum class Action {
         cancel,
         retry,
@@ -48,8 +51,11 @@ public:
         resume,
         downloadAll,
         downloadFirst,
-        downloadSome
+        downloadSome,
+        toggleFold,
     };
+    // The queue's action a row action is, if it is one.
+    [[nodiscard]] static std::optional<JobAction> jobAction(Action action);
     struct Button {
         Action action;
         QString symbol;

@@ -4,6 +4,7 @@
 #include "controls/IconButton.h"
 #include "controls/LineLimitedLabel.h"
 #include "mainwindow/CardListView.h"
+#include "mainwindow/GroupCard.h"
 #include "model/JobListModel.h"
 
 #include <QApplication>
@@ -62,6 +63,15 @@ void JobRowOverlay::rebuildButtons(const std::vector<JobCardDelegate::Button>& b
 
 void JobRowOverlay::present(const QModelIndex& index, const QRect& itemRect)
 {
+    if (const auto* group = index.data(JobListModel::GroupRole).value<const JobListModel::Group*>()) {
+        // A list's header: its buttons act on all its items.
+        m_jobId = group->group.id;
+        rebuildButtons(GroupCard::buttonsFor(*group));
+        m_buttonRow->setGeometry(GroupCard::layoutFor(itemRect, *group).buttons.toAlignedRect());
+        m_buttonRow->show();
+        m_error->hide();
+        return;
+    }
     const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
     if (job == nullptr) {
         dismiss();

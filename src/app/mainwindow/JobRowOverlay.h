@@ -29,7 +29,7 @@ public:
     void dismiss() override;
     [[nodiscard]] bool owns(const QWidget* widget) const override;
 
-    // The job the overlay stands on, or a null id.
+    // The job (or the list's group, on a header row) the overlay stands on, or a null id.
     [[nodiscard]] QUuid jobId() const { return m_jobId; }
     [[nodiscard]] QList<IconButton*> buttons() const;
     [[nodiscard]] LineLimitedLabel* errorLabel() const { return m_error; }

@@ -149,13 +149,9 @@ MainContent::MainContent(AppModel& model, FileActions& files, QWidget* parent)
 
     connect(m_tabs, &PillTabs::onChange, this, &MainContent::paneChanged);
     connect(&m_model, &AppModel::didChange, this, &MainContent::modelDidChange);
-    connect(m_queuePane, &QueuePane::cancelRequested, &m_model, &AppModel::cancel);
+    connect(m_queuePane, &QueuePane::actionRequested, &m_model, &AppModel::perform);
     connect(m_queuePane, &QueuePane::clearFinishedRequested, &m_model, &AppModel::clearFinished);
-    connect(m_queuePane, &QueuePane::retryRequested, &m_model, &AppModel::retry);
-    connect(m_queuePane, &QueuePane::pauseRequested, &m_model, &AppModel::pause);
-    connect(m_queuePane, &QueuePane::resumeRequested, &m_model, &AppModel::resume);
     connect(m_queuePane, &QueuePane::listItemsChosen, &m_model, &AppModel::chooseListItems);
-    connect(m_queuePane, &QueuePane::removeRequested, &m_model, &AppModel::remove);
     m_clipboardSuggestions = new ClipboardSuggestions(m_model, *this, this);
     new LinkDropHandler(
         *this, [this](const QString& text) { addLinks(text); }, this);
@@ -360,6 +356,9 @@ bool MainContent::showJob(const QUuid& id, const QStringList& files)
         list->setCurrentIndex(index);
         list->setFocus(Qt::OtherFocusReason);
     };
+    // A job inside a folded list is shown by unfolding the list.
+    if (const DownloadJob* job = m_queuePane->jobs().job(id); job != nullptr && job->group)
+        m_queuePane->jobs().setFolded(job->group->id, false);
     if (const int row = m_queuePane->jobs().rowOf(id); row >= 0) {
         m_tabs->select(0);
         reveal(m_queuePane->list(), m_queuePane->jobs().index(row));

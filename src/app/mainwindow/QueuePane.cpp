@@ -6,11 +6,17 @@
 #include "controls/EmptyStatePanel.h"
 #include "desktop/FileActions.h"
 #include "mainwindow/CardListView.h"
+#include "mainwindow/GroupCard.h"
 #include "mainwindow/JobRowOverlay.h"
 #include "model/JobListModel.h"
 
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
 
 namespace quillora {
 
@@ -62,12 +68,15 @@ QueuePane::QueuePane(JobListModel& jobs, FileActions& files, QWidget* parent)
     });
     connect(m_overlay.get(), &JobRowOverlay::triggered, this, &QueuePane::perform);
     connect(m_list, &CardListView::contextMenuRequested, this, [this](const QModelIndex& index, const QPoint& at) {
-        const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
-        if (job == nullptr)
-            return;
-        const std::unique_ptr<QMenu> menu = makeContextMenu(*job);
-        menu->exec(at);
+        if (const std::unique_ptr<QMenu> menu = makeContextMenu(index))
+            menu->exec(at);
     });
+    // A list's header folds and unfolds on a double click, as a tree's branch does.
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (const auto* group = index.data(JobListModel::GroupRole).value<const JobListModel::Group*>())
+            perform(JobCardDelegate::Action::toggleFold, group->group.id);
+    });
+    m_list->installEventFilter(this);
 
     // Both fill the pane; only one of them shows at a time.
     m_list->placeInWithEmptyPanel(*this, *m_emptyView);
@@ -86,10 +95,192 @@ std::unique_ptr<QMenu> QueuePane::makeContextMenu(const DownloadJob& job)
             menu->addSeparator();
         menu->addAction(item.text, this, [this, action = item.action, id = job.id] { perform(action, id); });
     }
-    menu->addSeparator();
-    QAction* clear = menu->addAction(tr("Clear Finished"), this, &QueuePane::clearFinishedRequested);
-    clear->setObjectName(QStringLiteral("clearFinishedAction"));
+    addClearFinished(*menu);
     return menu;
+}
+
+std::unique_ptr<QMenu> QueuePane::makeContextMenu(const QModelIndex& index)
+{
+    if (const auto* group = index.data(JobListModel::GroupRole).value<const JobListModel::Group*>()) {
+        auto menu = std::make_unique<QMenu>(tr("Actions"));
+        for (const JobCardDelegate::MenuItem& item : GroupCard::menuFor(*group)) {
+            if (item.action == JobCardDelegate::Action::remove)
+                menu->addSeparator();
+            menu->addAction(
+                item.text, this, [this, action = item.action, id = group->group.id] { perform(action, id); });
+        }
+        addClearFinished(*menu);
+        return menu;
+    }
+    const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
+    if (job == nullptr)
+        return nullptr;
+    if (m_list->selectionModel()->isSelected(index)) {
+        if (const QList<QUuid> chosen = selectedJobIds(); chosen.size() > 1)
+            return makeSelectionMenu(chosen);
+    }
+    return makeContextMenu(*job);
+}
+
+std::unique_ptr<QMenu> QueuePane::makeSelectionMenu(const QList<QUuid>& ids)
+{
+    const auto count = [this, &ids](JobAction action) {
+        return int(std::count_if(ids.begin(), ids.end(), [this, action](const QUuid& id) {
+            const DownloadJob* job = m_jobs.job(id);
+            return job != nullptr && canPerform(action, *job);
+        }));
+    };
+    auto menu = std::make_unique<QMenu>(tr("Actions"));
+    const auto add = [&](JobAction action, const QString& text, const char* name) {
+        QAction* item = menu->addAction(text, this, [this, action, ids] {
+            if (action == JobAction::remove)
+                removeJobs(ids);
+            else
+                act(action, ids);
+        });
+        item->setObjectName(QString::fromLatin1(name));
+    };
+    if (const int n = count(JobAction::pause); n > 0)
+        add(JobAction::pause, tr("Pause %n Job(s)", nullptr, n), "pauseSelectionAction");
+    if (const int n = count(JobAction::resume); n > 0)
+        add(JobAction::resume, tr("Resume %n Job(s)", nullptr, n), "resumeSelectionAction");
+    if (const int n = count(JobAction::cancel); n > 0)
+        add(JobAction::cancel, tr("Stop %n Job(s)", nullptr, n), "stopSelectionAction");
+    if (const int n = count(JobAction::retry); n > 0)
+        add(JobAction::retry, tr("Retry %n Job(s)", nullptr, n), "retrySelectionAction");
+    menu->addSeparator();
+    add(JobAction::copyLink, tr("Copy %n Link(s)", nullptr, int(ids.size())), "copyLinksAction");
+    if (const int n = count(JobAction::reveal); n > 0)
+        add(JobAction::reveal, tr("Show %n File(s) in Folder", nullptr, n), "revealSelectionAction");
+    menu->addSeparator();
+    add(JobAction::remove, tr("Remove %n Job(s)", nullptr, int(ids.size())), "removeSelectionAction");
+    addClearFinished(*menu);
+    return menu;
+}
+
+void QueuePane::addClearFinished(QMenu& menu)
+{
+    menu.addSeparator();
+    QAction* clear = menu.addAction(tr("Clear Finished"), this, &QueuePane::clearFinishedRequested);
+    clear->setObjectName(QStringLiteral("clearFinishedAction"));
+}
+
+QList<QUuid> QueuePane::selectedJobIds() const
+{
+    return m_jobs.jobIdsOf(m_list->selectionModel()->selectedIndexes());
+}
+
+void QueuePane::performOnSelection(JobAction action)
+{
+    if (action == JobAction::remove)
+        removeSelection();
+    else
+        act(action, selectedJobIds());
+}
+
+void QueuePane::removeSelection()
+{
+    removeJobs(selectedJobIds());
+}
+
+void QueuePane::removeJobs(const QList<QUuid>& ids)
+{
+    if (ids.isEmpty() || m_removeConfirmation)
+        return;
+    const int running = int(std::count_if(ids.begin(), ids.end(), [this](const QUuid& id) {
+        const DownloadJob* job = m_jobs.job(id);
+        return job != nullptr && isActive(job->state);
+    }));
+    if (running <= 1) {
+        Q_EMIT actionRequested(JobAction::remove, ids);
+        return;
+    }
+    // Window-modal and asynchronous, like every question of the window; the answer names the jobs, and the queue
+    // passes over any that went meanwhile.
+    auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("removeConfirmation"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(tr("Remove Jobs"));
+    box->setText(tr("Remove %n job(s) from the queue?", nullptr, int(ids.size())));
+    box->setInformativeText(tr("%n of them are downloading. They will be stopped, and what they have downloaded so far "
+                               "will be deleted.",
+        nullptr, running));
+    QPushButton* remove = box->addButton(tr("Remove"), QMessageBox::DestructiveRole);
+    remove->setObjectName(QStringLiteral("removeButton"));
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(remove);
+    box->setEscapeButton(QMessageBox::Cancel);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::buttonClicked, this, [this, remove, ids](QAbstractButton* clicked) {
+        if (clicked == remove)
+            Q_EMIT actionRequested(JobAction::remove, ids);
+    });
+    connect(box, &QMessageBox::finished, this, [this] { m_removeConfirmation = nullptr; });
+    m_removeConfirmation = box;
+    box->open();
+}
+
+void QueuePane::act(JobAction action, const QList<QUuid>& ids)
+{
+    QList<QUuid> allowed;
+    QStringList links;
+    QStringList revealed;
+    QSet<QString> folders;
+    for (const QUuid& id : ids) {
+        const DownloadJob* job = m_jobs.job(id);
+        if (job == nullptr || !canPerform(action, *job))
+            continue;
+        allowed.append(id);
+        links.append(job->url);
+        // One window of the file manager per folder, showing the first of its files.
+        const QString& file = job->outputFiles.first();
+        if (action == JobAction::reveal && !folders.contains(QFileInfo(file).absolutePath())) {
+            folders.insert(QFileInfo(file).absolutePath());
+            revealed.append(file);
+        }
+    }
+    if (allowed.isEmpty())
+        return;
+    switch (action) {
+    case JobAction::copyLink:
+        FileActions::copyPlainText(links.join(u'\n'));
+        return;
+    case JobAction::reveal:
+        for (const QString& file : std::as_const(revealed))
+            m_files.reveal(file);
+        return;
+    case JobAction::open:
+        m_files.open(m_jobs.job(allowed.first())->outputFiles.first());
+        return;
+    case JobAction::copyError:
+    case JobAction::chooseItems:
+        return;
+    default:
+        Q_EMIT actionRequested(action, allowed);
+        return;
+    }
+}
+
+bool QueuePane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            removeSelection();
+            return true;
+        }
+        // Left and Right fold and unfold a list's header, as they do a tree's branch (mirrored right to left).
+        const QModelIndex current = m_list->currentIndex();
+        const auto* group = current.data(JobListModel::GroupRole).value<const JobListModel::Group*>();
+        if (group != nullptr && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+            && key->modifiers() == Qt::NoModifier) {
+            const bool towardsStart = (key->key() == Qt::Key_Left) == (m_list->layoutDirection() == Qt::LeftToRight);
+            m_jobs.setFolded(group->group.id, towardsStart);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QueuePane::askHowMany(const DownloadJob& job)
@@ -118,21 +309,12 @@ void QueuePane::askHowMany(const DownloadJob& job)
 void QueuePane::perform(JobCardDelegate::Action action, const QUuid& id)
 {
     const DownloadJob* job = m_jobs.job(id);
-    if (job == nullptr)
+    if (job == nullptr) {
+        if (const JobListModel::Group* group = m_jobs.group(id))
+            performOnGroup(action, *group);
         return;
+    }
     switch (action) {
-    case JobCardDelegate::Action::cancel:
-        Q_EMIT cancelRequested(id);
-        break;
-    case JobCardDelegate::Action::retry:
-        Q_EMIT retryRequested(id);
-        break;
-    case JobCardDelegate::Action::pause:
-        Q_EMIT pauseRequested(id);
-        break;
-    case JobCardDelegate::Action::resume:
-        Q_EMIT resumeRequested(id);
-        break;
     case JobCardDelegate::Action::downloadAll:
         Q_EMIT listItemsChosen(id, std::nullopt);
         break;
@@ -142,24 +324,47 @@ void QueuePane::perform(JobCardDelegate::Action action, const QUuid& id)
     case JobCardDelegate::Action::downloadSome:
         askHowMany(*job);
         break;
-    case JobCardDelegate::Action::remove:
-        Q_EMIT removeRequested(id);
-        break;
-    case JobCardDelegate::Action::open:
-        if (!job->outputFiles.isEmpty())
-            m_files.open(job->outputFiles.first());
-        break;
-    case JobCardDelegate::Action::reveal:
-        if (!job->outputFiles.isEmpty())
-            m_files.reveal(job->outputFiles.first());
-        break;
-    case JobCardDelegate::Action::copyLink:
-        FileActions::copyPlainText(job->url);
-        break;
     case JobCardDelegate::Action::copyError:
         if (const std::optional<QString> text = job->errorDetail ? job->errorDetail : job->errorMessage)
             FileActions::copyPlainText(*text);
         break;
+    case JobCardDelegate::Action::toggleFold:
+        break;
+    default:
+        if (const std::optional<JobAction> queueAction = JobCardDelegate::jobAction(action))
+            act(*queueAction, { id });
+        break;
+    }
+}
+
+void QueuePane::performOnGroup(JobCardDelegate::Action action, const JobListModel::Group& group)
+{
+    const QList<QUuid> items(group.items.begin(), group.items.end());
+    switch (action) {
+    case JobCardDelegate::Action::toggleFold:
+        m_jobs.setFolded(group.group.id, !group.folded);
+        return;
+    case JobCardDelegate::Action::copyLink:
+        FileActions::copyPlainText(group.group.url);
+        return;
+    case JobCardDelegate::Action::remove:
+        removeJobs(items);
+        return;
+    case JobCardDelegate::Action::retry: {
+        // Retry Failed: the items that failed, not those stopped on purpose.
+        QList<QUuid> failed;
+        for (const QUuid& id : items) {
+            const DownloadJob* item = m_jobs.job(id);
+            if (item != nullptr && (item->state == JobState::failed || item->state == JobState::skipped))
+                failed.append(id);
+        }
+        act(JobAction::retry, failed);
+        return;
+    }
+    default:
+        if (const std::optional<JobAction> queueAction = JobCardDelegate::jobAction(action))
+            act(*queueAction, items);
+        return;
     }
 }
 

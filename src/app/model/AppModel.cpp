@@ -203,6 +203,12 @@ void AppModel::remove(const QUuid& id)
     m_deps.queue->remove(id);
 }
 
+void AppModel::perform(JobAction action, const QList<QUuid>& ids)
+{
+    if (!ids.isEmpty() && changesQueue(action) && action != JobAction::chooseItems)
+        m_deps.queue->perform(action, ids);
+}
+
 void AppModel::clearFinished()
 {
     std::weak_ptr<Relay> relay = m_relay;

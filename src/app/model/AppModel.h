@@ -5,6 +5,7 @@
 #include "DownloadJob.h"
 #include "FormatSelection.h"
 #include "HistoryEntry.h"
+#include "JobAction.h"
 #include "QueueChange.h"
 #include "model/DownloaderHealth.h"
 #include "model/HistoryListModel.h"
@@ -74,6 +75,8 @@ public:
     void resume(const QUuid& id);
     void chooseListItems(const QUuid& id, std::optional<int> count);
     void remove(const QUuid& id);
+    // Carries out a queue action on every job of `ids` that allows it, in one step of the queue.
+    void perform(JobAction action, const QList<QUuid>& ids);
     // Takes the completed jobs out of the queue (the history keeps them) and says how many went.
     void clearFinished();
     // Jobs that wait or run: everything in the queue that has not reached an end.

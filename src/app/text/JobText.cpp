@@ -229,3 +229,19 @@ QString accessibleText(const DownloadJob& job)
 }
 
 } // namespace quillora::JobText
+
+namespace quillora::JobText {
+
+QString groupSummary(int count, int completed, int failed, int active)
+{
+    QStringList parts { QCoreApplication::translate("JobText", "%n items", nullptr, count) };
+    if (active > 0)
+        parts.append(QCoreApplication::translate("JobText", "%n running", nullptr, active));
+    if (completed > 0)
+        parts.append(QCoreApplication::translate("JobText", "%n done", nullptr, completed));
+    if (failed > 0)
+        parts.append(QCoreApplication::translate("JobText", "%n failed", nullptr, failed));
+    return parts.join(QString::fromUtf16(partSeparator));
+}
+
+} // namespace quillora::JobText

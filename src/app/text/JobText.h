@@ -33,3 +33,10 @@ namespace quillora::JobText {
 inline constexpr char16_t partSeparator[] = u"  \u00B7  ";
 
 } // namespace quillora::JobText
+
+namespace quillora::JobText {
+
+// The line under a list's title on its header row: "120 items  ·  12 done  ·  1 failed", leaving out what is none.
+[[nodiscard]] QString groupSummary(int count, int completed, int failed, int active);
+
+} // namespace quillora::JobText

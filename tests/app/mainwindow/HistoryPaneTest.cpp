@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 
@@ -150,4 +151,28 @@ TEST(HistoryPaneTest, AnEmptyHistorySaysSoAndClearingShowsItAtOnce)
     EXPECT_TRUE(shown.pane.list()->isVisible());
     shown.model.clear();
     EXPECT_TRUE(shown.pane.emptyView()->isVisible());
+}
+
+// Several chosen entries are shown and copied together: one file manager window per folder, one link per line.
+TEST(HistoryPaneTest, ChosenEntriesAreShownOncePerFolderAndTheirLinksCopiedTogether)
+{
+    std::vector<HistoryEntry> entries;
+    for (const char* path : { "/videos/a.mp4", "/videos/b.mp4", "/music/c.mp3" }) {
+        HistoryEntry entry = entryAt("2024-03-05T11:00:00Z", QFileInfo(QString::fromLatin1(path)).baseName());
+        entry.outputFiles = { QString::fromLatin1(path) };
+        entry.primaryFile = QString::fromLatin1(path);
+        entries.push_back(entry);
+    }
+    ShownPane shown(entries);
+    shown.pane.list()->setFocus();
+    QTest::keyClick(shown.pane.list(), Qt::Key_A, Qt::ControlModifier);
+    const std::unique_ptr<QMenu> menu = shown.pane.makeContextMenu(1);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items.append(action->text());
+    EXPECT_EQ(items, QStringList({ u"Show 3 Files in Folder"_s, u"Copy 3 Links"_s }));
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(shown.files.revealed.size(), 2) << shown.files.revealed.join(u", "_s).toStdString();
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').size(), 3);
 }

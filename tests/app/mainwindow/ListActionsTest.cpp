@@ -5,6 +5,7 @@
 #include "support/AppTestFixture.h"
 #include "support/RecordingFileActions.h"
 
+#include "controls/EmptyStatePanel.h"
 #include "controls/IconButton.h"
 #include "controls/PillTabs.h"
 #include "mainwindow/CardListView.h"
@@ -183,4 +184,32 @@ TEST_F(ListActionsTest, ClearFinishedLeavesWhatWaitsAndTheBadgeCountsOnlyThat)
     EXPECT_EQ(m_view->tabs()->count(0), 1);
     ASSERT_TRUE(waitForModel([&] { return model().statusMessage().has_value(); }));
     EXPECT_EQ(*model().statusMessage(), u"Cleared 2 finished downloads from the queue; the history keeps them."_s);
+}
+
+// Ctrl+A and Delete in the focused queue take every job out, a folded list's items included, through the real queue.
+TEST_F(ListActionsTest, CtrlAAndDeleteInTheFocusedQueueEmptyIt)
+{
+    writeSettingsWithLimit(0);
+    const JobGroup group { QUuid::createUuid(), u"https://example.com/feed.xml"_s, u"Feed"_s };
+    std::vector<DownloadJob> jobs;
+    for (int i = 0; i < 5; ++i) {
+        DownloadJob item = jobIn(JobState::queued, u"item"_s + QString::number(i));
+        item.group = group;
+        jobs.push_back(item);
+    }
+    jobs.push_back(jobIn(JobState::failed, u"failed"_s));
+    jobs.push_back(jobIn(JobState::completed, u"done"_s));
+    writeJobs(jobs);
+    openView();
+    QueuePane* pane = m_view->queuePane();
+    ASSERT_EQ(pane->jobs().rowCount(), 8);
+    pane->jobs().setFolded(group.id, true);
+    ASSERT_EQ(pane->jobs().rowCount(), 3);
+
+    pane->list()->setFocus();
+    QTest::keyClick(pane->list(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pane->list(), Qt::Key_Delete);
+    ASSERT_TRUE(waitForModel([&] { return model().jobs().empty(); }));
+    EXPECT_EQ(pane->jobs().rowCount(), 0);
+    EXPECT_TRUE(pane->emptyView()->isVisible());
 }

@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -138,8 +140,8 @@ TEST(QueuePaneTest, EachStateHasItsLookButtonsAndMenu)
     const Case cases[] = {
         { "inspecting", jobIn(JobState::inspecting), u"Checking"_s, u"magnifyingglass"_s, Theme::neutral(), false, true,
             cancelButtons, cancelMenu },
-        { "queued", jobIn(JobState::queued), u"Queued"_s, u"clock"_s, Theme::neutral(), false, false, { remove },
-            plainMenu },
+        { "queued", jobIn(JobState::queued), u"Queued"_s, u"clock"_s, Theme::neutral(), false, false,
+            { u"Pause"_s, remove }, cancelMenu },
         { "preparing", jobIn(JobState::preparing), u"Starting"_s, u"arrow.down"_s, Theme::info(), true, true,
             cancelButtons, cancelMenu },
         { "downloading with a known total", halfway, u"Downloading"_s, u"arrow.down"_s, Theme::accent(), true, false,
@@ -312,14 +314,14 @@ TEST(QueuePaneTest, TheHoveredCardGetsRealButtonsThatReachTheirReceiversWithItsJ
     EXPECT_TRUE(overlay.errorLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_EQ(overlay.errorLabel()->toolTip(), u"Long raw detail."_s);
 
-    QSignalSpy retried(&shown.pane, &QueuePane::retryRequested);
-    QSignalSpy removed(&shown.pane, &QueuePane::removeRequested);
+    QSignalSpy requested(&shown.pane, &QueuePane::actionRequested);
     for (IconButton* button : overlay.buttons())
         QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(retried.size(), 1);
-    EXPECT_EQ(retried.at(0).at(0).toUuid(), failed.id);
-    ASSERT_EQ(removed.size(), 1);
-    EXPECT_EQ(removed.at(0).at(0).toUuid(), failed.id);
+    ASSERT_EQ(requested.size(), 2);
+    EXPECT_EQ(requested.at(0).at(0).value<JobAction>(), JobAction::retry);
+    EXPECT_EQ(requested.at(0).at(1).value<QList<QUuid>>(), QList<QUuid> { failed.id });
+    EXPECT_EQ(requested.at(1).at(0).value<JobAction>(), JobAction::remove);
+    EXPECT_EQ(requested.at(1).at(1).value<QList<QUuid>>(), QList<QUuid> { failed.id });
     EXPECT_EQ(shown.files.opened, QStringList { u"/videos/first.mp4"_s });
     EXPECT_EQ(shown.files.revealed, QStringList { u"/videos/first.mp4"_s });
 
@@ -338,14 +340,15 @@ TEST(QueuePaneTest, TheHoveredCardGetsRealButtonsThatReachTheirReceiversWithItsJ
     progressed.progress.downloadedBytes = 1000;
     shown.model.apply({ { progressed }, {}, {} });
     EXPECT_EQ(overlay.buttons(), before);
-    QSignalSpy cancelled(&shown.pane, &QueuePane::cancelRequested);
+    QSignalSpy cancelled(&shown.pane, &QueuePane::actionRequested);
     const QList<IconButton*> buttons = overlay.buttons();
     const auto cancel = std::find_if(buttons.begin(), buttons.end(),
         [](const IconButton* button) { return button->objectName() == u"cancelButton"_s; });
     ASSERT_NE(cancel, buttons.end());
     QTest::mouseClick(*cancel, Qt::LeftButton);
     ASSERT_EQ(cancelled.size(), 1);
-    EXPECT_EQ(cancelled.at(0).at(0).toUuid(), running.id);
+    EXPECT_EQ(cancelled.at(0).at(0).value<JobAction>(), JobAction::cancel);
+    EXPECT_EQ(cancelled.at(0).at(1).value<QList<QUuid>>(), QList<QUuid> { running.id });
 
     // Open and reveal do nothing for a job without files.
     shown.pane.perform(JobCardDelegate::Action::open, running.id);
@@ -447,4 +450,144 @@ TEST(QueuePaneTest, TheKeyboardsRowGetsTheButtonsAndTheMenuKeyItsMenu)
     });
     QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(asked.row(), 0);
+}
+
+// Nothing the window offers is refused: every button and menu item of a row, in every state, names an action the
+// job allows, and the queue accepts exactly those (its own tests hold it to the same table).
+TEST(QueuePaneTest, EveryActionARowOffersIsOneItsJobAllows)
+{
+    for (std::size_t s = 0; s < RawValues<JobState>::names.size(); ++s) {
+        for (const bool withFiles : { false, true }) {
+            DownloadJob job = jobIn(JobState(s));
+            job.errorMessage = u"Something went wrong."_s;
+            job.pendingItems.resize(60);
+            if (withFiles)
+                job.outputFiles = { u"/videos/clip.mp4"_s };
+            SCOPED_TRACE(rawValue(JobState(s)).toStdString() + (withFiles ? " with files" : ""));
+            std::vector<JobCardDelegate::Action> offered;
+            for (const JobCardDelegate::Button& button : JobCardDelegate::buttonsFor(job))
+                offered.push_back(button.action);
+            for (const JobCardDelegate::MenuItem& item : JobCardDelegate::menuFor(job))
+                offered.push_back(item.action);
+            for (const JobCardDelegate::Action action : offered) {
+                const std::optional<JobAction> queueAction = JobCardDelegate::jobAction(action);
+                ASSERT_TRUE(queueAction.has_value()) << int(action);
+                EXPECT_TRUE(canPerform(*queueAction, job)) << int(action);
+            }
+            // A running job can always be taken off the list: it is stopped first.
+            EXPECT_NE(std::find(offered.begin(), offered.end(), JobCardDelegate::Action::remove), offered.end());
+        }
+    }
+}
+
+// A list's items sit under a header in the list's order; the header sums them up, folds them away and acts on all.
+TEST(QueuePaneTest, AListIsAGroupUnderAHeaderThatFoldsAndActsOnAllItsItems)
+{
+    const JobGroup group { QUuid::createUuid(), u"https://example.com/feed.xml"_s, u"Weekly Clips"_s };
+    std::vector<DownloadJob> items;
+    for (int i = 0; i < 3; ++i) {
+        DownloadJob item = jobIn(i == 0 ? JobState::downloading : i == 1 ? JobState::failed : JobState::queued, {}, 5);
+        item.url = u"https://example.com/item"_s + QString::number(i + 1);
+        item.metadata = MediaMetadata {};
+        item.metadata->title = u"Item "_s + QString::number(i + 1);
+        item.group = group;
+        items.push_back(item);
+    }
+    const DownloadJob older = jobIn(JobState::completed, {}, 1);
+    std::vector<DownloadJob> all = items;
+    all.push_back(older);
+    ShownPane shown(all);
+    ASSERT_EQ(shown.model.rowCount(), 5);
+    EXPECT_TRUE(shown.model.isHeader(0));
+    EXPECT_EQ(shown.model.index(0).data().toString(), u"Weekly Clips"_s);
+    EXPECT_EQ(shown.model.index(0).data(Qt::AccessibleTextRole).toString(),
+        u"Weekly Clips, 3 items  ·  1 running  ·  1 failed"_s);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(shown.model.rowOf(items[std::size_t(i)].id), i + 1) << "item 1 first";
+    EXPECT_EQ(shown.model.rowOf(older.id), 4);
+
+    shown.hover(0);
+    JobRowOverlay& overlay = *shown.pane.overlay();
+    EXPECT_EQ(overlay.jobId(), group.id);
+    EXPECT_EQ(tooltipsOf(overlay.buttons()),
+        QStringList({ u"Hide the items"_s, u"Pause All"_s, u"Stop All"_s, u"Retry Failed"_s, u"Remove All"_s }));
+
+    QSignalSpy requested(&shown.pane, &QueuePane::actionRequested);
+    shown.pane.perform(JobCardDelegate::Action::retry, group.id);
+    shown.pane.perform(JobCardDelegate::Action::pause, group.id);
+    ASSERT_EQ(requested.size(), 2);
+    EXPECT_EQ(requested.at(0).at(1).value<QList<QUuid>>(), QList<QUuid> { items[1].id }) << "the failed one only";
+    EXPECT_EQ(requested.at(1).at(1).value<QList<QUuid>>(), (QList<QUuid> { items[0].id, items[2].id }));
+
+    // Folding takes the items' rows out in one run; the header's jobs are still all three.
+    QSignalSpy removed(&shown.model, &QAbstractItemModel::rowsRemoved);
+    shown.pane.perform(JobCardDelegate::Action::toggleFold, group.id);
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 3);
+    EXPECT_EQ(shown.model.rowCount(), 2);
+    EXPECT_EQ(shown.model.rowOf(items[0].id), -1);
+    EXPECT_EQ(shown.model.jobIdsOf({ shown.model.index(0) }), (QList<QUuid> { items[0].id, items[1].id, items[2].id }));
+    const std::unique_ptr<QMenu> menu = shown.pane.makeContextMenu(shown.model.index(0));
+    EXPECT_EQ(itemsOf(*menu),
+        QStringList({ u"Show Items"_s, u"Pause 2 Items"_s, u"Stop 2 Items"_s, u"Retry 1 Failed Item"_s,
+            u"Copy List Link"_s, u"-"_s, u"Remove All 3 Items"_s, u"-"_s, u"Clear Finished"_s }));
+    // The keyboard unfolds it (Right, or Left when the window reads right to left).
+    shown.pane.list()->setCurrentIndex(shown.model.index(0));
+    QTest::keyClick(shown.pane.list(), Qt::Key_Right);
+    EXPECT_EQ(shown.model.rowCount(), 5);
+
+    // When every item is gone, so is the header.
+    shown.model.apply({ {}, { items[0].id, items[1].id, items[2].id }, {} });
+    EXPECT_EQ(shown.model.rowCount(), 1);
+    EXPECT_EQ(shown.model.rowOfGroup(group.id), -1);
+}
+
+// Rows are chosen as in any desktop list; the menu of a chosen row acts on all of them with counts, and Delete asks
+// once when more than one of them is running.
+TEST(QueuePaneTest, ChosenRowsAreActedOnTogetherAndDeleteAsksBeforeStoppingSeveralDownloads)
+{
+    std::vector<DownloadJob> jobs;
+    for (int i = 0; i < 4; ++i)
+        jobs.push_back(jobIn(i < 2 ? JobState::downloading : JobState::failed, {}, i));
+    ShownPane shown(jobs);
+    CardListView* list = shown.pane.list();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(shown.pane.selectedJobIds().size(), 4);
+
+    const std::unique_ptr<QMenu> menu = shown.pane.makeContextMenu(shown.model.index(1));
+    EXPECT_EQ(itemsOf(*menu),
+        QStringList({ u"Pause 2 Jobs"_s, u"Stop 2 Jobs"_s, u"Retry 2 Jobs"_s, u"-"_s, u"Copy 4 Links"_s, u"-"_s,
+            u"Remove 4 Jobs"_s, u"-"_s, u"Clear Finished"_s }));
+    menuItem(*menu, u"Copy 4 Links"_s)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').size(), 4);
+
+    QSignalSpy requested(&shown.pane, &QueuePane::actionRequested);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QMessageBox* question = shown.pane.removeConfirmation();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->defaultButton()->text(), u"Remove"_s);
+    QTest::keyClick(question, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(requested.isEmpty()) << "Escape keeps them";
+
+    QTest::keyClick(list, Qt::Key_Delete);
+    question = shown.pane.removeConfirmation();
+    ASSERT_NE(question, nullptr);
+    QTest::keyClick(question, Qt::Key_Return);
+    ASSERT_EQ(requested.size(), 1);
+    EXPECT_EQ(requested.at(0).at(0).value<JobAction>(), JobAction::remove);
+    EXPECT_EQ(requested.at(0).at(1).value<QList<QUuid>>().size(), 4);
+
+    // Shift+click chooses a run of rows; one running job among them is removed without a question.
+    // On the titles: a failed card's error text below is a label of its own.
+    const auto title = [&](int row) { return list->visualRect(shown.model.index(row)).topLeft() + QPoint(120, 20); };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, title(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, title(2));
+    EXPECT_EQ(shown.pane.selectedJobIds().size(), 3);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(shown.pane.removeConfirmation(), nullptr);
+    ASSERT_EQ(requested.size(), 2);
+    EXPECT_EQ(requested.at(1).at(1).value<QList<QUuid>>().size(), 3);
 }
