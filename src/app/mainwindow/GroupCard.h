@@ -34,8 +34,8 @@ struct Layout {
 [[nodiscard]] std::vector<JobCardDelegate::MenuItem> menuFor(const JobListModel::Group& group);
 [[nodiscard]] Layout layoutFor(const QRect& itemRect, const JobListModel::Group& group);
 [[nodiscard]] int height();
-void paint(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-    const JobListModel::Group& group);
+void paint(
+    QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index, const JobListModel::Group& group);
 
 } // namespace GroupCard
 

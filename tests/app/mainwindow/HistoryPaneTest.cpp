@@ -16,8 +16,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 
