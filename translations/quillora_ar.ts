@@ -354,104 +354,104 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>GroupCard</name>
     <message numerus="yes">
         <source>Show the %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>اعرض العناصر (%n)</numerusform>
+            <numerusform>اعرض العنصر الوحيد</numerusform>
+            <numerusform>اعرض العنصرين</numerusform>
+            <numerusform>اعرض العناصر الـ%n</numerusform>
+            <numerusform>اعرض العناصر الـ%n</numerusform>
+            <numerusform>اعرض العناصر الـ%n</numerusform>
         </translation>
     </message>
     <message>
         <source>Hide the items</source>
-        <translation type="unfinished"></translation>
+        <translation>أخفِ العناصر</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف الكل مؤقتًا</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>استأنف الكل</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف الكل</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد محاولة العناصر الفاشلة</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل الكل</translation>
     </message>
     <message>
         <source>Show Items</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض العناصر</translation>
     </message>
     <message>
         <source>Hide Items</source>
-        <translation type="unfinished"></translation>
+        <translation>أخفِ العناصر</translation>
     </message>
     <message numerus="yes">
         <source>Pause %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أوقف %n عنصر مؤقتًا</numerusform>
+            <numerusform>أوقف عنصرًا واحدًا مؤقتًا</numerusform>
+            <numerusform>أوقف عنصرين مؤقتًا</numerusform>
+            <numerusform>أوقف %n عناصر مؤقتًا</numerusform>
+            <numerusform>أوقف %n عنصرًا مؤقتًا</numerusform>
+            <numerusform>أوقف %n عنصر مؤقتًا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استأنف %n عنصر</numerusform>
+            <numerusform>استأنف عنصرًا واحدًا</numerusform>
+            <numerusform>استأنف عنصرين</numerusform>
+            <numerusform>استأنف %n عناصر</numerusform>
+            <numerusform>استأنف %n عنصرًا</numerusform>
+            <numerusform>استأنف %n عنصر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أوقف %n عنصر</numerusform>
+            <numerusform>أوقف عنصرًا واحدًا</numerusform>
+            <numerusform>أوقف عنصرين</numerusform>
+            <numerusform>أوقف %n عناصر</numerusform>
+            <numerusform>أوقف %n عنصرًا</numerusform>
+            <numerusform>أوقف %n عنصر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Failed Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أعد محاولة %n عنصر فاشل</numerusform>
+            <numerusform>أعد محاولة عنصر واحد فاشل</numerusform>
+            <numerusform>أعد محاولة عنصرين فاشلين</numerusform>
+            <numerusform>أعد محاولة %n عناصر فاشلة</numerusform>
+            <numerusform>أعد محاولة %n عنصرًا فاشلًا</numerusform>
+            <numerusform>أعد محاولة %n عنصر فاشل</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy List Link</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ رابط القائمة</translation>
     </message>
     <message numerus="yes">
         <source>Remove All %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أزل العناصر كلها (%n)</numerusform>
+            <numerusform>أزل العنصر الوحيد</numerusform>
+            <numerusform>أزل العنصرين كليهما</numerusform>
+            <numerusform>أزل العناصر الـ%n كلها</numerusform>
+            <numerusform>أزل العناصر الـ%n كلها</numerusform>
+            <numerusform>أزل العناصر الـ%n كلها</numerusform>
         </translation>
     </message>
 </context>
@@ -627,46 +627,46 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>عنصر واحد</numerusform>
+            <numerusform>عنصران</numerusform>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>%n عنصرًا</numerusform>
+            <numerusform>%n عنصر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قيد التشغيل</numerusform>
+            <numerusform>%n قيد التشغيل</numerusform>
+            <numerusform>%n قيد التشغيل</numerusform>
+            <numerusform>%n قيد التشغيل</numerusform>
+            <numerusform>%n قيد التشغيل</numerusform>
+            <numerusform>%n قيد التشغيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مكتمل</numerusform>
+            <numerusform>%n مكتمل</numerusform>
+            <numerusform>%n مكتملان</numerusform>
+            <numerusform>%n مكتملة</numerusform>
+            <numerusform>%n مكتملة</numerusform>
+            <numerusform>%n مكتملة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n فاشل</numerusform>
+            <numerusform>%n فاشل</numerusform>
+            <numerusform>%n فاشلان</numerusform>
+            <numerusform>%n فاشلة</numerusform>
+            <numerusform>%n فاشلة</numerusform>
+            <numerusform>%n فاشلة</numerusform>
         </translation>
     </message>
 </context>
@@ -1479,24 +1479,24 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>اعرض %n ملف في المجلد</numerusform>
+            <numerusform>اعرض ملفًا واحدًا في المجلد</numerusform>
+            <numerusform>اعرض ملفين في المجلد</numerusform>
+            <numerusform>اعرض %n ملفات في المجلد</numerusform>
+            <numerusform>اعرض %n ملفًا في المجلد</numerusform>
+            <numerusform>اعرض %n ملف في المجلد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>انسخ %n رابط</numerusform>
+            <numerusform>انسخ رابطًا واحدًا</numerusform>
+            <numerusform>انسخ رابطين</numerusform>
+            <numerusform>انسخ %n روابط</numerusform>
+            <numerusform>انسخ %n رابطًا</numerusform>
+            <numerusform>انسخ %n رابط</numerusform>
         </translation>
     </message>
 </context>
@@ -1753,110 +1753,110 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     </message>
     <message numerus="yes">
         <source>Pause %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أوقف %n تنزيل مؤقتًا</numerusform>
+            <numerusform>أوقف تنزيلًا واحدًا مؤقتًا</numerusform>
+            <numerusform>أوقف تنزيلين مؤقتًا</numerusform>
+            <numerusform>أوقف %n تنزيلات مؤقتًا</numerusform>
+            <numerusform>أوقف %n تنزيلًا مؤقتًا</numerusform>
+            <numerusform>أوقف %n تنزيل مؤقتًا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استأنف %n تنزيل</numerusform>
+            <numerusform>استأنف تنزيلًا واحدًا</numerusform>
+            <numerusform>استأنف تنزيلين</numerusform>
+            <numerusform>استأنف %n تنزيلات</numerusform>
+            <numerusform>استأنف %n تنزيلًا</numerusform>
+            <numerusform>استأنف %n تنزيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أوقف %n تنزيل</numerusform>
+            <numerusform>أوقف تنزيلًا واحدًا</numerusform>
+            <numerusform>أوقف تنزيلين</numerusform>
+            <numerusform>أوقف %n تنزيلات</numerusform>
+            <numerusform>أوقف %n تنزيلًا</numerusform>
+            <numerusform>أوقف %n تنزيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أعد محاولة %n تنزيل</numerusform>
+            <numerusform>أعد محاولة تنزيل واحد</numerusform>
+            <numerusform>أعد محاولة تنزيلين</numerusform>
+            <numerusform>أعد محاولة %n تنزيلات</numerusform>
+            <numerusform>أعد محاولة %n تنزيلًا</numerusform>
+            <numerusform>أعد محاولة %n تنزيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>انسخ %n رابط</numerusform>
+            <numerusform>انسخ رابطًا واحدًا</numerusform>
+            <numerusform>انسخ رابطين</numerusform>
+            <numerusform>انسخ %n روابط</numerusform>
+            <numerusform>انسخ %n رابطًا</numerusform>
+            <numerusform>انسخ %n رابط</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>اعرض %n ملف في المجلد</numerusform>
+            <numerusform>اعرض ملفًا واحدًا في المجلد</numerusform>
+            <numerusform>اعرض ملفين في المجلد</numerusform>
+            <numerusform>اعرض %n ملفات في المجلد</numerusform>
+            <numerusform>اعرض %n ملفًا في المجلد</numerusform>
+            <numerusform>اعرض %n ملف في المجلد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أزل %n تنزيل</numerusform>
+            <numerusform>أزل تنزيلًا واحدًا</numerusform>
+            <numerusform>أزل تنزيلين</numerusform>
+            <numerusform>أزل %n تنزيلات</numerusform>
+            <numerusform>أزل %n تنزيلًا</numerusform>
+            <numerusform>أزل %n تنزيل</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة التنزيلات</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n job(s) from the queue?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أتريد إزالة %n تنزيل من قائمة الانتظار؟</numerusform>
+            <numerusform>أتريد إزالة تنزيل واحد من قائمة الانتظار؟</numerusform>
+            <numerusform>أتريد إزالة تنزيلين من قائمة الانتظار؟</numerusform>
+            <numerusform>أتريد إزالة %n تنزيلات من قائمة الانتظار؟</numerusform>
+            <numerusform>أتريد إزالة %n تنزيلًا من قائمة الانتظار؟</numerusform>
+            <numerusform>أتريد إزالة %n تنزيل من قائمة الانتظار؟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them are downloading. They will be stopped, and what they have downloaded so far will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n منها قيد التنزيل. ستُوقَف، وسيُحذف ما نُزِّل منها حتى الآن.</numerusform>
+            <numerusform>واحد منها قيد التنزيل. سيُوقَف، وسيُحذف ما نُزِّل منه حتى الآن.</numerusform>
+            <numerusform>اثنان منها قيد التنزيل. سيُوقَفان، وسيُحذف ما نُزِّل منهما حتى الآن.</numerusform>
+            <numerusform>%n منها قيد التنزيل. ستُوقَف، وسيُحذف ما نُزِّل منها حتى الآن.</numerusform>
+            <numerusform>%n منها قيد التنزيل. ستُوقَف، وسيُحذف ما نُزِّل منها حتى الآن.</numerusform>
+            <numerusform>%n منها قيد التنزيل. ستُوقَف، وسيُحذف ما نُزِّل منها حتى الآن.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل</translation>
     </message>
 </context>
 <context>

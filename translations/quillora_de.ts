@@ -354,80 +354,80 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     <name>GroupCard</name>
     <message numerus="yes">
         <source>Show the %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag anzeigen</numerusform>
+            <numerusform>Die %n Einträge anzeigen</numerusform>
         </translation>
     </message>
     <message>
         <source>Hide the items</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge ausblenden</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle pausieren</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fortsetzen</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abbrechen</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagene erneut versuchen</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Show Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge anzeigen</translation>
     </message>
     <message>
         <source>Hide Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge ausblenden</translation>
     </message>
     <message numerus="yes">
         <source>Pause %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag pausieren</numerusform>
+            <numerusform>%n Einträge pausieren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag fortsetzen</numerusform>
+            <numerusform>%n Einträge fortsetzen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag abbrechen</numerusform>
+            <numerusform>%n Einträge abbrechen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Failed Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlgeschlagenen Eintrag erneut versuchen</numerusform>
+            <numerusform>%n fehlgeschlagene Einträge erneut versuchen</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy List Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link zur Liste kopieren</translation>
     </message>
     <message numerus="yes">
         <source>Remove All %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag entfernen</numerusform>
+            <numerusform>Alle %n Einträge entfernen</numerusform>
         </translation>
     </message>
 </context>
@@ -599,30 +599,30 @@ Hier angegebene Links werden zur Warteschlange des Quillora-Fensters hinzugefüg
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n läuft</numerusform>
+            <numerusform>%n laufen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fertig</numerusform>
+            <numerusform>%n fertig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
         </translation>
     </message>
 </context>
@@ -1395,16 +1395,16 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei im Ordner anzeigen</numerusform>
+            <numerusform>%n Dateien im Ordner anzeigen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Link kopieren</numerusform>
+            <numerusform>%n Links kopieren</numerusform>
         </translation>
     </message>
 </context>
@@ -1637,74 +1637,74 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3
     </message>
     <message numerus="yes">
         <source>Pause %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download pausieren</numerusform>
+            <numerusform>%n Downloads pausieren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download fortsetzen</numerusform>
+            <numerusform>%n Downloads fortsetzen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download abbrechen</numerusform>
+            <numerusform>%n Downloads abbrechen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download erneut versuchen</numerusform>
+            <numerusform>%n Downloads erneut versuchen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Link kopieren</numerusform>
+            <numerusform>%n Links kopieren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei im Ordner anzeigen</numerusform>
+            <numerusform>%n Dateien im Ordner anzeigen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download entfernen</numerusform>
+            <numerusform>%n Downloads entfernen</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads entfernen</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n job(s) from the queue?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download aus der Warteschlange entfernen?</numerusform>
+            <numerusform>%n Downloads aus der Warteschlange entfernen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them are downloading. They will be stopped, and what they have downloaded so far will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n davon läuft gerade. Er wird abgebrochen, und was bisher heruntergeladen wurde, wird gelöscht.</numerusform>
+            <numerusform>%n davon laufen gerade. Sie werden abgebrochen, und was bisher heruntergeladen wurde, wird gelöscht.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>

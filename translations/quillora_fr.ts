@@ -354,80 +354,80 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     <name>GroupCard</name>
     <message numerus="yes">
         <source>Show the %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Afficher %n élément</numerusform>
+            <numerusform>Afficher les %n éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>Hide the items</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les éléments</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout mettre en pause</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout reprendre</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout arrêter</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer les échecs</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout retirer</translation>
     </message>
     <message>
         <source>Show Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les éléments</translation>
     </message>
     <message>
         <source>Hide Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les éléments</translation>
     </message>
     <message numerus="yes">
         <source>Pause %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mettre en pause %n élément</numerusform>
+            <numerusform>Mettre en pause %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reprendre %n élément</numerusform>
+            <numerusform>Reprendre %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêter %n élément</numerusform>
+            <numerusform>Arrêter %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Failed Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Réessayer %n élément en échec</numerusform>
+            <numerusform>Réessayer %n éléments en échec</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy List Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien de la liste</translation>
     </message>
     <message numerus="yes">
         <source>Remove All %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retirer %n élément</numerusform>
+            <numerusform>Retirer les %n éléments</numerusform>
         </translation>
     </message>
 </context>
@@ -599,30 +599,30 @@ Les liens indiqués ici sont ajoutés à la file d’attente de la fenêtre de Q
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en cours</numerusform>
+            <numerusform>%n en cours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terminé</numerusform>
+            <numerusform>%n terminés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
         </translation>
     </message>
 </context>
@@ -1395,16 +1395,16 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Afficher %n fichier dans le dossier</numerusform>
+            <numerusform>Afficher %n fichiers dans le dossier</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copier %n lien</numerusform>
+            <numerusform>Copier %n liens</numerusform>
         </translation>
     </message>
 </context>
@@ -1637,74 +1637,74 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message numerus="yes">
         <source>Pause %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mettre en pause %n téléchargement</numerusform>
+            <numerusform>Mettre en pause %n téléchargements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reprendre %n téléchargement</numerusform>
+            <numerusform>Reprendre %n téléchargements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêter %n téléchargement</numerusform>
+            <numerusform>Arrêter %n téléchargements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Réessayer %n téléchargement</numerusform>
+            <numerusform>Réessayer %n téléchargements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copier %n lien</numerusform>
+            <numerusform>Copier %n liens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Afficher %n fichier dans le dossier</numerusform>
+            <numerusform>Afficher %n fichiers dans le dossier</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retirer %n téléchargement</numerusform>
+            <numerusform>Retirer %n téléchargements</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les téléchargements</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n job(s) from the queue?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retirer %n téléchargement de la file d’attente&#x202f;?</numerusform>
+            <numerusform>Retirer %n téléchargements de la file d’attente&#x202f;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them are downloading. They will be stopped, and what they have downloaded so far will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n d’entre eux est en cours de téléchargement. Il sera arrêté et ce qu’il a déjà téléchargé sera supprimé.</numerusform>
+            <numerusform>%n d’entre eux sont en cours de téléchargement. Ils seront arrêtés et ce qu’ils ont déjà téléchargé sera supprimé.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>

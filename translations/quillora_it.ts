@@ -354,80 +354,80 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     <name>GroupCard</name>
     <message numerus="yes">
         <source>Show the %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mostra %n elemento</numerusform>
+            <numerusform>Mostra i %n elementi</numerusform>
         </translation>
     </message>
     <message>
         <source>Hide the items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi gli elementi</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti tutto in pausa</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi tutto</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma tutto</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova i non riusciti</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutto</translation>
     </message>
     <message>
         <source>Show Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra elementi</translation>
     </message>
     <message>
         <source>Hide Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi elementi</translation>
     </message>
     <message numerus="yes">
         <source>Pause %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Metti in pausa %n elemento</numerusform>
+            <numerusform>Metti in pausa %n elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Riprendi %n elemento</numerusform>
+            <numerusform>Riprendi %n elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ferma %n elemento</numerusform>
+            <numerusform>Ferma %n elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Failed Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Riprova %n elemento non riuscito</numerusform>
+            <numerusform>Riprova %n elementi non riusciti</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy List Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link della lista</translation>
     </message>
     <message numerus="yes">
         <source>Remove All %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rimuovi %n elemento</numerusform>
+            <numerusform>Rimuovi tutti i %n elementi</numerusform>
         </translation>
     </message>
 </context>
@@ -599,30 +599,30 @@ I link indicati qui vengono aggiunti alla coda della finestra di Quillora; se Qu
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n in corso</numerusform>
+            <numerusform>%n in corso</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n completato</numerusform>
+            <numerusform>%n completati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
         </translation>
     </message>
 </context>
@@ -1395,16 +1395,16 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mostra %n file nella cartella</numerusform>
+            <numerusform>Mostra %n file nella cartella</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copia %n link</numerusform>
+            <numerusform>Copia %n link</numerusform>
         </translation>
     </message>
 </context>
@@ -1637,74 +1637,74 @@ Software libero distribuito secondo la GNU General Public License, versione 3 o 
     </message>
     <message numerus="yes">
         <source>Pause %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Metti in pausa %n download</numerusform>
+            <numerusform>Metti in pausa %n download</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Riprendi %n download</numerusform>
+            <numerusform>Riprendi %n download</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ferma %n download</numerusform>
+            <numerusform>Ferma %n download</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Riprova %n download</numerusform>
+            <numerusform>Riprova %n download</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copia %n link</numerusform>
+            <numerusform>Copia %n link</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mostra %n file nella cartella</numerusform>
+            <numerusform>Mostra %n file nella cartella</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rimuovi %n download</numerusform>
+            <numerusform>Rimuovi %n download</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi download</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n job(s) from the queue?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rimuovere %n download dalla coda?</numerusform>
+            <numerusform>Rimuovere %n download dalla coda?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them are downloading. They will be stopped, and what they have downloaded so far will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n di questi è in corso. Verrà fermato e quanto scaricato finora verrà eliminato.</numerusform>
+            <numerusform>%n di questi sono in corso. Verranno fermati e quanto scaricato finora verrà eliminato.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>

@@ -354,74 +354,74 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     <name>GroupCard</name>
     <message numerus="yes">
         <source>Show the %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>全%n項目を表示</numerusform>
         </translation>
     </message>
     <message>
         <source>Hide the items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を非表示</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて一時停止</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて再開</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて停止</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗した項目を再試行</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>Show Items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を表示</translation>
     </message>
     <message>
         <source>Hide Items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を非表示</translation>
     </message>
     <message numerus="yes">
         <source>Pause %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n項目を一時停止</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n項目を再開</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n項目を停止</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Failed Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>失敗した%n項目を再試行</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy List Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リストのリンクをコピー</translation>
     </message>
     <message numerus="yes">
         <source>Remove All %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>全%n項目を削除</numerusform>
         </translation>
     </message>
 </context>
@@ -592,26 +592,26 @@ Links given here are added to the queue of the Quillora window; when Quillora is
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n項目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>実行中%n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>完了%n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>失敗%n件</numerusform>
         </translation>
     </message>
 </context>
@@ -1374,14 +1374,14 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のファイルをフォルダーに表示</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件のリンクをコピー</numerusform>
         </translation>
     </message>
 </context>
@@ -1608,65 +1608,65 @@ GNU一般公衆利用許諾書バージョン3以降（GPL-3.0-or-later）のも
     </message>
     <message numerus="yes">
         <source>Pause %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件のダウンロードを一時停止</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件のダウンロードを再開</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件のダウンロードを停止</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件のダウンロードを再試行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件のリンクをコピー</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のファイルをフォルダーに表示</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件のダウンロードを削除</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを削除</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n job(s) from the queue?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件のダウンロードをキューから削除しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them are downloading. They will be stopped, and what they have downloaded so far will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>そのうち%n件はダウンロード中です。ダウンロードは停止され、これまでにダウンロードした分は削除されます。</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>

@@ -354,80 +354,80 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     <name>GroupCard</name>
     <message numerus="yes">
         <source>Show the %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mostrar %n item</numerusform>
+            <numerusform>Mostrar os %n itens</numerusform>
         </translation>
     </message>
     <message>
         <source>Hide the items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar os itens</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar tudo</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar tudo</translation>
     </message>
     <message>
         <source>Stop All</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar tudo</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente os que falharam</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tudo</translation>
     </message>
     <message>
         <source>Show Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar itens</translation>
     </message>
     <message>
         <source>Hide Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar itens</translation>
     </message>
     <message numerus="yes">
         <source>Pause %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pausar %n item</numerusform>
+            <numerusform>Pausar %n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retomar %n item</numerusform>
+            <numerusform>Retomar %n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parar %n item</numerusform>
+            <numerusform>Parar %n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Failed Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tentar novamente %n item com falha</numerusform>
+            <numerusform>Tentar novamente %n itens com falha</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy List Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link da lista</translation>
     </message>
     <message numerus="yes">
         <source>Remove All %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remover %n item</numerusform>
+            <numerusform>Remover todos os %n itens</numerusform>
         </translation>
     </message>
 </context>
@@ -599,30 +599,30 @@ Os links informados aqui são adicionados à fila da janela do Quillora; se o Qu
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n em andamento</numerusform>
+            <numerusform>%n em andamento</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n concluído</numerusform>
+            <numerusform>%n concluídos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
         </translation>
     </message>
 </context>
@@ -1395,16 +1395,16 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mostrar %n arquivo na pasta</numerusform>
+            <numerusform>Mostrar %n arquivos na pasta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiar %n link</numerusform>
+            <numerusform>Copiar %n links</numerusform>
         </translation>
     </message>
 </context>
@@ -1637,74 +1637,74 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.
     </message>
     <message numerus="yes">
         <source>Pause %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pausar %n download</numerusform>
+            <numerusform>Pausar %n downloads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Resume %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retomar %n download</numerusform>
+            <numerusform>Retomar %n downloads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stop %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parar %n download</numerusform>
+            <numerusform>Parar %n downloads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Retry %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tentar novamente %n download</numerusform>
+            <numerusform>Tentar novamente %n downloads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n Link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiar %n link</numerusform>
+            <numerusform>Copiar %n links</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Show %n File(s) in Folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mostrar %n arquivo na pasta</numerusform>
+            <numerusform>Mostrar %n arquivos na pasta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Job(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remover %n download</numerusform>
+            <numerusform>Remover %n downloads</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover downloads</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n job(s) from the queue?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remover %n download da fila?</numerusform>
+            <numerusform>Remover %n downloads da fila?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them are downloading. They will be stopped, and what they have downloaded so far will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n deles está sendo baixado. Ele será parado, e o que já foi baixado será excluído.</numerusform>
+            <numerusform>%n deles estão sendo baixados. Eles serão parados, e o que já foi baixado será excluído.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>
