@@ -2,8 +2,8 @@
 // How the whole application copes with a long job list, and what it costs next to the downloader while downloads
 // run. One run prints one table; bench/README.md says what each figure means and what it should be.
 //
-//   AppScaleBench [--only load,progress,scroll,download] [--jobs 0,1000,10000] [--history 500]
-//                 [--inprocess-jobs 10000] [--idle-seconds 10] [--settle-limit 120] [--verbose]
+//   AppScaleBench [--only load,progress,scroll,groups,download] [--jobs 0,1000,10000] [--history 500]
+//                 [--groups 100] [--inprocess-jobs 10000] [--idle-seconds 10] [--settle-limit 120] [--verbose]
 //
 // Load and download figures come from the application running in a child process (this program started again with
 // --child-app), so CPU time and memory are the application's own. Progress and scroll figures are taken in this
@@ -19,6 +19,7 @@
 #include "YtDlpUpdater.h"
 #include "controls/CaretBlinkTimeout.h"
 #include "model/AppModel.h"
+#include "model/JobListModel.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppOwner.h"
 #include "shell/QuilloraApplication.h"
@@ -30,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPaintEvent>
@@ -234,6 +236,30 @@ int runChild(int argc, char** argv)
 // ---------------------------------------------------------------------------------------------------------------------
 // The support folder: the project's own stores write exactly the files the application reads.
 // ---------------------------------------------------------------------------------------------------------------------
+// The jobs in `groups` lists, as a feed or a playlist leaves them: at 10,000 jobs or more, the newest 1,000 are one
+// list and the others are shared out between the rest; with fewer jobs, every list gets an equal share.
+void groupJobs(std::vector<DownloadJob>& jobs, int groups)
+{
+    if (groups <= 0 || jobs.empty())
+        return;
+    const int count = int(jobs.size());
+    std::vector<int> sizes;
+    if (count >= 10000 && groups > 1) {
+        sizes.push_back(1000);
+        for (int i = 1; i < groups; ++i)
+            sizes.push_back((count - 1000) / (groups - 1));
+    } else {
+        sizes.assign(std::size_t(groups), std::max(1, count / groups));
+    }
+    int next = count; // from the newest down
+    for (std::size_t g = 0; g < sizes.size() && next > 0; ++g) {
+        const JobGroup group { QUuid::createUuid(), u"https://www.youtube.com/playlist?list=PL"_s + QString::number(g),
+            u"Playlist "_s + QString::number(g + 1) };
+        for (int i = 0; i < sizes[g] && next > 0; ++i)
+            jobs[std::size_t(--next)].group = group;
+    }
+}
+
 std::vector<DownloadJob> realisticJobs(int count, const QString& downloads)
 {
     static const QString sites[] = { u"https://www.youtube.com/watch?v=clip"_s, u"https://vimeo.com/"_s,
@@ -307,8 +333,8 @@ void pointAt(QProcessEnvironment& environment, const QString& home)
 }
 
 // Returns the jobs written; `newestInterrupted` makes the newest job one that a progress event can continue.
-std::vector<DownloadJob> writeSupportFolder(
-    const Folders& folders, int jobCount, int historyCount, int maxConcurrent, bool newestInterrupted = false)
+std::vector<DownloadJob> writeSupportFolder(const Folders& folders, int jobCount, int historyCount, int maxConcurrent,
+    bool newestInterrupted = false, int groups = 0)
 {
     QDir().mkpath(folders.support);
     QDir().mkpath(folders.downloads);
@@ -319,6 +345,7 @@ std::vector<DownloadJob> writeSupportFolder(
     std::vector<DownloadJob> jobs = realisticJobs(jobCount, folders.downloads);
     if (newestInterrupted && !jobs.empty())
         jobs.back().state = JobState::interrupted;
+    groupJobs(jobs, groups);
     SettingsStore settingsStore(folders.support);
     JobStore jobStore(folders.support);
     if (!settingsStore.save(settings) || !jobStore.save(jobs))
@@ -378,9 +405,10 @@ double residentMB(qint64 pid)
 }
 
 struct Options {
-    QStringList only { u"load"_s, u"progress"_s, u"scroll"_s, u"download"_s };
+    QStringList only { u"load"_s, u"progress"_s, u"scroll"_s, u"groups"_s, u"download"_s };
     QList<int> jobCounts { 0, 1000, 10000 };
     int historyCount = 500;
+    int groups = 100; // the lists the jobs are items of; 0: none
     int inProcessJobs = 10000;
     double idleSeconds = 10;
     double settleLimit = 120;
@@ -465,7 +493,7 @@ LoadFigures measureLoad(int jobCount, int historyCount, const Options& options)
     LoadFigures figures;
     QTemporaryDir home;
     const Folders folders = foldersIn(home.path());
-    writeSupportFolder(folders, jobCount, historyCount, 0);
+    writeSupportFolder(folders, jobCount, historyCount, 0, false, options.groups);
 
     AppChild child(home.path(), {}, options.verbose);
     const qint64 pid = child.pid();
@@ -606,8 +634,28 @@ struct InProcessFigures {
     std::vector<double> eventMs; // apply + save + the GUI's taking it, to the end of its repaint
     std::vector<double> applyMs; // the queue's part alone
     std::vector<double> frameMs;
+    std::vector<double> foldMs; // folding the largest list, to the end of the repaint
+    std::vector<double> unfoldMs;
+    double removeAllCpu = NAN; // Ctrl+A then Delete: CPU seconds of the whole process until the list is empty
+    double removeAllWall = NAN;
+    int removedJobs = 0;
     QString problem;
 };
+
+double processCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+void sendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(widget, &release);
+}
 
 double percentile(std::vector<double> values, double p)
 {
@@ -641,7 +689,7 @@ InProcessFigures measureInProcess(const QString& home, int jobCount, int history
 {
     InProcessFigures figures;
     const std::vector<DownloadJob> jobs
-        = writeSupportFolder(foldersIn(home), jobCount, historyCount, 0, /*newestInterrupted=*/true);
+        = writeSupportFolder(foldersIn(home), jobCount, historyCount, 0, /*newestInterrupted=*/true, options.groups);
     if (jobs.empty()) {
         figures.problem = u"no jobs"_s;
         return figures;
@@ -724,6 +772,52 @@ InProcessFigures measureInProcess(const QString& home, int jobCount, int history
             }
         }
     }
+    // The largest list folded and unfolded, five times each, and then every job chosen and removed from the keyboard.
+    if (options.runs(u"groups"_s)) {
+        auto* list = qobject_cast<QAbstractItemView*>(findQueueList());
+        auto* model = list != nullptr ? qobject_cast<JobListModel*>(list->model()) : nullptr;
+        const JobListModel::Group* largest = nullptr;
+        for (const DownloadJob& job : jobs) {
+            const JobListModel::Group* group = job.group && model ? model->group(job.group->id) : nullptr;
+            if (group != nullptr && (largest == nullptr || group->count() > largest->count()))
+                largest = group;
+        }
+        if (largest == nullptr) {
+            figures.problem = u"no list among the jobs (--groups 0?)"_s;
+        } else {
+            const QUuid id = largest->group.id;
+            list->scrollToTop();
+            runEventsFor(200);
+            for (int i = 0; i < 5; ++i) {
+                for (const bool fold : { true, false }) {
+                    const qint64 startNs = monotonicNs();
+                    model->setFolded(id, fold);
+                    QCoreApplication::sendPostedEvents();
+                    list->viewport()->repaint();
+                    (fold ? figures.foldMs : figures.unfoldMs).push_back(double(monotonicNs() - startNs) / 1e6);
+                    runEventsFor(100);
+                }
+            }
+            list->setFocus();
+            runEventsFor(200);
+            figures.removedJobs = int(model->jobs().size());
+            const double cpuBefore = processCpuSeconds();
+            const qint64 startNs = monotonicNs();
+            sendKey(list, Qt::Key_A, Qt::ControlModifier);
+            sendKey(list, Qt::Key_Delete);
+            // Nothing was running, so no question: the queue removes them all and the list follows.
+            QElapsedTimer waited;
+            waited.start();
+            while (!model->jobs().empty() && waited.elapsed() < 60'000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents();
+            list->viewport()->repaint();
+            figures.removeAllWall = double(monotonicNs() - startNs) / 1e9;
+            figures.removeAllCpu = processCpuSeconds() - cpuBefore;
+            if (!model->jobs().empty())
+                figures.problem = u"Ctrl+A and Delete left %1 jobs"_s.arg(model->jobs().size());
+        }
+    }
     qApp->removeEventFilter(&watcher);
     app.owner.reset();
     QCoreApplication::processEvents();
@@ -802,8 +896,8 @@ int runParent(int argc, char** argv, const Options& options)
         segmented = measureDownloads(true, options);
     }
     std::optional<InProcessFigures> inProcess;
-    if (options.runs(u"progress"_s) || options.runs(u"scroll"_s)) {
-        std::fprintf(stderr, "progress and scroll at %d jobs...\n", options.inProcessJobs);
+    if (options.runs(u"progress"_s) || options.runs(u"scroll"_s) || options.runs(u"groups"_s)) {
+        std::fprintf(stderr, "progress, scroll and lists at %d jobs...\n", options.inProcessJobs);
         inProcess = measureInProcess(inProcessHome.path(), options.inProcessJobs, options.historyCount, options);
     }
 
@@ -875,6 +969,15 @@ int runParent(int argc, char** argv, const Options& options)
                     + number(percentile(inProcess->frameMs, 99), 1) },
                 u"max / p99 frame ms; <= 16"_s);
         }
+        if (options.runs(u"groups"_s)) {
+            printRow(u"fold / unfold the largest list (%1 groups)"_s.arg(options.groups),
+                { number(percentile(inProcess->foldMs, 50), 1) + u" / "_s
+                    + number(percentile(inProcess->unfoldMs, 50), 1) },
+                u"median ms, to the end of the repaint; <= 50"_s);
+            printRow(u"Ctrl+A then Delete, %1 jobs: CPU s (wall s)"_s.arg(inProcess->removedJobs),
+                { number(inProcess->removeAllCpu, 2) + u" ("_s + number(inProcess->removeAllWall, 2) + u")"_s },
+                u"CPU of every thread until the list is empty; <= 1"_s);
+        }
         if (!inProcess->problem.isEmpty())
             problems << u"in-process: "_s + inProcess->problem;
     }
@@ -922,6 +1025,9 @@ int main(int argc, char** argv)
         } else if (arg == "--history") {
             options.historyCount = value.toInt(&ok);
             ++i;
+        } else if (arg == "--groups") {
+            options.groups = value.toInt(&ok);
+            ++i;
         } else if (arg == "--inprocess-jobs") {
             options.inProcessJobs = value.toInt(&ok);
             ok = ok && options.inProcessJobs > 0;
@@ -939,7 +1045,8 @@ int main(int argc, char** argv)
         }
         if (!ok) {
             std::fprintf(stderr,
-                "usage: %s [--only load,progress,scroll,download] [--jobs 0,1000,10000] [--history 500]\n"
+                "usage: %s [--only load,progress,scroll,groups,download] [--jobs 0,1000,10000] [--history 500] "
+                "[--groups 100]\n"
                 "       [--inprocess-jobs 10000] [--idle-seconds 10] [--settle-limit 120] [--verbose]\n",
                 argv[0]);
             return 2;

@@ -225,7 +225,75 @@ void focusFirstRow(QWidget* root)
     }
 }
 
+// A feed of six episodes just added on top of the demo queue: two done, one downloading, one failed, two waiting.
+void addFeed(QWidget* root, bool folded)
+{
+    auto* window = static_cast<MainWindow*>(root);
+    AppModel& model = window->content()->model();
+    std::vector<DownloadJob> jobs = model.jobs();
+    const JobGroup group { QUuid::createUuid(), QStringLiteral("https://example.com/podcast/feed.xml"),
+        QStringLiteral("Weekly Clips") };
+    const QDateTime added = jobs.empty() ? QDateTime::currentDateTimeUtc() : jobs.back().createdAt.addSecs(60);
+    const JobState states[] = { JobState::completed, JobState::completed, JobState::downloading, JobState::failed,
+        JobState::queued, JobState::queued };
+    for (int i = 0; i < 6; ++i) {
+        DownloadJob item = DownloadJob::create(QStringLiteral("https://example.com/podcast/episode-%1.mp4").arg(i + 1),
+            FormatSelection::bestVideo(), added);
+        item.group = group;
+        item.state = states[i];
+        item.metadata = MediaMetadata {};
+        item.metadata->title = QStringLiteral("Episode %1").arg(i + 1);
+        item.metadata->playlistTitle = group.title;
+        if (item.state == JobState::completed)
+            item.outputFiles = { QStringLiteral("/home/user/Videos/Episode %1.mp4").arg(i + 1) };
+        if (item.state == JobState::downloading) {
+            item.progress.totalBytes = 48'000'000;
+            item.progress.downloadedBytes = 20'500'000;
+            item.progress.speedBytesPerSecond = 3'100'000;
+            item.progress.estimatedSecondsRemaining = 9;
+        }
+        if (item.state == JobState::failed)
+            item.errorMessage = QStringLiteral("The server couldn't find this video (error 404).");
+        jobs.push_back(item);
+    }
+    model.adoptSnapshot({ std::move(jobs), model.history() });
+    if (folded)
+        window->content()->queuePane()->jobs().setFolded(group.id, true);
+    settleTabs(root);
+    CardListView* list = window->content()->queuePane()->list();
+    list->freezeAnimationAt(0);
+    list->scrollToTop();
+}
+
+// Three rows chosen with Ctrl+click, and the menu they share.
+void chooseThreeRows(QWidget* root)
+{
+    settleTabs(root);
+    auto* window = static_cast<MainWindow*>(root);
+    CardListView* list = window->content()->queuePane()->list();
+    for (const int row : { 0, 1, 3 }) {
+        const QPoint title = list->visualRect(list->model()->index(row, 0)).topLeft() + QPoint(120, 20);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, row == 0 ? Qt::NoModifier : Qt::ControlModifier, title);
+    }
+    list->setFocus();
+}
+
 const bool registered = registerScenes({
+    { QStringLiteral("main-window-group"),
+        [] {
+            return mainWindow(true, { 860, 720 });
+        },
+        [](QWidget* root) { addFeed(root, false); } },
+    { QStringLiteral("main-window-group-folded"),
+        [] {
+            return mainWindow(true, { 860, 620 });
+        },
+        [](QWidget* root) { addFeed(root, true); } },
+    { QStringLiteral("main-window-selection"),
+        [] {
+            return mainWindow(true, { 860, 620 });
+        },
+        chooseThreeRows },
     { QStringLiteral("main-window-keyboard"),
         [] {
             return mainWindow(true, { 860, 620 });
