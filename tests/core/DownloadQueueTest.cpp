@@ -156,8 +156,8 @@ protected:
     void startQueue(std::chrono::milliseconds rateLimitPause = DownloadQueue::defaultRateLimitPause)
     {
         ASSERT_TRUE(settingsStore.save(settings));
-        queue = std::make_unique<DownloadQueue>(
-            DownloadQueue::Dependencies { &settingsStore, &jobStore, &historyStore, QString(), rateLimitPause, lookUpLane });
+        queue = std::make_unique<DownloadQueue>(DownloadQueue::Dependencies {
+            &settingsStore, &jobStore, &historyStore, QString(), rateLimitPause, lookUpLane });
         await([&](auto done) {
             queue->setUpdateHandler(
                 [this](QueueChange change) {
@@ -1417,6 +1417,74 @@ TEST_F(DownloadQueueRealTest, AListOfMoreThanFiftyItemsWaitsForTheUsersChoice)
         return saved.size() == 2
             && std::all_of(saved.begin(), saved.end(), [](const DownloadJob& job) { return isTerminal(job.state); });
     }));
+}
+
+// A feed of a hundred and twenty items, all of them chosen, becomes one group: every item names the list's former
+// job, its link and its title, and the items stand and download in the feed's order, one after the other. A restart
+// keeps both. Every item is a run of the downloader, so the first few show the order and the rest are removed.
+TEST_F(DownloadQueueRealTest, AFeedOfAHundredAndTwentyItemsBecomesOneGroupDownloadedInTheFeedsOrder)
+{
+    constexpr int itemCount = 120;
+    constexpr int enough = 4; // downloads that show the order
+    settings.maxConcurrentDownloads = 1;
+    startQueue();
+    FormatSelection plain = FormatSelection::bestVideo();
+    plain.embedMetadata = false;
+    plain.embedThumbnail = false;
+    const QString feed = server.feedUrl(itemCount, 0, u"Long Feed"_s);
+    await([&](auto done) { queue->enqueue({ feed }, plain, done); });
+    ASSERT_TRUE(waitForState(feed, JobState::awaitingChoice)) << describe(snapshot());
+    const QUuid listId = findJob(snapshot(), feed)->id;
+    await([&](auto done) { queue->chooseListItems(listId, std::nullopt, done); });
+
+    const JobGroup group { listId, feed, u"Long Feed"_s };
+    const auto expectTheFeedInOrder = [&](const std::vector<DownloadJob>& jobs) {
+        ASSERT_EQ(jobs.size(), std::size_t(itemCount)) << describe(jobs);
+        for (int i = 0; i < itemCount; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(jobs[i].group, group);
+            ASSERT_TRUE(jobs[i].metadata);
+            EXPECT_EQ(jobs[i].metadata->title, u"Item "_s + QString::number(i + 1));
+            EXPECT_EQ(QUrl(jobs[i].url).query(), u"item="_s + QString::number(i + 1)) << jobs[i].url.toStdString();
+        }
+    };
+    const std::vector<DownloadJob> items = snapshot();
+    expectTheFeedInOrder(items);
+
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>&) { return historyStore.load().size() >= enough; }));
+    // One slot: each item starts after the one before it has finished, Item 1 first.
+    std::promise<QueueSnapshot> taken;
+    queue->snapshotWithHistory([&taken](QueueSnapshot both) { taken.set_value(std::move(both)); });
+    auto [jobs, history] = taken.get_future().get();
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const DownloadJob& done = jobs[i];
+        EXPECT_EQ(done.state, JobState::completed) << describe(jobs);
+        EXPECT_EQ(history[history.size() - 1 - i].displayTitle, u"Item "_s + QString::number(i + 1)); // newest first
+        if (i > 0) {
+            ASSERT_TRUE(done.startedAt && jobs[i - 1].completedAt);
+            EXPECT_GE(*done.startedAt, *jobs[i - 1].completedAt) << "Item " << i + 1;
+        }
+    }
+    for (std::size_t i = history.size(); i < jobs.size(); ++i)
+        EXPECT_NE(jobs[i].state, JobState::completed) << "Item " << i + 1 << " before an earlier one";
+
+    // Back from a restart: the same jobs in the same order, each still in its group.
+    queue.reset();
+    startQueue();
+    jobs = snapshot();
+    expectTheFeedInOrder(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        EXPECT_EQ(jobs[i].id, items[i].id);
+
+    QList<QUuid> unfinished;
+    for (const DownloadJob& job : jobs) {
+        if (job.state != JobState::completed)
+            unfinished.push_back(job.id);
+    }
+    std::promise<int> removed;
+    queue->perform(JobAction::remove, unfinished, [&removed](int count) { removed.set_value(count); });
+    EXPECT_EQ(removed.get_future().get(), int(unfinished.size()));
+    EXPECT_EQ(snapshot().size(), std::size_t(itemCount - unfinished.size()));
 }
 
 TEST_F(DownloadQueueRealTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRunsItToTheEnd)
