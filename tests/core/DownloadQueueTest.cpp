@@ -46,6 +46,7 @@
 #include <condition_variable>
 #include <functional>
 #include <future>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -1485,6 +1486,101 @@ TEST_F(DownloadQueueRealTest, AFeedOfAHundredAndTwentyItemsBecomesOneGroupDownlo
     queue->perform(JobAction::remove, unfinished, [&removed](int count) { removed.set_value(count); });
     EXPECT_EQ(removed.get_future().get(), int(unfinished.size()));
     EXPECT_EQ(snapshot().size(), std::size_t(itemCount - unfinished.size()));
+}
+
+// With the one download slot busy and a hundred known jobs waiting, a new link is titled within seconds all the same:
+// a look-up beside the downloads finds it out and downloads nothing, and a feed added the same way is listed into its
+// items. However many unknown links wait, at most two look-ups run at once.
+TEST_F(DownloadQueueRealTest, LinksAddedBehindAHundredWaitingJobsAreLookedUpBesideTheBusySlotTwoAtATime)
+{
+    using Clock = std::chrono::steady_clock;
+    settings.maxConcurrentDownloads = 1;
+    const QDateTime earlier = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    // Half a kilobyte a second: the clip takes a minute and a half, far longer than the test. A smaller chunk would
+    // hold the downloader back from its first progress line, which waits for a whole kilobyte.
+    const DownloadJob busy
+        = DownloadJob::create(server.slowVideoUrl(1024, 2000), FormatSelection::bestVideo(), earlier);
+    std::vector<DownloadJob> saved { busy };
+    for (int k = 1; k <= 100; ++k) {
+        DownloadJob waiting = DownloadJob::create(server.url(u"/video.mp4?waiting="_s + QString::number(k)),
+            FormatSelection::bestVideo(), earlier.addSecs(k));
+        waiting.metadata = MediaMetadata { .id = QString::number(k), .title = u"Waiting "_s + QString::number(k) };
+        saved.push_back(std::move(waiting));
+    }
+    ASSERT_TRUE(jobStore.save(saved));
+    startQueue();
+    await([&](auto done) { queue->enqueue({}, FormatSelection::bestVideo(), done); }); // a scheduling pass
+    ASSERT_TRUE(waitForState(busy.url, JobState::downloading)) << describe(snapshot());
+
+    const QString page = server.videoPageUrl();
+    const Clock::time_point added = Clock::now();
+    await([&](auto done) { queue->enqueue({ page }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, page);
+        return job && job->metadata && job->metadata->title;
+    })) << describe(snapshot());
+    const auto timeToTitle = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - added);
+    std::cout << "[          ] titled behind 100 waiting jobs in " << timeToTitle.count() << " ms\n";
+    const DownloadJob titled = *findJob(savedSoFar().back(), page);
+    EXPECT_EQ(titled.metadata->title, u"Test Pattern Clip"_s);
+    EXPECT_TRUE(titled.state == JobState::queued || titled.state == JobState::inspecting)
+        << rawValue(titled.state).toStdString();
+    ASSERT_TRUE(waitForState(page, JobState::queued)) << "found out, it waits for the slot";
+
+    const QString feed = server.feedUrl(3, 0, u"Side Feed"_s);
+    await([&](auto done) { queue->enqueue({ feed }, FormatSelection::bestVideo(), done); });
+    const auto inFeed = [&](const DownloadJob& job) { return job.group && job.group->url == feed; };
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return std::count_if(jobs.begin(), jobs.end(), inFeed) == 3;
+    })) << describe(snapshot());
+    QUuid feedId;
+    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
+        if (const DownloadJob* list = findJob(jobs, feed); list && feedId.isNull())
+            feedId = list->id;
+    }
+    ASSERT_FALSE(feedId.isNull());
+    std::vector<DownloadJob> items;
+    for (const DownloadJob& job : snapshot()) {
+        if (inFeed(job))
+            items.push_back(job);
+    }
+    ASSERT_EQ(items.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i].group, (JobGroup { feedId, feed, u"Side Feed"_s }));
+        EXPECT_EQ(items[i].metadata->title, u"Item "_s + QString::number(i + 1));
+        EXPECT_EQ(items[i].state, JobState::queued);
+    }
+    EXPECT_FALSE(findJob(snapshot(), feed)) << "the list gave way to its items";
+
+    QStringList unknown;
+    for (int k = 1; k <= 5; ++k)
+        unknown.append(server.titledPageUrl(u"Behind "_s + QString::number(k)));
+    await([&](auto done) { queue->enqueue(unknown, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return std::all_of(unknown.begin(), unknown.end(), [&](const QString& url) {
+            const DownloadJob* job = findJob(jobs, url);
+            return job && job->state == JobState::queued && job->metadata && job->metadata->title;
+        });
+    })) << describe(snapshot());
+
+    // In every saved list: at most two look-ups, and two side by side when five links wait; the slot never given to
+    // anything but the busy job.
+    std::ptrdiff_t mostLookUps = 0;
+    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
+        const std::ptrdiff_t lookUps = std::count_if(
+            jobs.begin(), jobs.end(), [](const DownloadJob& job) { return job.state == JobState::inspecting; });
+        EXPECT_LE(lookUps, 2);
+        mostLookUps = std::max(mostLookUps, lookUps);
+        for (const DownloadJob& job : jobs) {
+            if (job.url != busy.url) {
+                EXPECT_TRUE(job.state == JobState::queued || job.state == JobState::inspecting)
+                    << job.url.toStdString() << " " << rawValue(job.state).toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(mostLookUps, 2);
+    EXPECT_EQ(findJob(snapshot(), busy.url)->state, JobState::downloading);
+    EXPECT_TRUE(test::folderEntries(output.path()).isEmpty());
 }
 
 TEST_F(DownloadQueueRealTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRunsItToTheEnd)
