@@ -836,6 +836,39 @@ TEST_F(DownloadQueueScriptedTest, EndingTheQueueStopsItsDownloadersWithWhatTheyS
     EXPECT_TRUE(HistoryStore(storeDir.path()).load().empty());
 }
 
+// The end of the queue while links are being looked up beside a download: a look-up has downloaded nothing and
+// leaves nothing to resume, so its job is saved waiting in the queue as before its look-up, and starts again by itself;
+// only the download is interrupted.
+TEST_F(DownloadQueueScriptedTest, EndingTheQueueDuringLookUpsSavesTheirJobsQueued)
+{
+    useWaitingDownloader();
+    settings.maxConcurrentDownloads = 1;
+    startQueue();
+    const QStringList urls { u"https://example.com/1"_s, u"https://example.com/2"_s, u"https://example.com/3"_s };
+    await([&](auto done) { queue->enqueue(urls, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* downloading = findJob(jobs, urls[0]);
+        return downloading && downloading->state == JobState::downloading
+            && std::all_of(urls.begin() + 1, urls.end(), [&](const QString& url) {
+                   const DownloadJob* job = findJob(jobs, url);
+                   return job && job->state == JobState::inspecting;
+               });
+    }));
+
+    queue.reset();
+
+    const std::vector<DownloadJob> saved = JobStore(storeDir.path()).load();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(findJob(saved, urls[0])->state, JobState::interrupted);
+    for (const QString& url : urls.mid(1)) {
+        SCOPED_TRACE(url.toStdString());
+        const DownloadJob* job = findJob(saved, url);
+        EXPECT_EQ(job->state, JobState::queued);
+        EXPECT_FALSE(job->startedAt);
+        EXPECT_FALSE(job->errorMessage || job->errorDetail);
+    }
+}
+
 // The queue ends just after a downloader finished but before its end reached the queue (here a process it left
 // behind holds its output open for a few seconds): the download still counts, completed and in the history.
 TEST_F(DownloadQueueScriptedTest, EndingTheQueueRightAfterADownloadFinishedKeepsItCompletedAndInTheHistory)
