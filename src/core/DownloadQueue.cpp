@@ -397,8 +397,12 @@ void DownloadQueue::endAllRuns()
     // What each run reported up to its end still counts: a download that finished before it could be stopped is
     // completed and recorded. Its failure from being stopped is not applied (see handleEvent).
     std::vector<std::tuple<QUuid, std::uint64_t, std::shared_ptr<EngineEventStream>>> current;
-    for (auto run = m_runs.cbegin(); run != m_runs.cend(); ++run)
+    QSet<QUuid> lookUps; // noted before draining, which lets go of the runs that have ended
+    for (auto run = m_runs.cbegin(); run != m_runs.cend(); ++run) {
         current.emplace_back(run.key(), run->id, run->events);
+        if (run->lookUpOnly)
+            lookUps.insert(run.key());
+    }
     for (const auto& [id, runId, events] : current) {
         if (events)
             drain(events, id, runId);
@@ -414,12 +418,19 @@ void DownloadQueue::endAllRuns()
     }
     m_endingRuns.clear();
 
-    // Whatever did not finish was cut off, and resumes from its partial data next time.
+    // Whatever did not finish was cut off, and resumes from its partial data next time. A look-up has downloaded
+    // nothing and leaves nothing to resume: its job waits in the queue as it did before, and starts by itself.
     for (std::size_t i = 0; i < m_jobs.size(); ++i) {
         if (isActive(m_jobs[i].state)) {
-            DownloadJob interrupted = m_jobs[i];
-            interrupted.state = JobState::interrupted;
-            storeJob(interrupted);
+            DownloadJob stopped = m_jobs[i];
+            if (lookUps.contains(stopped.id)) {
+                stopped.state = JobState::queued;
+                stopped.progress = DownloadProgress {};
+                stopped.startedAt.reset();
+            } else {
+                stopped.state = JobState::interrupted;
+            }
+            storeJob(stopped);
         }
     }
     // The last version, and every one before it, is on disk before the queue is gone.

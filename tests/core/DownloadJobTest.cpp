@@ -2,6 +2,7 @@
 #include "DownloadJob.h"
 #include "RecordSamples.h"
 
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace quillora;
@@ -72,4 +73,74 @@ TEST(DownloadJobTest, ReadingBackLosesTheFractionOfASecond)
     DownloadJob truncated = job;
     truncated.createdAt = JsonCodec::wholeSeconds(job.createdAt);
     EXPECT_EQ(*back, truncated);
+}
+
+namespace {
+
+QByteArray fileBytes(const DownloadJob& job)
+{
+    return JsonCodec::encodeFile(toJson(job)).value();
+}
+
+JsonResult<DownloadJob> readBack(const QByteArray& bytes)
+{
+    return DownloadJob::fromJson(JsonCodec::parseDocument(bytes).value());
+}
+
+} // namespace
+
+// An item of a list keeps its group through a file, with or without the list's title. The group is the only key it
+// adds: the same job without one writes the very bytes a job wrote before lists had groups.
+TEST(DownloadJobTest, AGroupSurvivesAFileAndAJobWithoutOneWritesNoTraceOfIt)
+{
+    const DownloadJob ungrouped = quillora::test::fullJob(1);
+    const QUuid listId = QUuid::createUuid();
+    const QString feed = QStringLiteral("https://example.com/feed.xml?count=120");
+    const struct {
+        const char* name;
+        JobGroup group;
+        QStringList keys;
+    } cases[] = {
+        { "titled list", JobGroup { listId, feed, QStringLiteral("Weekly Clips") },
+            { QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("url") } },
+        { "list without a title", JobGroup { listId, feed, std::nullopt },
+            { QStringLiteral("id"), QStringLiteral("url") } },
+        { "empty title", JobGroup { listId, feed, QString() },
+            { QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("url") } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DownloadJob grouped = ungrouped;
+        grouped.group = c.group;
+        const QByteArray bytes = fileBytes(grouped);
+        const JsonResult<DownloadJob> back = readBack(bytes);
+        ASSERT_TRUE(back.has_value()) << back.error().message().toStdString();
+        EXPECT_EQ(*back, grouped) << bytes.toStdString();
+
+        QJsonObject written = toJson(grouped);
+        QStringList keys = written.value(QStringLiteral("group")).toObject().keys();
+        keys.sort();
+        EXPECT_EQ(keys, c.keys);
+        written.remove(QStringLiteral("group"));
+        EXPECT_EQ(JsonCodec::encodeFile(written).value(), fileBytes(ungrouped));
+    }
+    EXPECT_FALSE(toJson(ungrouped).contains(QStringLiteral("group")));
+    EXPECT_FALSE(toJson(DownloadJob::create(feed, FormatSelection::bestVideo())).contains(QStringLiteral("group")));
+}
+
+// A file of another version: keys this one does not know, in the job and in its group, are passed over, and what it
+// does know is read as written.
+TEST(DownloadJobTest, KeysOfAnotherVersionAreIgnoredInTheJobAndItsGroup)
+{
+    DownloadJob job = quillora::test::fullJob(2);
+    job.group = JobGroup { QUuid::createUuid(), QStringLiteral("https://example.com/list"), QStringLiteral("List") };
+    QJsonObject written = toJson(job);
+    QJsonObject group = written.value(QStringLiteral("group")).toObject();
+    group.insert(QStringLiteral("position"), 7);
+    written.insert(QStringLiteral("group"), group);
+    written.insert(QStringLiteral("priority"), QStringLiteral("high"));
+
+    const JsonResult<DownloadJob> back = readBack(JsonCodec::encodeFile(written).value());
+    ASSERT_TRUE(back.has_value()) << back.error().message().toStdString();
+    EXPECT_EQ(*back, job);
 }

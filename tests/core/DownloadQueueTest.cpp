@@ -46,6 +46,7 @@
 #include <condition_variable>
 #include <functional>
 #include <future>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -835,6 +836,39 @@ TEST_F(DownloadQueueScriptedTest, EndingTheQueueStopsItsDownloadersWithWhatTheyS
     EXPECT_TRUE(HistoryStore(storeDir.path()).load().empty());
 }
 
+// The end of the queue while links are being looked up beside a download: a look-up has downloaded nothing and
+// leaves nothing to resume, so its job is saved waiting in the queue as before its look-up, and starts again by itself;
+// only the download is interrupted.
+TEST_F(DownloadQueueScriptedTest, EndingTheQueueDuringLookUpsSavesTheirJobsQueued)
+{
+    useWaitingDownloader();
+    settings.maxConcurrentDownloads = 1;
+    startQueue();
+    const QStringList urls { u"https://example.com/1"_s, u"https://example.com/2"_s, u"https://example.com/3"_s };
+    await([&](auto done) { queue->enqueue(urls, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* downloading = findJob(jobs, urls[0]);
+        return downloading && downloading->state == JobState::downloading
+            && std::all_of(urls.begin() + 1, urls.end(), [&](const QString& url) {
+                   const DownloadJob* job = findJob(jobs, url);
+                   return job && job->state == JobState::inspecting;
+               });
+    }));
+
+    queue.reset();
+
+    const std::vector<DownloadJob> saved = JobStore(storeDir.path()).load();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(findJob(saved, urls[0])->state, JobState::interrupted);
+    for (const QString& url : urls.mid(1)) {
+        SCOPED_TRACE(url.toStdString());
+        const DownloadJob* job = findJob(saved, url);
+        EXPECT_EQ(job->state, JobState::queued);
+        EXPECT_FALSE(job->startedAt);
+        EXPECT_FALSE(job->errorMessage || job->errorDetail);
+    }
+}
+
 // The queue ends just after a downloader finished but before its end reached the queue (here a process it left
 // behind holds its output open for a few seconds): the download still counts, completed and in the history.
 TEST_F(DownloadQueueScriptedTest, EndingTheQueueRightAfterADownloadFinishedKeepsItCompletedAndInTheHistory)
@@ -1417,6 +1451,169 @@ TEST_F(DownloadQueueRealTest, AListOfMoreThanFiftyItemsWaitsForTheUsersChoice)
         return saved.size() == 2
             && std::all_of(saved.begin(), saved.end(), [](const DownloadJob& job) { return isTerminal(job.state); });
     }));
+}
+
+// A feed of a hundred and twenty items, all of them chosen, becomes one group: every item names the list's former
+// job, its link and its title, and the items stand and download in the feed's order, one after the other. A restart
+// keeps both. Every item is a run of the downloader, so the first few show the order and the rest are removed.
+TEST_F(DownloadQueueRealTest, AFeedOfAHundredAndTwentyItemsBecomesOneGroupDownloadedInTheFeedsOrder)
+{
+    constexpr int itemCount = 120;
+    constexpr int enough = 4; // downloads that show the order
+    settings.maxConcurrentDownloads = 1;
+    startQueue();
+    FormatSelection plain = FormatSelection::bestVideo();
+    plain.embedMetadata = false;
+    plain.embedThumbnail = false;
+    const QString feed = server.feedUrl(itemCount, 0, u"Long Feed"_s);
+    await([&](auto done) { queue->enqueue({ feed }, plain, done); });
+    ASSERT_TRUE(waitForState(feed, JobState::awaitingChoice)) << describe(snapshot());
+    const QUuid listId = findJob(snapshot(), feed)->id;
+    await([&](auto done) { queue->chooseListItems(listId, std::nullopt, done); });
+
+    const JobGroup group { listId, feed, u"Long Feed"_s };
+    const auto expectTheFeedInOrder = [&](const std::vector<DownloadJob>& jobs) {
+        ASSERT_EQ(jobs.size(), std::size_t(itemCount)) << describe(jobs);
+        for (int i = 0; i < itemCount; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(jobs[i].group, group);
+            ASSERT_TRUE(jobs[i].metadata);
+            EXPECT_EQ(jobs[i].metadata->title, u"Item "_s + QString::number(i + 1));
+            EXPECT_EQ(QUrl(jobs[i].url).query(), u"item="_s + QString::number(i + 1)) << jobs[i].url.toStdString();
+        }
+    };
+    const std::vector<DownloadJob> items = snapshot();
+    expectTheFeedInOrder(items);
+
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>&) { return historyStore.load().size() >= enough; }));
+    // One slot: each item starts after the one before it has finished, Item 1 first.
+    std::promise<QueueSnapshot> taken;
+    queue->snapshotWithHistory([&taken](QueueSnapshot both) { taken.set_value(std::move(both)); });
+    auto [jobs, history] = taken.get_future().get();
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const DownloadJob& done = jobs[i];
+        EXPECT_EQ(done.state, JobState::completed) << describe(jobs);
+        EXPECT_EQ(history[history.size() - 1 - i].displayTitle, u"Item "_s + QString::number(i + 1)); // newest first
+        if (i > 0) {
+            ASSERT_TRUE(done.startedAt && jobs[i - 1].completedAt);
+            EXPECT_GE(*done.startedAt, *jobs[i - 1].completedAt) << "Item " << i + 1;
+        }
+    }
+    for (std::size_t i = history.size(); i < jobs.size(); ++i)
+        EXPECT_NE(jobs[i].state, JobState::completed) << "Item " << i + 1 << " before an earlier one";
+
+    // Back from a restart: the same jobs in the same order, each still in its group.
+    queue.reset();
+    startQueue();
+    jobs = snapshot();
+    expectTheFeedInOrder(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        EXPECT_EQ(jobs[i].id, items[i].id);
+
+    QList<QUuid> unfinished;
+    for (const DownloadJob& job : jobs) {
+        if (job.state != JobState::completed)
+            unfinished.push_back(job.id);
+    }
+    std::promise<int> removed;
+    queue->perform(JobAction::remove, unfinished, [&removed](int count) { removed.set_value(count); });
+    EXPECT_EQ(removed.get_future().get(), int(unfinished.size()));
+    EXPECT_EQ(snapshot().size(), std::size_t(itemCount - unfinished.size()));
+}
+
+// With the one download slot busy and a hundred known jobs waiting, a new link is titled within seconds all the same:
+// a look-up beside the downloads finds it out and downloads nothing, and a feed added the same way is listed into its
+// items. However many unknown links wait, at most two look-ups run at once.
+TEST_F(DownloadQueueRealTest, LinksAddedBehindAHundredWaitingJobsAreLookedUpBesideTheBusySlotTwoAtATime)
+{
+    using Clock = std::chrono::steady_clock;
+    settings.maxConcurrentDownloads = 1;
+    const QDateTime earlier = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    // Half a kilobyte a second: the clip takes a minute and a half, far longer than the test. A smaller chunk would
+    // hold the downloader back from its first progress line, which waits for a whole kilobyte.
+    const DownloadJob busy
+        = DownloadJob::create(server.slowVideoUrl(1024, 2000), FormatSelection::bestVideo(), earlier);
+    std::vector<DownloadJob> saved { busy };
+    for (int k = 1; k <= 100; ++k) {
+        DownloadJob waiting = DownloadJob::create(server.url(u"/video.mp4?waiting="_s + QString::number(k)),
+            FormatSelection::bestVideo(), earlier.addSecs(k));
+        waiting.metadata = MediaMetadata { .id = QString::number(k), .title = u"Waiting "_s + QString::number(k) };
+        saved.push_back(std::move(waiting));
+    }
+    ASSERT_TRUE(jobStore.save(saved));
+    startQueue();
+    await([&](auto done) { queue->enqueue({}, FormatSelection::bestVideo(), done); }); // a scheduling pass
+    ASSERT_TRUE(waitForState(busy.url, JobState::downloading)) << describe(snapshot());
+
+    const QString page = server.videoPageUrl();
+    const Clock::time_point added = Clock::now();
+    await([&](auto done) { queue->enqueue({ page }, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        const DownloadJob* job = findJob(jobs, page);
+        return job && job->metadata && job->metadata->title;
+    })) << describe(snapshot());
+    const auto timeToTitle = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - added);
+    std::cout << "[          ] titled behind 100 waiting jobs in " << timeToTitle.count() << " ms\n";
+    const DownloadJob titled = *findJob(savedSoFar().back(), page);
+    EXPECT_EQ(titled.metadata->title, u"Test Pattern Clip"_s);
+    EXPECT_TRUE(titled.state == JobState::queued || titled.state == JobState::inspecting)
+        << rawValue(titled.state).toStdString();
+    ASSERT_TRUE(waitForState(page, JobState::queued)) << "found out, it waits for the slot";
+
+    const QString feed = server.feedUrl(3, 0, u"Side Feed"_s);
+    await([&](auto done) { queue->enqueue({ feed }, FormatSelection::bestVideo(), done); });
+    const auto inFeed = [&](const DownloadJob& job) { return job.group && job.group->url == feed; };
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return std::count_if(jobs.begin(), jobs.end(), inFeed) == 3;
+    })) << describe(snapshot());
+    QUuid feedId;
+    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
+        if (const DownloadJob* list = findJob(jobs, feed); list && feedId.isNull())
+            feedId = list->id;
+    }
+    ASSERT_FALSE(feedId.isNull());
+    std::vector<DownloadJob> items;
+    for (const DownloadJob& job : snapshot()) {
+        if (inFeed(job))
+            items.push_back(job);
+    }
+    ASSERT_EQ(items.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i].group, (JobGroup { feedId, feed, u"Side Feed"_s }));
+        EXPECT_EQ(items[i].metadata->title, u"Item "_s + QString::number(i + 1));
+        EXPECT_EQ(items[i].state, JobState::queued);
+    }
+    EXPECT_FALSE(findJob(snapshot(), feed)) << "the list gave way to its items";
+
+    QStringList unknown;
+    for (int k = 1; k <= 5; ++k)
+        unknown.append(server.titledPageUrl(u"Behind "_s + QString::number(k)));
+    await([&](auto done) { queue->enqueue(unknown, FormatSelection::bestVideo(), done); });
+    ASSERT_TRUE(waitUntil([&](const std::vector<DownloadJob>& jobs) {
+        return std::all_of(unknown.begin(), unknown.end(), [&](const QString& url) {
+            const DownloadJob* job = findJob(jobs, url);
+            return job && job->state == JobState::queued && job->metadata && job->metadata->title;
+        });
+    })) << describe(snapshot());
+
+    // In every saved list: at most two look-ups, and two side by side when five links wait; the slot never given to
+    // anything but the busy job.
+    std::ptrdiff_t mostLookUps = 0;
+    for (const std::vector<DownloadJob>& jobs : savedSoFar()) {
+        const std::ptrdiff_t lookUps = std::count_if(
+            jobs.begin(), jobs.end(), [](const DownloadJob& job) { return job.state == JobState::inspecting; });
+        EXPECT_LE(lookUps, 2);
+        mostLookUps = std::max(mostLookUps, lookUps);
+        for (const DownloadJob& job : jobs) {
+            if (job.url != busy.url) {
+                EXPECT_TRUE(job.state == JobState::queued || job.state == JobState::inspecting)
+                    << job.url.toStdString() << " " << rawValue(job.state).toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(mostLookUps, 2);
+    EXPECT_EQ(findJob(snapshot(), busy.url)->state, JobState::downloading);
+    EXPECT_TRUE(test::folderEntries(output.path()).isEmpty());
 }
 
 TEST_F(DownloadQueueRealTest, AJobSavedWhileDownloadingComesBackInterruptedAndRetryRunsItToTheEnd)

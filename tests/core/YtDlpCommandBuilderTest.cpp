@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace quillora {
@@ -166,6 +167,16 @@ TEST(YtDlpCommandBuilderTest, BuildsTheExactArgumentList)
         const Command command
             = YtDlpCommandBuilder::makeCommand(c.url, c.format, folder, std::nullopt, c.cookies, c.ffmpeg);
         EXPECT_EQ(command.arguments, head() + c.afterHead) << command.arguments.join(u' ').toStdString();
+
+        // A look-up is the same run that downloads nothing: one option more, among the options (before "--"), so
+        // what it finds out is what the download would find.
+        const Command lookUp = YtDlpCommandBuilder::makeCommand(
+            c.url, c.format, folder, std::nullopt, c.cookies, c.ffmpeg, std::nullopt, {}, false, true);
+        EXPECT_EQ(lookUp.executable, command.executable);
+        QStringList withoutSimulate = lookUp.arguments;
+        EXPECT_EQ(withoutSimulate.removeAll(u"--simulate"_s), 1) << lookUp.arguments.join(u' ').toStdString();
+        EXPECT_EQ(withoutSimulate, command.arguments);
+        EXPECT_LT(lookUp.arguments.indexOf(u"--simulate"_s), lookUp.arguments.lastIndexOf(u"--"_s));
     }
 }
 
@@ -311,6 +322,38 @@ TEST_F(YtDlpCommandBuilderRealTest, TheBestAvailableFormatDownloads)
         const QStringList files = finishedFiles(run);
         ASSERT_EQ(files.size(), 1) << run.transcript();
         EXPECT_EQ(QFileInfo(files[0]).suffix(), extension) << run.transcript();
+    }
+}
+
+// A look-up of a page prints what the page offers and downloads nothing: no progress, no file, no finished-file line.
+// A list is listed just as by the downloading run.
+TEST_F(YtDlpCommandBuilderRealTest, ALookUpNamesTheMediaAndDownloadsNothing)
+{
+    const struct {
+        QString url;
+        QString prefix; // of the line that says what the link is
+        QString title;
+    } cases[] = {
+        { server.videoPageUrl(), YtDlpCommandBuilder::itemPrefix.toString(), u"Test Pattern Clip"_s },
+        { server.feedUrl(2, 0, u"Looked Up"_s), YtDlpCommandBuilder::listPrefix.toString(), u"Looked Up"_s },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        const Command command = YtDlpCommandBuilder::makeCommand(
+            c.url, video(), output.path(), std::nullopt, std::nullopt, ffmpeg, std::nullopt, {}, false, true);
+        const ToolRun run = test::runCommand(command);
+        ASSERT_EQ(run.exitCode, 0) << run.transcript();
+        const auto said = std::find_if(run.outputLines.begin(), run.outputLines.end(),
+            [&](const QString& line) { return line.startsWith(c.prefix); });
+        ASSERT_NE(said, run.outputLines.end()) << run.transcript();
+        EXPECT_TRUE(said->contains(u"\"title\": \""_s + c.title + u'"')) << said->toStdString();
+        // The page's clip is asked for once, as the downloading run does, to learn what it is; its data is never
+        // read: no progress, no file.
+        const bool progress = std::any_of(run.outputLines.begin(), run.outputLines.end(),
+            [](const QString& line) { return line.startsWith(YtDlpCommandBuilder::progressPrefix); });
+        EXPECT_FALSE(progress) << run.transcript();
+        EXPECT_TRUE(finishedFiles(run).isEmpty()) << run.transcript();
+        EXPECT_TRUE(QDir(output.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     }
 }
 
