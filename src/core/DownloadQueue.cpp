@@ -207,6 +207,12 @@ void DownloadQueue::performOne(JobAction action, const QUuid& id, std::function<
 void DownloadQueue::perform(JobAction action, QList<QUuid> ids, std::function<void(int acted)> done)
 {
     post([this, action, ids = std::move(ids), done = std::move(done)] {
+        // The other actions only read a job; a list's items are chosen with their count (chooseListItems).
+        if (!changesQueue(action) || action == JobAction::chooseItems) {
+            if (done)
+                done(0);
+            return;
+        }
         int acted = 0;
         QSet<QUuid> removed;
         const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -237,18 +243,14 @@ void DownloadQueue::perform(JobAction action, QList<QUuid> ids, std::function<vo
                 discardWork(id);
                 break;
             case JobAction::remove:
-                // A running downloader is stopped first; its unfinished data goes once it has ended.
-                letGoOfRun(id);
-                discardWork(id);
                 removed.insert(id);
                 break;
             default:
-                --acted; // the other actions only read a job
                 break;
             }
         }
         if (!removed.isEmpty())
-            eraseJobs(removed);
+            forgetJobs(removed);
         if (acted > 0) {
             persistAndNotify();
             schedule();
@@ -266,12 +268,8 @@ void DownloadQueue::clearFinished(std::function<void(int removed)> done)
             if (job.state == JobState::completed)
                 finished.insert(job.id);
         }
-        for (const QUuid& id : finished) {
-            letGoOfRun(id);
-            discardWork(id);
-        }
         if (!finished.isEmpty()) {
-            eraseJobs(finished);
+            forgetJobs(finished);
             persistAndNotify();
         }
         if (done)
@@ -467,6 +465,16 @@ void DownloadQueue::eraseJobs(const QSet<QUuid>& ids)
     std::erase_if(m_jobs, [&ids](const DownloadJob& job) { return ids.contains(job.id); });
     for (std::size_t i = 0; i < m_jobs.size(); ++i)
         m_index[m_jobs[i].id] = i;
+}
+
+void DownloadQueue::forgetJobs(const QSet<QUuid>& ids)
+{
+    for (const QUuid& id : ids) {
+        // A running downloader is stopped first; the unfinished data goes once it has ended.
+        letGoOfRun(id);
+        discardWork(id);
+    }
+    eraseJobs(ids);
 }
 
 void DownloadQueue::eraseJob(const QUuid& id)

@@ -194,6 +194,8 @@ private:
     void eraseJob(const QUuid& id);
     // The same for many jobs, in one pass over the list.
     void eraseJobs(const QSet<QUuid>& ids);
+    // Takes jobs out for good: stops their downloaders, deletes their unfinished data and erases them.
+    void forgetJobs(const QSet<QUuid>& ids);
     // What a run that listed a list leaves: jobs for its items, a question to the user, or a failure.
     void resolveList(DownloadJob& job, Run& run);
     // Adds jobs for the first `count` of `items` in place of the list job `list`.

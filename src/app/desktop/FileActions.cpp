@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSet>
 
 namespace quillora {
 
@@ -13,6 +15,18 @@ FileActions& FileActions::desktop()
 {
     static auto* actions = new DesktopFileActions(QDBusConnection::sessionBus());
     return *actions;
+}
+
+void FileActions::revealEach(const QStringList& paths)
+{
+    QSet<QString> folders;
+    for (const QString& path : paths) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder)) {
+            folders.insert(folder);
+            reveal(path);
+        }
+    }
 }
 
 void FileActions::copyPlainText(const QString& text)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quillora {
 
@@ -13,6 +14,8 @@ public:
 
     virtual void open(const QString& path) = 0;
     virtual void reveal(const QString& path) = 0;
+    // Shows several files: one file manager window per folder, with the first of its files selected.
+    void revealEach(const QStringList& paths);
 
     // The desktop's own file actions, kept until the process exits.
     [[nodiscard]] static FileActions& desktop();

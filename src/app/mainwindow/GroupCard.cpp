@@ -88,6 +88,13 @@ std::vector<JobCardDelegate::MenuItem> menuFor(const JobListModel::Group& group)
     return items;
 }
 
+QRectF progressRowRect(const QRect& itemRect)
+{
+    const QRectF card(CardListView::cardRect(itemRect));
+    const qreal left = card.left() + 14 + tileSide + 12;
+    return { left, card.top() + 14 + tileSide + 10, std::max(0.0, card.right() - 16 - left), 16 };
+}
+
 int height()
 {
     return 14 + tileSide + 10 + 16 + 14;
@@ -109,13 +116,12 @@ Layout layoutFor(const QRect& itemRect, const JobListModel::Group& group)
     layout.title = QRectF(textLeft, layout.tile.top() + 3, textRight - textLeft, titleHeight);
     layout.subtitle = QRectF(textLeft, layout.title.bottom() + 3, textRight - textLeft,
         QFontMetricsF(JobCardDelegate::subtitleFont()).height());
-    const qreal rowTop = layout.tile.bottom() + 10;
-    const qreal rowRight = card.right() - 16;
+    const QRectF row = progressRowRect(itemRect);
     const qreal detailWidth
         = std::ceil(QFontMetricsF(JobCardDelegate::detailFont()).horizontalAdvance(percent(1.0))) + 2;
-    layout.detail = QRectF(rowRight - detailWidth, rowTop, detailWidth, 16);
-    layout.bar = QRectF(textLeft, rowTop + 8 - CapsuleProgress::height / 2.0,
-        std::max(0.0, layout.detail.left() - 12 - textLeft), CapsuleProgress::height);
+    layout.detail = QRectF(row.right() - detailWidth, row.top(), detailWidth, row.height());
+    layout.bar = QRectF(row.left(), row.center().y() - CapsuleProgress::height / 2.0,
+        std::max(0.0, layout.detail.left() - 12 - row.left()), CapsuleProgress::height);
     if (QGuiApplication::isRightToLeft()) {
         for (QRectF* part :
             { &layout.tile, &layout.title, &layout.subtitle, &layout.buttons, &layout.bar, &layout.detail })

@@ -33,6 +33,8 @@ struct Layout {
 // The context menu: the same actions, worded with their counts, and folding.
 [[nodiscard]] std::vector<JobCardDelegate::MenuItem> menuFor(const JobListModel::Group& group);
 [[nodiscard]] Layout layoutFor(const QRect& itemRect, const JobListModel::Group& group);
+// Where the combined bar and its figure stand; it does not depend on what the row says.
+[[nodiscard]] QRectF progressRowRect(const QRect& itemRect);
 [[nodiscard]] int height();
 void paint(
     QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index, const JobListModel::Group& group);

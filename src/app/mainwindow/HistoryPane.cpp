@@ -8,9 +8,7 @@
 #include "mainwindow/HistoryRowOverlay.h"
 #include "model/HistoryListModel.h"
 
-#include <QFileInfo>
 #include <QMenu>
-#include <QSet>
 
 #include <algorithm>
 
@@ -60,17 +58,14 @@ std::unique_ptr<QMenu> HistoryPane::makeContextMenu(int row)
     std::sort(rows.begin(), rows.end());
     if (rows.size() > 1 && rows.contains(row)) {
         QAction* show = menu->addAction(tr("Show %n File(s) in Folder", nullptr, int(rows.size())), this, [this, rows] {
-            // One window of the file manager per folder.
-            QSet<QString> folders;
+            QStringList files;
             for (const int each : rows) {
                 if (each >= m_history.rowCount())
                     continue;
-                const std::optional<QString> file = HistoryListModel::fileOf(m_history.entryAt(each));
-                if (file && !folders.contains(QFileInfo(*file).absolutePath())) {
-                    folders.insert(QFileInfo(*file).absolutePath());
-                    m_files.reveal(*file);
-                }
+                if (const std::optional<QString> file = HistoryListModel::fileOf(m_history.entryAt(each)))
+                    files.append(*file);
             }
+            m_files.revealEach(files);
         });
         show->setObjectName(QStringLiteral("revealSelectionAction"));
         QAction* copy = menu->addAction(tr("Copy %n Link(s)", nullptr, int(rows.size())), this, [this, rows] {

@@ -10,13 +10,11 @@
 #include "mainwindow/JobRowOverlay.h"
 #include "model/JobListModel.h"
 
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSet>
 
 namespace quillora {
 
@@ -52,8 +50,12 @@ QueuePane::QueuePane(JobListModel& jobs, FileActions& files, QWidget* parent)
     m_list->setChangedPart([this](const QModelIndex& index, const QRect& itemRect, const QList<int>& roles) {
         // New progress figures change the bar and the line beside it; a frame of the animation the bar and the badge.
         const auto* job = index.data(JobListModel::JobRole).value<const DownloadJob*>();
-        if (job == nullptr)
+        if (job == nullptr) {
+            // A list's header: an item's progress moves its combined bar and figure.
+            if (roles == QList<int> { JobListModel::ProgressRole })
+                return GroupCard::progressRowRect(itemRect).toAlignedRect().adjusted(-1, -1, 1, 1);
             return QRect();
+        }
         const QRectF progressRow = JobCardDelegate::progressRowRect(itemRect);
         if (roles == QList<int> { JobListModel::ProgressRole })
             return progressRow.toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -170,14 +172,6 @@ QList<QUuid> QueuePane::selectedJobIds() const
     return m_jobs.jobIdsOf(m_list->selectionModel()->selectedIndexes());
 }
 
-void QueuePane::performOnSelection(JobAction action)
-{
-    if (action == JobAction::remove)
-        removeSelection();
-    else
-        act(action, selectedJobIds());
-}
-
 void QueuePane::removeSelection()
 {
     removeJobs(selectedJobIds());
@@ -223,42 +217,42 @@ void QueuePane::removeJobs(const QList<QUuid>& ids)
 
 void QueuePane::act(JobAction action, const QList<QUuid>& ids)
 {
-    QList<QUuid> allowed;
-    QStringList links;
-    QStringList revealed;
-    QSet<QString> folders;
+    std::vector<const DownloadJob*> allowed;
     for (const QUuid& id : ids) {
         const DownloadJob* job = m_jobs.job(id);
-        if (job == nullptr || !canPerform(action, *job))
-            continue;
-        allowed.append(id);
-        links.append(job->url);
-        // One window of the file manager per folder, showing the first of its files.
-        const QString& file = job->outputFiles.first();
-        if (action == JobAction::reveal && !folders.contains(QFileInfo(file).absolutePath())) {
-            folders.insert(QFileInfo(file).absolutePath());
-            revealed.append(file);
-        }
+        if (job != nullptr && canPerform(action, *job))
+            allowed.push_back(job);
     }
-    if (allowed.isEmpty())
+    if (allowed.empty())
         return;
+    // Open and reveal are allowed only for jobs with files, so each of them has a first one.
+    const auto each = [&allowed](auto text) {
+        QStringList texts;
+        for (const DownloadJob* job : allowed)
+            texts.append(text(*job));
+        return texts;
+    };
+    const auto firstFile = [](const DownloadJob& job) { return job.outputFiles.first(); };
     switch (action) {
     case JobAction::copyLink:
-        FileActions::copyPlainText(links.join(u'\n'));
+        FileActions::copyPlainText(each([](const DownloadJob& job) { return job.url; }).join(u'\n'));
         return;
     case JobAction::reveal:
-        for (const QString& file : std::as_const(revealed))
-            m_files.reveal(file);
+        m_files.revealEach(each(firstFile));
         return;
     case JobAction::open:
-        m_files.open(m_jobs.job(allowed.first())->outputFiles.first());
+        m_files.open(firstFile(*allowed.front()));
         return;
     case JobAction::copyError:
     case JobAction::chooseItems:
         return;
-    default:
-        Q_EMIT actionRequested(action, allowed);
+    default: {
+        QList<QUuid> chosen;
+        for (const DownloadJob* job : allowed)
+            chosen.append(job->id);
+        Q_EMIT actionRequested(action, chosen);
         return;
+    }
     }
 }
 

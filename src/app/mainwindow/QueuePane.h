@@ -50,8 +50,6 @@ public:
     void perform(JobCardDelegate::Action action, const QUuid& id);
     // The jobs of the chosen rows, a header's standing for all its items, in the queue's order.
     [[nodiscard]] QList<QUuid> selectedJobIds() const;
-    // Carries out `action` for every chosen job that allows it.
-    void performOnSelection(JobAction action);
     // What the Delete key does: removes the chosen jobs. Running ones are stopped first; when more than one runs, a
     // question comes first, with Remove as its default button and Escape keeping them.
     void removeSelection();

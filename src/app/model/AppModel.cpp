@@ -205,7 +205,7 @@ void AppModel::remove(const QUuid& id)
 
 void AppModel::perform(JobAction action, const QList<QUuid>& ids)
 {
-    if (!ids.isEmpty() && changesQueue(action) && action != JobAction::chooseItems)
+    if (!ids.isEmpty())
         m_deps.queue->perform(action, ids);
 }
 

@@ -117,7 +117,8 @@ void JobListModel::reset(std::vector<DownloadJob> jobs)
 void JobListModel::apply(const QueueChange& change)
 {
     bool structural = false;
-    QSet<QUuid> touchedGroups;
+    QSet<QUuid> touchedGroups; // their sums change: counted again
+    QSet<QUuid> progressedGroups; // only a running item's figures moved: the combined bar follows it
     for (const DownloadJob& job : change.jobs) {
         const auto found = m_positions.constFind(job.id);
         if (found == m_positions.cend()) {
@@ -140,9 +141,17 @@ void JobListModel::apply(const QueueChange& change)
         DownloadJob withNewProgress = held;
         withNewProgress.progress = job.progress;
         const bool progressOnly = withNewProgress == job;
+        const double fractionBefore = held.progress.fraction().value_or(0.0);
         held = job;
-        if (job.group)
+        if (job.group && progressOnly && isActive(job.state)) {
+            // A progress line of one item moves the list's bar by its share; nothing else of the list changes.
+            if (const auto group = m_groups.find(job.group->id); group != m_groups.end() && !group->items.empty())
+                group->progress
+                    += (job.progress.fraction().value_or(0.0) - fractionBefore) / double(group->items.size());
+            progressedGroups.insert(job.group->id);
+        } else if (job.group) {
             touchedGroups.insert(job.group->id);
+        }
         if (const int row = rowOf(job.id); row >= 0) {
             const QModelIndex changed = index(row);
             if (progressOnly)
@@ -176,6 +185,12 @@ void JobListModel::apply(const QueueChange& change)
     }
     for (const QUuid& id : std::as_const(touchedGroups))
         headerChanged(id);
+    for (const QUuid& id : std::as_const(progressedGroups)) {
+        if (const int row = rowOfGroup(id); row >= 0 && !touchedGroups.contains(id)) {
+            const QModelIndex changed = index(row);
+            Q_EMIT dataChanged(changed, changed, { ProgressRole });
+        }
+    }
 }
 
 std::vector<JobListModel::Row> JobListModel::buildRows()

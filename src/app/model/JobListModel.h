@@ -27,7 +27,8 @@ public:
     enum Role {
         // The job itself, as a `const DownloadJob*` valid until the model next changes; null on a header row.
         JobRole = Qt::UserRole + 1,
-        // Named alone by dataChanged when nothing but a job's progress figures changed.
+        // Named alone by dataChanged when nothing but a job's progress figures changed (on a header row: its
+        // combined bar).
         ProgressRole,
         // A header row's group, as a `const JobListModel::Group*` valid until the model next changes; null on a job.
         GroupRole,

@@ -228,10 +228,6 @@ QString accessibleText(const DownloadJob& job)
     return text;
 }
 
-} // namespace quillora::JobText
-
-namespace quillora::JobText {
-
 QString groupSummary(int count, int completed, int failed, int active)
 {
     QStringList parts { QCoreApplication::translate("JobText", "%n items", nullptr, count) };

@@ -28,15 +28,11 @@ namespace quillora::JobText {
 [[nodiscard]] QString stateLabel(const DownloadJob& job);
 // What a screen reader says for the card: title, state and, while it runs, the detail line.
 [[nodiscard]] QString accessibleText(const DownloadJob& job);
+// The line under a list's title on its header row: "120 items  ·  1 running  ·  12 done  ·  1 failed", leaving out
+// what is none.
+[[nodiscard]] QString groupSummary(int count, int completed, int failed, int active);
 
 // The separator between the parts of a line: two spaces, a middle dot, two spaces.
 inline constexpr char16_t partSeparator[] = u"  \u00B7  ";
-
-} // namespace quillora::JobText
-
-namespace quillora::JobText {
-
-// The line under a list's title on its header row: "120 items  ·  12 done  ·  1 failed", leaving out what is none.
-[[nodiscard]] QString groupSummary(int count, int completed, int failed, int active);
 
 } // namespace quillora::JobText

@@ -519,6 +519,17 @@ TEST(QueuePaneTest, AListIsAGroupUnderAHeaderThatFoldsAndActsOnAllItsItems)
     EXPECT_EQ(requested.at(0).at(1).value<QList<QUuid>>(), QList<QUuid> { items[1].id }) << "the failed one only";
     EXPECT_EQ(requested.at(1).at(1).value<QList<QUuid>>(), (QList<QUuid> { items[0].id, items[2].id }));
 
+    // An item's progress moves the combined bar, and only the bar is said to have changed on the header.
+    QSignalSpy changed(&shown.model, &QAbstractItemModel::dataChanged);
+    DownloadJob halfway = items[0];
+    halfway.progress.totalBytes = 1000;
+    halfway.progress.downloadedBytes = 500;
+    shown.model.apply({ { halfway }, {}, {} });
+    ASSERT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed.at(1).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.at(1).at(2).value<QList<int>>(), QList<int> { JobListModel::ProgressRole });
+    EXPECT_DOUBLE_EQ(shown.model.group(group.id)->progress, 0.5 / 3);
+
     // Folding takes the items' rows out in one run; the header's jobs are still all three.
     QSignalSpy removed(&shown.model, &QAbstractItemModel::rowsRemoved);
     shown.pane.perform(JobCardDelegate::Action::toggleFold, group.id);
@@ -562,6 +573,12 @@ TEST(QueuePaneTest, ChosenRowsAreActedOnTogetherAndDeleteAsksBeforeStoppingSever
             u"Remove 4 Jobs"_s, u"-"_s, u"Clear Finished"_s }));
     menuItem(*menu, u"Copy 4 Links"_s)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').size(), 4);
+    {
+        QSignalSpy paused(&shown.pane, &QueuePane::actionRequested);
+        menuItem(*menu, u"Pause 2 Jobs"_s)->trigger(); // jobs without files among the chosen
+        ASSERT_EQ(paused.size(), 1);
+        EXPECT_EQ(paused.at(0).at(1).value<QList<QUuid>>().size(), 2);
+    }
 
     QSignalSpy requested(&shown.pane, &QueuePane::actionRequested);
     QTest::keyClick(list, Qt::Key_Delete);
