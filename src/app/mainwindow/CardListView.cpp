@@ -272,6 +272,17 @@ void CardListView::tick()
 
 // QAbstractItemView
 
+int CardListView::laidOutHeight(const QModelIndex& index) const
+{
+    // The height a row was given when the list was last laid out: the distance to the next row, or to the end of
+    // the contents. (visualRect() asks the delegate again, so it always has the new height while the rows below
+    // still stand where the old one put them.)
+    const int top = visualRect(index).top();
+    if (const QModelIndex next = index.siblingAtRow(index.row() + 1); next.isValid())
+        return visualRect(next).top() - top;
+    return contentsSize().height() - (top + verticalOffset());
+}
+
 void CardListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
     // QListView lays the whole list out again after any change of any row, which at ten thousand rows costs far more
@@ -282,7 +293,7 @@ void CardListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     bool resized = false;
     for (int row = topLeft.row(); row <= bottomRight.row() && !resized; ++row) {
         const QModelIndex index = topLeft.siblingAtRow(row);
-        resized = itemDelegateForIndex(index)->sizeHint(option, index).height() != visualRect(index).height();
+        resized = itemDelegateForIndex(index)->sizeHint(option, index).height() != laidOutHeight(index);
     }
     if (resized) {
         QListView::dataChanged(topLeft, bottomRight, roles);

@@ -119,6 +119,7 @@ private:
     void scheduleAfterRowsMoved();
     void afterRowsMoved();
     [[nodiscard]] bool keyboardIsInside() const;
+    [[nodiscard]] int laidOutHeight(const QModelIndex& index) const;
 
     RowOverlay* m_overlay = nullptr;
     QPersistentModelIndex m_hovered;

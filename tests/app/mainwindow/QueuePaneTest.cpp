@@ -608,3 +608,34 @@ TEST(QueuePaneTest, ChosenRowsAreActedOnTogetherAndDeleteAsksBeforeStoppingSever
     ASSERT_EQ(requested.size(), 2);
     EXPECT_EQ(requested.at(1).at(1).value<QList<QUuid>>().size(), 3);
 }
+
+// A card that grows or shrinks (an item finishing, a failure's explanation) moves the rows below it, so no card is
+// drawn over another and no strip of an old card stays between them.
+TEST(QueuePaneTest, RowsBelowACardThatChangedItsHeightMoveWithIt)
+{
+    std::vector<DownloadJob> jobs;
+    for (int i = 0; i < 3; ++i)
+        jobs.push_back(jobIn(i == 2 ? JobState::downloading : JobState::queued, {}, i)); // the running one on top
+    ShownPane shown(jobs);
+    CardListView* list = shown.pane.list();
+    const auto follows = [&] {
+        QTest::qWait(50); // the list lays itself out again after the event
+        const QRect first = list->visualRect(shown.model.index(0));
+        return list->visualRect(shown.model.index(1)).top() == first.top() + first.height();
+    };
+    ASSERT_TRUE(follows());
+    const int running = list->visualRect(shown.model.index(0)).height();
+
+    DownloadJob done = jobs[2];
+    done.state = JobState::completed;
+    shown.model.apply({ { done }, {}, {} });
+    EXPECT_LT(list->visualRect(shown.model.index(0)).height(), running);
+    EXPECT_TRUE(follows()) << "shrunk";
+
+    DownloadJob failed = done;
+    failed.state = JobState::failed;
+    failed.errorMessage = u"The server couldn't find this video (error 404). "_s.repeated(4);
+    shown.model.apply({ { failed }, {}, {} });
+    EXPECT_GT(list->visualRect(shown.model.index(0)).height(), running);
+    EXPECT_TRUE(follows()) << "grown";
+}
