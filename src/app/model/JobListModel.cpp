@@ -53,7 +53,7 @@ int JobListModel::rowOfGroup(const QUuid& id) const
     return m_headerRows.value(id, -1);
 }
 
-void JobListModel::setFolded(const QUuid& group, bool folded)
+void JobListModel::setFolded(QUuid group, bool folded)
 {
     if (!m_groups.contains(group) || m_folded.contains(group) == folded)
         return;

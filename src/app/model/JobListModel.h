@@ -72,7 +72,8 @@ public:
     [[nodiscard]] int rowOfGroup(const QUuid& id) const;
     [[nodiscard]] bool isHeader(int row) const { return m_rows[std::size_t(row)].header; }
     // Folds a group down to its header, or opens it again; its rows go or come in one step.
-    void setFolded(const QUuid& group, bool folded);
+    // `group` is taken by value: callers pass the id held by a Group this replaces.
+    void setFolded(QUuid group, bool folded);
     // The jobs the rows at `indexes` stand for, each once, in the list's order: a job row its job, a header row every
     // item of its group, folded or not.
     [[nodiscard]] QList<QUuid> jobIdsOf(const QModelIndexList& indexes) const;
